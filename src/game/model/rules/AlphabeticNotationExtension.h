@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "base/BigNumber.h"
+
+namespace velkaro {
+
+/// A number as the player sees it, in every language: "9,999", "12.35K", "1.5M", and past "B" and "T" the letters
+/// "a" to "z", "aa" and so on.
+std::string ToAlphabet(BigNumber number);
+
+}  // namespace velkaro
