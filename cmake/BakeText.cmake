@@ -1,15 +1,14 @@
-# The tables and the texts need no baking: they are copied as they are.
+# Texts need no conversion, only a place beside the other baked assets.
 
-file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCES} ${ASSET_SOURCES}/data/* ${ASSET_SOURCES}/text/*)
-set(text_copies)
-foreach(name ${text_sources})
-  add_custom_command(
-    OUTPUT ${BAKED_ASSETS}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${ASSET_SOURCES}/${name} ${BAKED_ASSETS}/${name}
-    DEPENDS ${ASSET_SOURCES}/${name}
-    COMMENT "Copying ${name}"
-    VERBATIM)
-  list(APPEND text_copies ${BAKED_ASSETS}/${name})
+file(GLOB text_sources CONFIGURE_DEPENDS ${ASSET_SOURCES}/text/*)
+set(baked_texts)
+foreach(source ${text_sources})
+  get_filename_component(name ${source} NAME)
+  set(baked ${BAKED_ASSETS}/text/${name})
+  add_custom_command(OUTPUT ${baked} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${baked} DEPENDS ${source}
+                     COMMENT "Copying text/${name}")
+  list(APPEND baked_texts ${baked})
 endforeach()
-add_custom_target(texts DEPENDS ${text_copies})
+
+add_custom_target(texts DEPENDS ${baked_texts})
 add_dependencies(assets texts)

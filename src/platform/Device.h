@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velkaro {
+
+/// The parts of the screen's edges that notches and system bars take, as fractions of its width or height.
+struct SafeAreaInsets {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+/// What the game may know about the machine it runs on. The platform fills this in, and tests change it.
+struct Device {
+  std::string appVersion = VELKARO_VERSION;
+  /// Two capital letters.
+  std::string region;
+  /// A language tag such as "en" or "zh-tw".
+  std::string systemLanguage = "en";
+  int memoryMb = 4096;
+  /// Whether the online services can be reached.
+  bool isReachable = true;
+  SafeAreaInsets safeArea;
+
+  /// Takes the application off the screen without ending it. Whoever owns the window sets this.
+  std::function<void()> moveToBackground = [] {};
+};
+
+}  // namespace velkaro

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace velkaro {
+
+class FileIo;
+class Worker;
+
+/// Small values kept on this device, apart from the save. A value of another type reads as absent.
+/// Setting one is cheap: changes reach the file in the background within a second, and at destruction.
+class Preferences {
+ public:
+  Preferences(std::filesystem::path file, Worker& worker, FileIo& io);
+  ~Preferences();
+
+  int GetInt(const std::string& key, int fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0) const;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+
+  void SetInt(const std::string& key, int value) { Set(key, value); }
+  void SetFloat(const std::string& key, float value) { Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+  bool HasKey(const std::string& key) const { return values.contains(key); }
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  /// Starts writing the changes now.
+  void Save();
+  void Update(float seconds);
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  template <class T>
+  T Get(const std::string& key, const T& fallback) const;
+  void Set(const std::string& key, Value value);
+  void Load();
+
+  std::filesystem::path file;
+  Worker& worker;
+  FileIo& io;
+  std::map<std::string, Value> values;
+  bool isDirty = false;
+  float secondsDirty = 0;
+};
+
+/// The current platform's preferences.
+Preferences& Prefs();
+
+}  // namespace velkaro

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace velkaro {
+
+/// The contents of settings.json in the data folder; see docs/settings.md.
+struct Settings {
+  /// Empty: the time comes from a local service, and no connection is opened.
+  std::string clockEndpoint;
+  std::string country = "NL";
+  /// Empty: the system's.
+  std::string language;
+  /// A relative path starts at the data folder.
+  std::string cloudFolder = "cloud";
+  /// Empty: this build is in no store.
+  std::string storePage;
+  /// Keys, ids and passwords of outside services, by name.
+  std::map<std::string, std::string> keys;
+
+  /// Empty when it is not set.
+  std::string Key(const std::string& name) const;
+
+  /// Writes the defaults when there is no file. Whatever is malformed gets a warning and keeps its default.
+  static Settings Load(const std::filesystem::path& file);
+};
+
+}  // namespace velkaro

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Folders.h"
+#include "platform/Platform.h"
+#include "platform/local/Responder.h"
+
+namespace velkaro {
+
+VELKARO_ENUM(ServiceFault, None, Fail, Hang, Twice);
+
+struct TestPlatformOptions {
+  /// Empty: a temporary folder of the platform's own.
+  std::filesystem::path dataFolder;
+  std::filesystem::path assetsFolder = DefaultAssetsFolder();
+  uint64_t seed = 1;
+  /// The local time at the start.
+  DateTime clock{2026, 1, 5, 12, 0, 0};
+  TimeSpan utcOffset;
+  std::map<ServiceId, ServiceFault> faults;
+};
+
+/// A platform on which the same options and the same calls give the same game. Time passes only in Update and
+/// SkipTime. Its files are real, so another one on the same folder is the same device after a restart.
+class TestPlatform : public Platform {
+ public:
+  explicit TestPlatform(const TestPlatformOptions& options = {});
+
+  void Update(float seconds) override;
+
+  /// As if the device had slept that long.
+  void SkipTime(TimeSpan span);
+  /// How the service treats requests from now on.
+  void SetFault(ServiceId service, ServiceFault fault);
+  /// Makes every write of the save and the preferences fail.
+  void SetDiskFull(bool isFull);
+  void SetNotificationsPermitted(bool isPermitted);
+
+  const std::vector<HapticPulse>& Pulses() const;
+  const std::vector<std::string>& OpenedLinks() const;
+
+  /// What a platform that carries on from this one needs: the time reached, the faults and a seed not yet used.
+  TestPlatformOptions RestartOptions();
+
+ private:
+  struct Controls;
+
+  TestPlatform(const TestPlatformOptions& options, std::shared_ptr<Controls> controls);
+  static Parts MakeParts(const TestPlatformOptions& options, const std::shared_ptr<Controls>& controls);
+
+  std::shared_ptr<Controls> controls;
+};
+
+}  // namespace velkaro
