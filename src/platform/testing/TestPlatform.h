@@ -15,7 +15,7 @@ namespace velkaro {
 VELKARO_ENUM(ServiceFault, None, Fail, Hang, Twice);
 
 struct TestPlatformOptions {
-  /// Empty: a temporary folder of the platform's own.
+  /// Empty: a temporary folder that goes with the platform, so a test that restarts must name one.
   std::filesystem::path dataFolder;
   std::filesystem::path assetsFolder = DefaultAssetsFolder();
   uint64_t seed = 1;
@@ -50,10 +50,10 @@ class TestPlatform : public Platform {
  private:
   struct Controls;
 
-  TestPlatform(const TestPlatformOptions& options, std::shared_ptr<Controls> controls);
-  static Parts MakeParts(const TestPlatformOptions& options, const std::shared_ptr<Controls>& controls);
+  explicit TestPlatform(const std::shared_ptr<Controls>& controls);
+  static Parts MakeParts(const std::shared_ptr<Controls>& controls);
 
-  std::shared_ptr<Controls> controls;
+  Controls& controls;
 };
 
 }  // namespace velkaro

@@ -1,0 +1,71 @@
+#include "platform/Platform.h"
+
+#include <stdexcept>
+
+#include "platform/CurlHttp.h"
+#include "platform/PlatformParts.h"
+#include "platform/Services.h"
+#include "platform/local/LocalClockService.h"
+#include "platform/local/LocalNotifications.h"
+
+namespace velkaro {
+namespace {
+
+Platform* current = nullptr;
+
+}  // namespace
+
+Platform::Platform(Parts parts)
+    : previous(current),
+      dataFolder(std::move(parts.dataFolder)),
+      assetsFolder(std::move(parts.assetsFolder)),
+      folderHold(std::move(parts.folderHold)),
+      settings(Settings::Load(dataFolder / "settings.json")),
+      fileIo(std::move(parts.fileIo)),
+      responder(std::move(parts.responder)),
+      worker(std::make_unique<Worker>(responder->dispatcher, parts.workerMode)),
+      clock(std::move(parts.clock)),
+      device(std::make_unique<Device>(std::move(parts.device))),
+      entropy(std::move(parts.entropy)),
+      haptics(std::move(parts.haptics)),
+      linkOpener(std::move(parts.linkOpener)),
+      notifications(std::make_unique<LocalNotifications>(*responder)),
+      preferences(std::make_unique<Preferences>(dataFolder / "preferences.json", *worker, *fileIo)),
+      saveStore(std::make_unique<SaveStore>(dataFolder, *worker, *fileIo)) {
+  device->region = settings.country;
+  localization = std::make_unique<Localization>(assetsFolder / "text",
+                                                settings.language.empty() ? device->systemLanguage : settings.language);
+  if (settings.clockEndpoint.empty()) {
+    http = std::make_unique<LocalClockService>(*responder, *clock, *device);
+  } else {
+    http = std::make_unique<CurlHttp>(responder->dispatcher);
+  }
+  services = std::make_unique<Services>();
+  current = this;
+}
+
+Platform::~Platform() {
+  for (Platform** link = &current; *link; link = &(*link)->previous) {
+    if (*link != this) continue;
+    *link = previous;
+    break;
+  }
+}
+
+Platform& Platform::Get() {
+  if (!current) throw std::logic_error("There is no platform");
+  return *current;
+}
+
+bool Platform::Exists() { return current != nullptr; }
+
+void Platform::Update(float seconds) {
+  responder->dispatcher.Update(seconds);
+  preferences->Update(seconds);
+}
+
+Preferences& Prefs() { return Platform::Get().GetPreferences(); }
+
+std::string Term(std::string_view key) { return Platform::Get().GetLocalization().Get(key); }
+
+}  // namespace velkaro

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "base/SafeFile.h"
+#include "platform/Platform.h"
+#include "platform/Worker.h"
+#include "platform/local/Responder.h"
+
+namespace velkaro {
+
+struct Platform::Parts {
+  std::filesystem::path dataFolder;
+  std::filesystem::path assetsFolder;
+  /// Whatever keeps the data folder ours, released after the last write.
+  std::shared_ptr<void> folderHold;
+  Worker::Mode workerMode = Worker::Mode::Threaded;
+  Device device;
+  std::unique_ptr<FileIo> fileIo;
+  std::unique_ptr<Responder> responder;
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Entropy> entropy;
+  std::unique_ptr<Haptics> haptics;
+  std::unique_ptr<LinkOpener> linkOpener;
+};
+
+}  // namespace velkaro

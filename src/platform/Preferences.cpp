@@ -1,0 +1,79 @@
+#include "platform/Preferences.h"
+
+#include "base/Log.h"
+#include "base/SafeFile.h"
+#include "platform/Json.h"
+#include "platform/Worker.h"
+
+namespace velkaro {
+namespace {
+
+constexpr float kWriteDelay = 1;
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file, Worker& worker, FileIo& io)
+    : file(std::move(file)), worker(worker), io(io) {
+  try {
+    Load();
+  } catch (const std::exception& error) {
+    Log::Warning("The preferences start afresh: {}", error.what());
+  }
+}
+
+Preferences::~Preferences() { Save(); }
+
+template <class T>
+T Preferences::Get(const std::string& key, const T& fallback) const {
+  const auto found = values.find(key);
+  const T* value = found != values.end() ? std::get_if<T>(&found->second) : nullptr;
+  return value ? *value : fallback;
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const { return Get(key, fallback); }
+
+float Preferences::GetFloat(const std::string& key, float fallback) const { return Get(key, fallback); }
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+  return Get(key, fallback);
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+  if (const auto found = values.find(key); found != values.end() && found->second == value) return;
+  values[key] = std::move(value);
+  isDirty = true;
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+  if (values.erase(key) > 0) isDirty = true;
+}
+
+void Preferences::DeleteAll() {
+  values.clear();
+  isDirty = true;
+}
+
+void Preferences::Save() {
+  if (!isDirty) return;
+  isDirty = false;
+  secondsDirty = 0;
+
+  Json object = Json::object();
+  for (const auto& [key, value] : values) std::visit([&](const auto& held) { object[key] = held; }, value);
+  worker.Run([file = file, &io = io, text = JsonText(object, 2)] { SafeFile::Write(file, text, io); });
+}
+
+void Preferences::Update(float seconds) {
+  if (isDirty && (secondsDirty += seconds) >= kWriteDelay) Save();
+}
+
+void Preferences::Load() {
+  const Json object = ReadJsonObject(file).value_or(Json::object());
+  for (const auto& [key, value] : object.items()) {
+    if (value.is_number_integer()) values[key] = value.get<int>();
+    if (value.is_number_float()) values[key] = value.get<float>();
+    if (value.is_string()) values[key] = value.get<std::string>();
+  }
+}
+
+}  // namespace velkaro

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velkaro {
+
+/// The online services.
+struct Services {};
+
+}  // namespace velkaro
