@@ -193,6 +193,7 @@ class Node final : public Object {
  private:
   friend class Component;
   friend class Graphic;
+  friend class PhysicsWorld;
   friend class RectTransform;
   friend class SceneGraph;
 

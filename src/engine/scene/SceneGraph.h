@@ -50,6 +50,8 @@ class SceneGraph : public Current<SceneGraph> {
   void OnLivenessChanged(Component& component);
   void Wake(const std::vector<Ref<Component>>& components);
   void DestroyPending();
+  /// Destroys what the root holds now, and returns whether there was anything.
+  bool Empty(Node& root);
   void Retire(Component& component, std::vector<Component*>& retired);
   void SwapScene(const std::string& key);
 

@@ -22,6 +22,8 @@ class Template {
 };
 
 bool HasTemplate(std::string_view key);
+/// Throws for an unknown key.
+void RequireTemplate(std::string_view key);
 /// In alphabetical order.
 std::vector<std::string> TemplateKeys();
 
@@ -36,6 +38,9 @@ template <class T, class... Parent>
 T& Instantiate(std::string_view key, Parent&... parent) {
   return Instantiate(key, parent...).template Get<T>();
 }
+
+/// Builds a template into a node that is already there.
+void BuildTemplate(std::string_view key, Node& root);
 
 /// Runs `build` as a template is run: the components that it adds wake only when it has returned.
 void BuildTogether(const std::function<void()>& build);

@@ -16,7 +16,7 @@ inline constexpr int kForever = -1;
 
 /// What a tween can blend: a number, a vector or a colour.
 struct TweenValue {
-  TweenValue(float number = 0) : channels{number, number, 0, 0} {}
+  TweenValue(float number = 0) : channels{number, number, 0, 0}, isNumber(true) {}
   TweenValue(Vec2 vector) : channels{vector.x, vector.y, 0, 0} {}
   TweenValue(Color color) : channels(color) {}
 
@@ -24,6 +24,8 @@ struct TweenValue {
   Vec2 AsVec2() const { return {channels.r, channels.g}; }
 
   Color channels;
+  /// A number fills both of a vector's channels, so that it can stand for a uniform scale.
+  bool isNumber = false;
 };
 
 /// A handle to a value changing over time, or to a sequence of such changes. Made by the functions of `tween`.

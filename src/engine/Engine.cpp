@@ -1,0 +1,56 @@
+#include "engine/Engine.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/task/Scheduler.h"
+#include "engine/tween/TweenPlayer.h"
+
+namespace velkaro {
+
+struct Engine::Systems {
+  Time time;
+  Scheduler scheduler;
+  TweenPlayer tweens;
+  PhysicsWorld physics;
+  SceneGraph scenes;
+};
+
+Engine::Engine() : systems(std::make_unique<Systems>()) {}
+
+Engine::~Engine() { systems->scenes.Clear(); }
+
+void Engine::Tick(float seconds) {
+  Systems& all = *systems;
+  all.time.BeginFrame(seconds);
+  all.scenes.RunStarts();
+
+  while (all.time.NextFixedStep()) {
+    all.scenes.RunFixedUpdates();
+    all.tweens.Advance();
+    all.physics.Step();
+    all.scheduler.Run(Wait::Phase::FixedStep);
+    all.scenes.RunStarts();
+  }
+
+  all.scenes.RunStarts();
+  all.scenes.RunUpdates();
+  all.scheduler.Run(Wait::Phase::Update);
+  all.tweens.Advance();
+  all.scenes.RunAnimations();
+  all.scenes.RunLateUpdates();
+  all.scheduler.Run(Wait::Phase::EndOfFrame);
+
+  all.scheduler.Sweep();
+  all.scenes.EndFrame();
+  all.scenes.RunStarts();
+  all.scenes.RunFinalUpdates();
+}
+
+void Engine::SetPaused(bool paused) { systems->scenes.NotifyPause(paused); }
+void Engine::NotifyQuit() { systems->scenes.NotifyQuit(); }
+
+Engine::Counts Engine::Count() const {
+  return {systems->scenes.NodeCount(), systems->scheduler.TaskCount(), systems->tweens.TweenCount()};
+}
+
+}  // namespace velkaro
