@@ -1,0 +1,249 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/BigNumber.h"
+#include "game/model/enums/Enums.h"
+#include "game/model/player/ItemChangedActionManager.h"
+#include "game/model/player/UserData.h"
+
+namespace velkaro {
+
+struct BoardModuleData;
+struct DiggerData;
+struct QuestData;
+struct RewardData;
+struct StoreData;
+
+/// How a purchase reports back. None of these is called when the purchase is refused or abandoned.
+struct PurchaseOptions {
+  std::function<void(bool success)> purchaseResultCallback;
+  bool showPurchaseRewardPopup = true;
+  std::function<void()> rewardPopupCloseCallback;
+  /// Given by package cards: asks a crystal user to confirm the package, and calls `buy` if they do.
+  std::function<void(std::function<void()> buy)> confirmPackage;
+};
+
+/// What one event ticket did. Both are false when none could be used.
+struct TicketUse {
+  bool operator==(const TicketUse&) const = default;
+
+  /// It went into a floor that needs more.
+  bool isFilling = false;
+  bool isFloorComplete = false;
+};
+
+/// Owns the save record, and is how the game reads and changes it; reached as `GameRoot::UDS()`.
+///
+/// Operations change the record in memory and check neither prices nor limits: the caller checks, pays, calls and then
+/// saves, unless a comment here says otherwise. Pointers and references into the record last only until it next
+/// changes, so keep ids. A null pointer means that the player has no such thing.
+class UserDataSystem {
+ public:
+  // Loading and saving
+
+  /// Replaces the record with the saved one. Failing that it takes the previous save or starts a new player, and
+  /// leaves a notice for `TakeLoadNotice`.
+  void Load();
+  /// The term of what the player must be told about the last load, once.
+  std::optional<std::string> TakeLoadNotice();
+  /// Saves to the store's cache and, if asked, to the device. Further calls in one frame become one save in the next.
+  void Save(bool withFile);
+  /// Saves to the device whatever else this frame has saved: for quitting, pausing and uploading. False if the write
+  /// failed or saving is off.
+  bool SaveNow();
+  /// Puts the record in the store's cache, for a caller that writes the file itself. False if saving is off.
+  bool SaveToCache();
+  /// Starts a new frame's allowance of one save, and makes the save that the last frame put off.
+  void CheckWaitForSave();
+  void AutoSaveEnable(bool enable) { saveEnable = enable; }
+  UserData& GetUD() { return userData; }
+
+  // Items
+
+  /// Energy and keys read as full on a new day. Only Coin_A keeps fractions.
+  BigNumber GetItemCount(E_ItemType type);
+  void AddItem(E_ItemType type, BigNumber count);
+  /// Coin_A is multiplied by the earning rate.
+  void AddItem(E_ItemType type, int count);
+  void AddItem(const RewardData& data);
+  void AddItem(int rewardIdx);
+  /// The count may go below zero.
+  void SubItem(E_ItemType type, BigNumber count);
+  /// Coin_A is multiplied by the earning rate.
+  void SubItem(E_ItemType type, int count);
+  /// Tells no listener.
+  void ClearItem(E_ItemType type);
+  bool IsSkipAds();
+  int GetRecordCount(E_RecordCountKeys key) const;
+  void AddRecordCount(E_RecordCountKeys key, int count);
+
+  // Progress
+
+  GameRecord& GetGameRecord(E_GameMode mode);
+  int GetGameStage(E_GameMode mode) { return GetGameRecord(mode).Stage; }
+  int GetGameLevel(E_GameMode mode) { return GetGameRecord(mode).Level; }
+  int GetChapter() const { return userData.Chapter; }
+  /// The chapter of the stage table that the player's chapter repeats.
+  int GetChapterLoop() const;
+  /// The stage counted through all chapters, from 1.
+  int GetStageWithChapter();
+  /// Pays the entry, selects the mode and saves.
+  void EnterGame(E_GameMode mode, int stage, bool isFree);
+  /// Records the end of the run being played. True when it finished the last level of a stage.
+  bool CheckClearGame(bool isClear);
+  /// Starts the next chapter and saves.
+  void NextGalaxy();
+  /// A run that ended in the last ten minutes left the bonus gauge full.
+  bool IsBonusEnterAvailable();
+  bool IsAvailableDropBonusCoinB();
+  void SaveDropBonusCoinB();
+
+  // Guide quests
+
+  QuestRecord& GetGuideQuestRecord() { return userData.GuideQuestRecord; }
+  /// The last quest once all are done.
+  const QuestData& GetCurrentGuideQuestData() const;
+  /// Counts only towards the current quest.
+  void CheckGuideQuest(E_QuestType type, int count);
+  bool GuideQuestRewardAvailable() const;
+
+  // Gears and seeds
+
+  bool HaveGear(E_GearType type) const;
+  int GetGearLevel(E_GearType type) const;
+  int GetGearChipCount(E_GearType type) const;
+  /// True when the chip raised the gear's level.
+  bool AddGearChip(E_GearType type);
+  /// Pays with the gear's chips; does nothing if they are too few.
+  void LevelUpGear(E_GearType type);
+  bool IsFirstSpin() const { return userData.SlotMachineUseCount == 0; }
+  /// The chip items that wait for the slot machine to feed them to their gears.
+  std::map<E_ItemType, int> GetHeldGearChips();
+  /// Tops up the stored seeds.
+  void CheckRandomSeed();
+  /// The next stored seed, or a fresh one.
+  int GetRandomSeed();
+
+  // Diggers
+
+  /// Adds copies. A new digger starts locked.
+  void AddDigger(int diggerIndex, int amount);
+  void AddDigger(E_DiggerType diggerType, int amount);
+  DiggerRecord* GetDigger(int diggerIndex);
+  DiggerRecord* GetDigger(E_DiggerType diggerType);
+  int GetDiggerCount(E_DiggerType diggerType);
+  bool IsDiggerUnlocked(int diggerIndex);
+  std::span<DiggerRecord> GetDiggerList() { return userData.DiggerList; }
+  std::vector<DiggerRecord> GetEquipDiggerList() const;
+  /// The rows of the equipped diggers of the top grade.
+  std::vector<const DiggerData*> GetEquipDiggerListOnlyS() const;
+  bool IsEquipDigger(int diggerIndex);
+  bool IsLeftDiggerSlot() const;
+  /// These three pay with the digger's copies.
+  void UnlockDigger(int diggerIndex);
+  void LevelUpDigger(int diggerIndex);
+  void GradeUpDigger(int diggerIndex);
+
+  // Board modules
+
+  void AddBoardModule(int moduleIndex);
+  std::string GenerateUniqueUid();
+  BoardModuleRecord* GetBoardModule(std::string_view uid);
+  /// The uid in the part, or the empty text.
+  std::string GetEquippedBoardModule(E_BoardModulePartsType parts) const;
+  void EquipBoardModule(E_BoardModulePartsType parts, std::string uid);
+  void UnEquipBoardModule(std::string_view uid);
+  bool IsEquipBoardModule(std::string_view uid) const;
+  bool IsEquipBoardModuleParts(E_BoardModulePartsType parts, const BoardModuleData& data);
+  /// All four parts hold the pieces of the row's set.
+  bool IsBoardModuleSetEffectEnabled(const BoardModuleData& data);
+  /// Uses up the sub pieces for a chance to raise the main piece's grade; true if it rose. Throws, with nothing used
+  /// up, if the main piece has no higher grade.
+  bool MergeBoardModule(std::string mainUid, std::vector<std::string> subUids);
+  void LevelUpBoardModule(std::string_view uid);
+
+  // Planet weapons
+
+  PlanetWeaponRecord* GetPlanetWeapon(E_GearType type);
+  /// In the order unlocked.
+  std::vector<PlanetWeaponRecord> GetPlanetWeaponList() const;
+  void UnlockPlanetWeapon(E_GearType type);
+  /// From the last level it evolves to the next grade.
+  void LevelUpPlanetWeapon(E_GearType type);
+  void EquipPlanetWeapon(E_GearType type) { userData.equipedPlanetWeapon = type; }
+  void UnEquipPlanetWeapon() { userData.equipedPlanetWeapon = E_GearType::None; }
+  E_GearType GetEquipedPlanetWeapon() const { return userData.equipedPlanetWeapon; }
+  bool IsEquipedPlanetWeapon(E_GearType type) const { return userData.equipedPlanetWeapon == type; }
+  bool IsRecieveFreePlanetCoin() const { return userData.IsRecieveFreePlanetCoin; }
+  /// Pays the gift, fills the mining reward and saves.
+  void RecieveFreePlanetCoin();
+  int GetPlanetWeaponQuestCount(E_PlanetWeaponQuestType type) const;
+  int GetPlanetWeaponQuestLevel() const { return userData.PlanetWeaponQuestLevel; }
+  bool IsCompletePlanetWeaponQuest() const;
+
+  // Purchases
+
+  /// The one way to buy a store row: checks its stock, takes its price, grants and shows its rewards, and saves.
+  void Purchase(const StoreData& data, PurchaseOptions options = {});
+  /// Ends a purchase whose price the caller has taken.
+  void SetPurchaseResult(const StoreData& data, bool success, PurchaseOptions options = {});
+  /// Such a player sees the store's crystal prices.
+  bool IsCrystalUser();
+  PurchaseRecord* GetPurchaseRecord(int index);
+  void AddPurchaseRecord(int index);
+  void ResetPurchaseRecord(int index);
+  bool IsPurchasedBefore(int index) { return GetPurchaseRecord(index) != nullptr; }
+  /// Real-money purchases only.
+  int GetTotalPurchaseCount();
+
+  // Ads and game speed
+
+  AdRewardRecord* GetAdRewardRecord(E_AdReward adType);
+  /// Claims in the current period.
+  int GetAdRewardCount(E_AdReward type, E_ResetType resetType);
+  void AddAdRewardRecord(E_AdReward type, E_ResetType resetType);
+  int GetTodayAdWatchCount(E_AdType type) const;
+  /// Also puts off the next interstitial.
+  void AddAdWatchCount(E_AdType type);
+  /// The chosen speed during a run, and 1 elsewhere.
+  float GetGameSpeed() const;
+  bool IsGameSpeedUpEnable() const { return GetGameSpeed() > 1; }
+  /// Also sets the time scale.
+  void SetGameSpeedUp(bool speedUp);
+  void ToggleGameSpeed();
+
+  // Seasons. Each getter gives null while its content is closed, and starts a new season when the last has ended.
+
+  EventOneTimeRecord* GetOneTimeRecord();
+  AdventureRecord* GetAdventureRecord();
+  AdventurePassRecord* GetAdventurePassRecord();
+  CrystalEventRecord* GetCrystalEventRecord();
+  TicketUse UseOneTimeEventTicket();
+  /// Pays the day's gift for visiting the offerwall; false if it is not due.
+  bool CheckFreeCashDailyReward();
+
+  ItemChangedActionManager ICAMng;
+  /// Off while a downloaded save replaces the file.
+  bool saveEnable = true;
+
+ private:
+  enum class SaveDepth { None, Cache, File };
+
+  bool LoadSavedRecord();
+  void CreateNewPlayer();
+  void ChangeItemCount(E_ItemType type, BigNumber change);
+
+  UserData userData;
+  std::optional<std::string> loadNotice;
+  bool isWaitForSave = false;
+  SaveDepth postponedSave = SaveDepth::None;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/model/ports/Port.h"
+
+namespace velkaro {
+
+/// Platform sign-in.
+class LoginPort : public Port<LoginPort> {
+ public:
+  /// Called once, after the save has been loaded.
+  virtual void Init() {}
+  /// Called every frame.
+  virtual void Update() {}
+  virtual bool IsSignedIn() const { return false; }
+};
+
+}  // namespace velkaro
