@@ -1,0 +1,106 @@
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace velkaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using NodeTest = EngineTest;
+
+struct Recorder : Component {
+  explicit Recorder(std::string& trace) : trace(trace) {}
+
+  void Awake() override { trace += "awake "; }
+  void OnEnable() override { trace += "enable "; }
+  void Start() override { trace += "start "; }
+  void FixedUpdate() override { trace += "fixed "; }
+  void Update() override { trace += "update "; }
+  void LateUpdate() override { trace += "late "; }
+  void OnDisable() override { trace += "disable "; }
+  void OnDestroy() override { trace += "destroy "; }
+
+  std::string& trace;
+};
+
+struct Thrower : Component {
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
+struct Mover : Component {
+  void FixedUpdate() override { node.Translate({Time::Delta() * 10, 0}); }
+};
+
+const Template kBroken{"Test_Broken", [](Node& root) {
+                         root.AddChild().Add<Thrower>();
+                         throw std::runtime_error("half built");
+                       }};
+
+TEST_F(NodeTest, HooksRunInOrderThroughAPooledLife) {
+  std::string trace;
+  Node& parent = Spawn();
+  BuildTogether([&] {
+    parent.AddChild().Add<Recorder>(trace);
+    trace += "built ";
+  });
+  trace += "opener ";
+  Step();
+  EXPECT_EQ(std::exchange(trace, ""), "built awake enable opener start fixed update late ");
+
+  parent.SetActive(false);
+  Step();
+  parent.SetActive(true);
+  Time::SetScale(0);
+  Step();
+  EXPECT_EQ(std::exchange(trace, ""), "disable enable update late ");
+
+  parent.Destroy();
+  Step();
+  Step();
+  EXPECT_EQ(trace, "update late disable destroy ");
+}
+
+TEST_F(NodeTest, FailuresAreContained) {
+  const int nodes = engine.Count().nodes;
+  EXPECT_THROW(Instantiate("Test_Broken"), std::runtime_error);
+  Tick();
+  EXPECT_EQ(engine.Count().nodes, nodes);
+
+  std::string trace;
+  Spawn("Faulty").Add<Thrower>();
+  Spawn().Add<Recorder>(trace);
+  Tick();
+  EXPECT_THAT(trace, HasSubstr("update"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Faulty: boom")));
+}
+
+TEST_F(NodeTest, WorldTransformFollowsMirroredParentsAndSurvivesReparenting) {
+  Node& parent = Spawn("", {10, 0});
+  Node& child = parent.AddChild("", {1, 2});
+  EXPECT_EQ(child.Position(), (Vec2{11, 2}));
+  parent.SetScale({-2, 2});
+  child.SetLocalRotation(30);
+  EXPECT_EQ(child.Position(), (Vec2{8, 4}));
+  EXPECT_FLOAT_EQ(child.Rotation(), -30);
+
+  child.SetParent(Spawn("", {0, 5}), Node::Keep::World);
+  EXPECT_EQ(child.LocalPosition(), (Vec2{8, -1}));
+  EXPECT_EQ(child.Scale(), (Vec2{-2, 2}));
+  EXPECT_FLOAT_EQ(child.LocalRotation(), -30);
+  EXPECT_THROW(child.Parent()->SetParent(child), std::logic_error);
+}
+
+TEST_F(NodeTest, MotionOfTheFixedStepIsDrawnEvenlyAtSixtyFrames) {
+  Node& node = Spawn().Add<Mover>().node;
+  Tick(5);
+  for (int frame = 0; frame < 30; ++frame) {
+    const float before = node.DrawnWorld().origin.x;
+    Tick();
+    EXPECT_NEAR(node.DrawnWorld().origin.x - before, 10 / 60.0f, 1e-3f);
+  }
+  node.SetX(100);
+  EXPECT_EQ(node.DrawnWorld().origin.x, 100);
+}
+
+}  // namespace
+}  // namespace velkaro
