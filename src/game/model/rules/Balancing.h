@@ -87,7 +87,7 @@ PlanetWeaponBonus GetPlanetWeaponOptionValueByLevel(int level);
 PlanetWeaponBonus GetPlanetWeaponOptionValueSum(E_GearType type);
 E_PlanetWeaponQuestRewardType GetPlanetWeaponQuestRewardType(E_GearType type);
 float GetPlanetWeaponQuestRewardValue(E_GearType type);
-/// 0 while the adventure is closed.
+/// 0 before the first adventure.
 float GetSpaceShipLevelValue(E_AdventureSkillType type);
 
 // The pace of a run

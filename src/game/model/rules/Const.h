@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+#include "engine/math/Color.h"
 #include "game/model/rules/Constants.h"
 #include "game/model/rules/Ranking.h"
 #include "game/model/rules/ResetTimes.h"
@@ -30,6 +33,12 @@ int GetStagePoint();
 
 /// A new numeric player id.
 std::int64_t GetUUID();
+
+/// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; any other text gives black.
+Color ParseColor(std::string_view hex);
+
+/// The player's country as the ad service knows it: two capital letters, or none.
+std::string GetCountryCode();
 
 /// Whether online features may be used: a network is reachable and the clock has a trusted time.
 bool CheckInternetConnection();

@@ -6,6 +6,8 @@
 
 namespace velkaro::Const {
 
+constexpr bool IsPeriodic(E_ResetType type) { return type >= E_ResetType::Daily && type <= E_ResetType::Monthly; }
+
 /// The first daily reset after `date`; 09:00 sharp already belongs to the new day.
 DateTime GetNextResetTime(DateTime date);
 DateTime GetNextMonday(DateTime date);

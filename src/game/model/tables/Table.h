@@ -36,6 +36,8 @@ class RowList {
   RowList() {}
   ~RowList() {}
 
+  bool IsLoaded() const { return isLoaded; }
+
   auto begin() const { return rows.begin(); }
   auto end() const { return rows.end(); }
   std::size_t size() const { return rows.size(); }
@@ -87,6 +89,7 @@ class RowList {
   friend void ReplaceRows(std::vector<R> rows);
 
   std::vector<Row> rows;
+  bool isLoaded = false;
 };
 
 /// A table's rows by their `index`.
@@ -123,6 +126,7 @@ void ReplaceRows(std::vector<Row> rows) {
     }
   }
   Row::List().rows = std::move(rows);
+  Row::List().isLoaded = true;
   Row::Map().rows = std::move(byIndex);
 }
 
