@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/task/Scheduler.h"
@@ -9,6 +10,7 @@ namespace velkaro {
 
 struct Engine::Systems {
   Time time;
+  Audio audio;
   Scheduler scheduler;
   TweenPlayer tweens;
   PhysicsWorld physics;
@@ -22,6 +24,7 @@ Engine::~Engine() { systems->scenes.Clear(); }
 void Engine::Tick(float seconds) {
   Systems& all = *systems;
   all.time.BeginFrame(seconds);
+  all.audio.Update(seconds);
   all.scenes.RunStarts();
 
   while (all.time.NextFixedStep()) {
@@ -46,7 +49,11 @@ void Engine::Tick(float seconds) {
   all.scenes.RunFinalUpdates();
 }
 
-void Engine::SetPaused(bool paused) { systems->scenes.NotifyPause(paused); }
+void Engine::SetPaused(bool paused) {
+  systems->audio.SetSuspended(paused);
+  systems->scenes.NotifyPause(paused);
+}
+
 void Engine::NotifyQuit() { systems->scenes.NotifyQuit(); }
 
 Engine::Counts Engine::Count() const {
