@@ -14,7 +14,6 @@
 
 namespace velkaro {
 
-struct AdventueObjectData;
 struct AdventureQuestData;
 
 /// What the record needs to know of an object on the adventure map.
@@ -66,6 +65,8 @@ struct AdventureObjectRecord : AdventureObjectRecordRoot {
 
 /// One season of the adventure: the ship, the objects entered and claimed, the quests and the season's own items.
 struct AdventureRecord : ScaledSeasonRecord {
+  static constexpr int kSeasonDays = 21;
+
   /// Starts the next season. Nothing of the last is kept.
   void Init();
   /// On the first visit of a day, refills the energy and forgets the special objects of the day before.
@@ -73,6 +74,8 @@ struct AdventureRecord : ScaledSeasonRecord {
 
   /// Records a start or a retry and counts its quests. The caller has paid the energy.
   void Enter(const AdventureObjectInfo& obj);
+  /// Records how the run on the planet or against the boss that was entered last has ended.
+  void RecordRunResult(bool isClear);
   /// Records that the object's reward was claimed.
   void AdventureObjectClear(const AdventureObjectInfo& obj);
   /// Planets and bosses stay claimed for the season, other objects until the next daily reset.
@@ -125,7 +128,6 @@ struct AdventureRecord : ScaledSeasonRecord {
   void EnterObject(const AdventureObjectInfo& obj);
   void RestartDailyQuests();
   void CompletePassQuest(const AdventureQuestData& questData);
-  void SendAdventureEndLog() const;
 };
 
 }  // namespace velkaro

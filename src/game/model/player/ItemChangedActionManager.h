@@ -13,11 +13,11 @@ namespace velkaro {
 /// Tells listeners an item's new count. Listeners are called in the order added, and may add and remove listeners.
 class ItemChangedActionManager {
  public:
-  using Action = std::function<void(BigNumber)>;
+  using CountAction = std::function<void(BigNumber)>;
   /// Identifies an action, for removing it or for adding it to further items.
-  using Listener = std::shared_ptr<const Action>;
+  using Listener = std::shared_ptr<const CountAction>;
 
-  Listener SetOnItemChangedAction(E_ItemType type, Action action);
+  Listener SetOnItemChangedAction(E_ItemType type, CountAction action);
   /// A listener that the item already has is not added again.
   Listener SetOnItemChangedAction(E_ItemType type, Listener listener);
   void RemoveOnItemChangedAction(E_ItemType type, const Listener& listener);

@@ -57,6 +57,12 @@ struct BoardModuleRecord {
   bool IsNew = false;
 };
 
+/// The type of module that a part of the board takes.
+constexpr E_BoardModuleType ModuleTypeOf(E_BoardModulePartsType parts) {
+  if (parts == E_BoardModulePartsType::Machine) return E_BoardModuleType::Machine;
+  return parts == E_BoardModulePartsType::Floor ? E_BoardModuleType::Floor : E_BoardModuleType::Weapon;
+}
+
 struct PlanetWeaponRecord {
   bool operator==(const PlanetWeaponRecord&) const = default;
 

@@ -21,11 +21,10 @@ bool IsLocalTime();
 DateTime GetCurTime();
 void AddDay(int day);
 void AddHour(int hour);
-void Add(TimeSpan span);
 
 /// Reads a date, with or without a time, in any of the usual US or ISO forms. The smallest date if it cannot.
 DateTime GetConvertUSTimeFromString(std::string_view strTime);
-/// Reports `countTime` at once and one less each second, for as long as that is above zero and `onTick` returns true.
-Task<> CreateCountDownObservable(float countTime, std::function<bool(float)> onTick);
+/// Reports `countTime` at once and one less each second, for as long as that is above zero. Cancel the task to stop.
+Task<> CreateCountDownObservable(float countTime, std::function<void(float)> onTick);
 
 }  // namespace velkaro::TimeSystem

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/BigNumber.h"
+#include "engine/task/Task.h"
 #include "game/model/enums/Enums.h"
 #include "game/model/player/ItemChangedActionManager.h"
 #include "game/model/player/UserData.h"
@@ -46,6 +47,9 @@ struct TicketUse {
 /// changes, so keep ids. A null pointer means that the player has no such thing.
 class UserDataSystem {
  public:
+  static constexpr float kFastGameSpeed = 1.35f;
+  static constexpr int kFreePlanetCoins = 500;
+
   // Loading and saving
 
   /// Replaces the record with the saved one. Failing that it takes the previous save or starts a new player, and
@@ -60,8 +64,6 @@ class UserDataSystem {
   bool SaveNow();
   /// Puts the record in the store's cache, for a caller that writes the file itself. False if saving is off.
   bool SaveToCache();
-  /// Starts a new frame's allowance of one save, and makes the save that the last frame put off.
-  void CheckWaitForSave();
   void AutoSaveEnable(bool enable) { saveEnable = enable; }
   UserData& GetUD() { return userData; }
 
@@ -236,6 +238,9 @@ class UserDataSystem {
  private:
   enum class SaveDepth { None, Cache, File };
 
+  /// Holds further saves back until the next frame, and then makes the one that was put off.
+  static Task<> CheckWaitForSave();
+  bool CanSave() const;
   bool LoadSavedRecord();
   void CreateNewPlayer();
   void ChangeItemCount(E_ItemType type, BigNumber change);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/BigNumber.h"
+#include "engine/scene/Action.h"
 #include "game/model/enums/Enums.h"
 #include "game/model/ports/Port.h"
 
@@ -13,8 +13,6 @@ namespace velkaro {
 /// The popups, the toasts and the scene stack. Texts arrive translated.
 class ScreensPort : public Port<ScreensPort> {
  public:
-  using Action = std::function<void()>;
-
   /// An alert with one button.
   virtual void ShowNotice(const std::string& /*text*/) {}
   /// An alert with two buttons.

@@ -1,0 +1,242 @@
+#include "game/model/player/SaveFormat.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Text.h"
+#include "game/model/player/SaveRepair.h"
+
+namespace velkaro {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Matches a record whether it is being written (const) or read.
+template <class T, class Record>
+concept Is = std::same_as<std::remove_const_t<T>, Record>;
+
+// Each record's saved fields. The names and the enumerations' numbers are the file format: never change one.
+#define FIELD(name) visit(#name, record.name)
+#define FIELDS(Record) void VisitFields(Is<Record> auto& record, const auto& visit)
+
+FIELDS(Vec2) { FIELD(x), FIELD(y); }
+FIELDS(ChipRecord) { FIELD(GearType), FIELD(Level), FIELD(ChipCount); }
+FIELDS(DiggerRecord) { FIELD(Index), FIELD(Level), FIELD(Grade), FIELD(Count), FIELD(IsUnlock), FIELD(IsEquip); }
+FIELDS(BoardModuleRecord) { FIELD(Uid), FIELD(Index), FIELD(Level), FIELD(IsNew); }
+FIELDS(PlanetWeaponRecord) { FIELD(GearType), FIELD(Level), FIELD(Grade); }
+FIELDS(AdRewardRecord) { FIELD(count), FIELD(type), FIELD(rewardDate); }
+FIELDS(PurchaseRecord) { FIELD(Index), FIELD(PurchaseCount), FIELD(PurchaseTime); }
+FIELDS(QuestRecord) { FIELD(Index), FIELD(Count), FIELD(IsRewardReceived), FIELD(ClaimedClearRewards); }
+FIELDS(RankUser) { FIELD(Nickname), FIELD(Score), FIELD(IsMe); }
+FIELDS(SpaceShipRecord) { FIELD(Level), FIELD(DiggerSlot), FIELD(PlanetWeaponSlot), FIELD(LastPosition); }
+
+FIELDS(AdWatchRecord) {
+  FIELD(rewardAdCount), FIELD(interstitialAdCount), FIELD(watchDate), FIELD(nextInterstitalAdTime);
+}
+
+FIELDS(GameRecord) {
+  FIELD(Stage), FIELD(Level), FIELD(BestRecord), FIELD(LastRecord), FIELD(SavedBonusPoint), FIELD(BonusPointSaveDate);
+  FIELD(SavedFeverPoint), FIELD(RecievedClearRewardList), FIELD(EnterDate);
+}
+
+void VisitSeason(auto& record, const auto& visit) { FIELD(StartDate), FIELD(EndDate), FIELD(IsInit); }
+
+void VisitScaledSeason(auto& record, const auto& visit) {
+  VisitSeason(record, visit);
+  FIELD(Season), FIELD(ChapterWhenStarted), FIELD(StageWhenStarted), FIELD(LevelWhenStarted);
+}
+
+void VisitMapObject(auto& record, const auto& visit) {
+  FIELD(ObjectIdx), FIELD(ObjectType), FIELD(StartDate), FIELD(EnterDate);
+}
+
+FIELDS(AdventurePlanetRecord) { VisitMapObject(record, visit), FIELD(Level), FIELD(IsClear); }
+FIELDS(AdventureObjectRecord) { VisitMapObject(record, visit), FIELD(LastPosition), FIELD(EndDate); }
+
+FIELDS(AdventureBossRecord) {
+  VisitMapObject(record, visit), FIELD(Level), FIELD(IsClear), FIELD(HpRatio), FIELD(LastPosition);
+}
+
+FIELDS(CrystalEventRecord) {
+  VisitSeason(record, visit), FIELD(FreeRewardDate), FIELD(MiningCount), FIELD(SavedCrystal);
+}
+
+FIELDS(AdventurePassRecord) {
+  VisitSeason(record, visit), FIELD(PassPurchaseType), FIELD(Season), FIELD(Level), FIELD(Exp);
+  FIELD(RecievedRewards_N), FIELD(RecievedRewards_E), FIELD(RecievedRewards_M);
+}
+
+FIELDS(EventOneTimeRecord) {
+  VisitScaledSeason(record, visit), FIELD(CheckDate), FIELD(EnterDate), FIELD(EnterCount);
+  FIELD(RankGradeRewardReceivedList), FIELD(UseCount), FIELD(UseCountTotal), FIELD(TicketCount), FIELD(CurrentFloor);
+  FIELD(RewardReceivedFloorList), FIELD(PurchasedFloorList), FIELD(RankList), FIELD(MyLastRank), FIELD(MyLastScore);
+  FIELD(IsRankRewardReceived), FIELD(EventGroupWhenStarted), FIELD(OneTimeMiniGameEnterCount);
+}
+
+FIELDS(AdventureRecord) {
+  VisitScaledSeason(record, visit), FIELD(UnlockedSpace), FIELD(EnterDate), FIELD(CurrentMapIdx);
+  FIELD(IsStartAdventure), FIELD(SpaceShip), FIELD(ClearRecords), FIELD(DailySpecialObjectList);
+  FIELD(AdventureInventory), FIELD(AdventureBossRecords), FIELD(AdventurePlanetRecords), FIELD(AdventureObjectRecords);
+  FIELD(QuestUpdateDate), FIELD(QuestMap), FIELD(CompleteQuestList), FIELD(currentEnterObjIdx);
+}
+
+FIELDS(UserData) {
+  FIELD(CreatedVersion), FIELD(CreatedAt), FIELD(UUID);
+  FIELD(Chapter), FIELD(GameRecordMap), FIELD(GuideQuestRecord), FIELD(CountRecordMap), FIELD(GameSpeed);
+  FIELD(Inventory), FIELD(Gears), FIELD(NewGearList), FIELD(DiggerList), FIELD(DiggerSlotCount);
+  FIELD(PlanetWeapons), FIELD(equipedPlanetWeapon), FIELD(PlanetWeaponQuestLevel);
+  FIELD(BoardModuleList), FIELD(EquippedBoardModule), FIELD(RandomSeeds), FIELD(SlotMachineUseCount);
+  FIELD(OfflineRewardDate), FIELD(DropDateCoinB), FIELD(DropCountCoinB), FIELD(OfferwallEnterDate);
+  FIELD(FreeCashRewardDate), FIELD(InhouseRewardList);
+  FIELD(PurchaseList), FIELD(PackageOpenDateMap), FIELD(IsAdSkipPackageShown), FIELD(IsClaimedFirstPurchaseReward);
+  FIELD(AdRewardRecordMap), FIELD(AdWatchRecord), FIELD(IsFirstSetNextInterstitialAdTime);
+  FIELD(Ad_SlotMachineJackpotShownDate), FIELD(HighestAdRevenue), FIELD(HighestAdRevenueAllTime);
+  FIELD(IsFirstEcpmEventSent);
+  FIELD(EventOneTimeRecord), FIELD(AdventureRecord), FIELD(AdventurePassRecord), FIELD(CrystalEventRecord);
+  FIELD(EventRankingUserTag), FIELD(IsChangeRankingUserTag);
+  FIELD(IsRecieveFreePlanetCoin), FIELD(IsFirstDropPlanetCoin), FIELD(IsRecieveFreeReborn);
+  FIELD(IsRecieveFreeWarpCard), FIELD(IsFirstPullDigger), FIELD(IsRecieveFirstAdventureReward);
+  FIELD(StageStartDate), FIELD(StageStartDateBefroeClear), FIELD(StageTryCount), FIELD(TotalStageClearSecond);
+  FIELD(LevelStartDate), FIELD(LevelStartDateBefroeClear), FIELD(LevelTryCount), FIELD(TotalLevelClearSecond);
+}
+
+#undef FIELDS
+#undef FIELD
+
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+template <class T>
+concept Plain = std::is_arithmetic_v<T> || std::same_as<T, std::string>;
+
+constexpr std::string_view kDatePattern = "yyyy-MM-dd'T'HH:mm:ss";
+constexpr int kTickDigits = 7;
+
+std::string DateText(DateTime date) {
+  const std::int64_t ticks = date.Ticks() % TimeSpan::kTicksPerSecond;
+  return date.Format(kDatePattern) + (ticks == 0 ? "" : '.' + Text::Padded(ticks, kTickDigits));
+}
+
+std::optional<DateTime> ParseDate(const std::string& text) {
+  const std::vector<std::string> parts = Text::Split(text, '.');
+  const std::optional<DateTime> date = DateTime::Parse(parts[0], kDatePattern);
+  if (!date || parts.size() == 1) return date;
+  const std::optional<int> ticks = Text::ParseInt(parts[1]);
+  if (!ticks || parts[1].size() != kTickDigits) return std::nullopt;
+  return *date + TimeSpan::FromTicks(*ticks);
+}
+
+template <class T>
+Json Write(const T& value) {
+  if constexpr (Plain<T>) {
+    return value;
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<int>(value);
+  } else if constexpr (std::same_as<T, DateTime>) {
+    return DateText(value);
+  } else if constexpr (std::same_as<T, BigNumber>) {
+    if (value == value.ToInt64()) return value.ToInt64();
+    return value.ToString();
+  } else if constexpr (Optional<T>) {
+    return value ? Write(*value) : Json();
+  } else if constexpr (Map<T>) {
+    Json object = Json::object();
+    for (const auto& [key, item] : value) object[std::to_string(static_cast<int>(key))] = Write(item);
+    return object;
+  } else if constexpr (std::ranges::range<T>) {
+    Json array = Json::array();
+    for (const auto& item : value) array.push_back(Write(item));
+    return array;
+  } else {
+    // Room is made first because an object that grows copies its members, with everything in them.
+    std::size_t fieldCount = 0;
+    VisitFields(value, [&](const char*, const auto&) { ++fieldCount; });
+    Json::object_t fields;
+    fields.reserve(fieldCount);
+    VisitFields(value, [&](const char* name, const auto& field) { fields.emplace_back(name, Write(field)); });
+    return fields;
+  }
+}
+
+void Require(bool isValid, std::string_view expected) {
+  if (!isValid) throw std::runtime_error(fmt::format("expected {}", expected));
+}
+
+template <class T>
+T Required(std::optional<T> value, std::string_view expected) {
+  Require(value.has_value(), expected);
+  return *value;
+}
+
+template <class T>
+void Read(const Json& json, T& value);
+
+template <class T>
+void ReadField(const Json& object, const char* name, T& field) {
+  const auto found = object.find(name);
+  // Null is also how JSON writes a number that is not finite.
+  if (found == object.end() || found->is_null()) return;
+  try {
+    Read(*found, field);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
+  }
+}
+
+template <class T>
+void Read(const Json& json, T& value) {
+  if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
+    json.get_to(value);
+  } else if constexpr (std::integral<T>) {
+    Require(json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>()), "a whole number");
+    json.get_to(value);
+  } else if constexpr (std::floating_point<T>) {
+    Require(json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<T>::max(), "a number");
+    json.get_to(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    int number = 0;
+    Read(json, number);
+    value = static_cast<T>(number);
+  } else if constexpr (std::same_as<T, DateTime>) {
+    value = Required(ParseDate(json.get<std::string>()), "a date");
+  } else if constexpr (std::same_as<T, BigNumber>) {
+    value = json.is_number() ? BigNumber(json.get<double>())
+                             : Required(BigNumber::Parse(json.get<std::string>()), "an amount");
+  } else if constexpr (Optional<T>) {
+    Read(json, value.emplace());
+  } else if constexpr (Map<T>) {
+    Require(json.is_object(), "a map");
+    for (const auto& [key, item] : json.get_ref<const Json::object_t&>()) {
+      Read(item, value[static_cast<typename T::key_type>(Required(Text::ParseInt(key), "a number as key"))]);
+    }
+  } else if constexpr (std::ranges::range<T>) {
+    Require(json.is_array(), "a list");
+    if constexpr (requires { value.resize(0); }) value.resize(json.size());
+    Require(json.size() == value.size(), "a list of another length");
+    for (std::size_t i = 0; i < value.size(); ++i) Read(json[i], value[i]);
+  } else {
+    Require(json.is_object(), "a record");
+    VisitFields(value, [&](const char* name, auto& field) { ReadField(json, name, field); });
+  }
+}
+
+/// Far deeper than any record. Copying a value nested without limit would overflow the stack.
+bool RefuseDeepNesting(int depth, Json::parse_event_t, const Json&) {
+  Require(depth < 16, "less nesting");
+  return true;
+}
+
+}  // namespace
+
+std::string SerializeUserData(const UserData& record) {
+  return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+UserData ParseUserData(std::string_view text) {
+  UserData record;
+  Read(Json::parse(text, RefuseDeepNesting), record);
+  RepairUserData(record);
+  return record;
+}
+
+}  // namespace velkaro

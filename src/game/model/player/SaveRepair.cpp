@@ -1,0 +1,134 @@
+#include "game/model/player/SaveRepair.h"
+
+#include "base/Log.h"
+#include "game/model/player/Lookup.h"
+#include "game/model/player/UserDataSystem.h"
+#include "game/model/rules/Rules.h"
+
+namespace velkaro {
+namespace {
+
+// Where the game sets no limit: beyond what play reaches, and low enough for the formulas to stay finite.
+constexpr int kMaxChapter = 400;
+constexpr int kMaxLevel = 5'000;
+constexpr std::int64_t kMaxScore = 1'000'000'000'000;
+constexpr int kSpaceMapCount = 3;
+
+template <class T>
+void Limit(T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+  value = std::clamp(value, min, max);
+}
+
+template <class Key, class Value>
+void KeepKeys(OrderedMap<Key, Value>& map, auto isKnown) {
+  for (auto entry = map.begin(); entry != map.end();)
+    entry = isKnown(entry->first) ? std::next(entry) : map.erase(entry);
+}
+
+bool IsKnownGear(E_GearType type) { return type != E_GearType::None && IsDefined(type); }
+
+void RepairProgress(UserData& record) {
+  Limit(record.Chapter, 0, kMaxChapter);
+  for (auto& [mode, progress] : record.GameRecordMap) {
+    // One stage past the last is where the player waits to leave for the next galaxy.
+    Limit(progress.Stage, 1, Const::MAX_STAGE + 1);
+    Limit(progress.Level, 1, mode == E_GameMode::Stage ? Const::MAX_STAGE_LEVEL : kMaxLevel);
+    Limit(progress.SavedFeverPoint, 0, std::numeric_limits<int>::max() / 2);
+  }
+  Limit(record.GuideQuestRecord.Index, 1, kMaxLevel);
+  Limit(record.SlotMachineUseCount, 0, std::numeric_limits<int>::max() / 2);
+  if (record.GameSpeed != UserDataSystem::kFastGameSpeed) record.GameSpeed = 1;
+}
+
+void RepairWeapons(UserData& record) {
+  KeepKeys(record.Gears, IsKnownGear);
+  for (auto& [type, gear] : record.Gears) {
+    gear.GearType = type;
+    Limit(gear.Level, 0, kMaxLevel);
+  }
+  std::erase_if(record.NewGearList, std::not_fn(IsKnownGear));
+
+  KeepKeys(record.PlanetWeapons, IsPlanetWeapon);
+  for (auto& [type, weapon] : record.PlanetWeapons) {
+    weapon.GearType = type;
+    Limit(weapon.Level, 0, Const::MAX_PLANET_WEAPON_LEVEL);
+    Limit(weapon.Grade, 0, Const::MAX_PLANET_WEAPON_GRADE);
+  }
+  if (!IsPlanetWeapon(record.equipedPlanetWeapon)) record.equipedPlanetWeapon = E_GearType::None;
+  Limit(record.PlanetWeaponQuestLevel, 0, kMaxLevel);
+}
+
+void RepairDiggers(UserData& record) {
+  std::erase_if(record.DiggerList,
+                [](const DiggerRecord& digger) { return !DiggerData::DiggerDataMap.contains(digger.Index); });
+  Limit(record.DiggerSlotCount, 1, Const::DIGGER_MAX_SLOT_COUNT);
+  for (int equipped = 0; DiggerRecord & digger : record.DiggerList) {
+    Limit(digger.Grade, 0, Const::DIGGER_MAX_GRADE);
+    Limit(digger.Level, 0, digger.Grade < Const::DIGGER_MAX_GRADE ? Const::DIGGER_MAX_LEVEL : kMaxLevel);
+    if (digger.IsEquip && ++equipped > Const::DIGGER_MAX_SLOT_COUNT) digger.IsEquip = false;
+  }
+}
+
+void RepairBoardModules(UserData& record) {
+  std::erase_if(record.BoardModuleList, [](const BoardModuleRecord& piece) {
+    return piece.Uid.empty() || !BoardModuleData::BoardModuleDataMap.contains(piece.Index);
+  });
+  for (BoardModuleRecord& piece : record.BoardModuleList) Limit(piece.Level, 1, kMaxLevel);
+
+  KeepKeys(record.EquippedBoardModule, IsDefined<E_BoardModulePartsType>);
+  for (auto& [parts, uid] : record.EquippedBoardModule) {
+    const BoardModuleRecord* piece = FindBy(record.BoardModuleList, &BoardModuleRecord::Uid, uid);
+    if (!piece || BoardModuleData::BoardModuleDataMap.at(piece->Index).type != ModuleTypeOf(parts)) uid.clear();
+  }
+}
+
+void RepairStartingPoint(ScaledSeasonRecord& season) {
+  Limit(season.Season, 0, kMaxLevel);
+  Limit(season.ChapterWhenStarted, 0, kMaxChapter);
+  Limit(season.StageWhenStarted, 1, Const::MAX_STAGE);
+  Limit(season.LevelWhenStarted, 1, Const::MAX_STAGE_LEVEL);
+}
+
+void RepairEvent(EventOneTimeRecord& event) {
+  RepairStartingPoint(event);
+  Limit(event.CurrentFloor, 1, kMaxLevel);
+  for (RankUser& user : event.RankList) Limit(user.Score, 0, kMaxScore);
+}
+
+void RepairAdventure(AdventureRecord& adventure, const UserData& record) {
+  RepairStartingPoint(adventure);
+  Limit(adventure.UnlockedSpace, 1, kSpaceMapCount);
+  Limit(adventure.CurrentMapIdx, 1, kSpaceMapCount);
+  for (AdventurePlanetRecord& planet : adventure.AdventurePlanetRecords) Limit(planet.Level, 1, kMaxLevel);
+  for (AdventureBossRecord& boss : adventure.AdventureBossRecords) Limit(boss.Level, 1, kMaxLevel);
+
+  SpaceShipRecord& ship = adventure.SpaceShip;
+  Limit(ship.Level, 1, SpaceShipLevelData::SpaceShipLevelDataList.back().level);
+  for (int& diggerIdx : ship.DiggerSlot) {
+    if (!FindBy(record.DiggerList, &DiggerRecord::Index, diggerIdx)) diggerIdx = SpaceShipRecord::kNoDigger;
+  }
+  for (E_GearType& weapon : ship.PlanetWeaponSlot) {
+    if (!record.PlanetWeapons.contains(weapon)) weapon = E_GearType::None;
+  }
+}
+
+void RepairPass(AdventurePassRecord& pass) {
+  Limit(pass.Level, 1, kMaxLevel);
+  Limit(pass.PassPurchaseType, E_PassPurchaseType::Free, E_PassPurchaseType::Master);
+}
+
+}  // namespace
+
+void RepairUserData(UserData& record) {
+  const UserData asSaved = record;
+  RepairProgress(record);
+  RepairWeapons(record);
+  RepairDiggers(record);
+  RepairBoardModules(record);
+  if (record.EventOneTimeRecord) RepairEvent(*record.EventOneTimeRecord);
+  if (record.AdventureRecord) RepairAdventure(*record.AdventureRecord, record);
+  if (record.AdventurePassRecord) RepairPass(*record.AdventurePassRecord);
+  if (record != asSaved) Log::Warning("The save held values that the game cannot use; they were corrected");
+}
+
+}  // namespace velkaro

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/model/player/UserData.h"
+
+namespace velkaro {
+
+/// A save may come from anywhere, and the rules index tables with what it holds. This brings levels and grades into
+/// their ranges and drops what the loaded tables do not know. A record that the game wrote stays as it is.
+void RepairUserData(UserData& record);
+
+}  // namespace velkaro
