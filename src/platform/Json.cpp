@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "base/SafeFile.h"
@@ -19,15 +18,6 @@ std::optional<Json> ReadJsonObject(const std::filesystem::path& file) {
 
 std::string JsonText(const Json& value, int indent) {
   return value.dump(indent, ' ', false, Json::error_handler_t::replace) + (indent >= 0 ? "\n" : "");
-}
-
-Json ReadEditableJson(const std::filesystem::path& file, const Json& defaults) {
-  if (std::optional<Json> value = ReadJsonObject(file)) return std::move(*value);
-  // The file is only a convenience: without it the defaults hold all the same.
-  std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
-  std::ofstream(file) << JsonText(defaults, 2);
-  return defaults;
 }
 
 }  // namespace velkaro

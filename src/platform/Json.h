@@ -15,7 +15,4 @@ std::optional<Json> ReadJsonObject(const std::filesystem::path& file);
 /// Never fails on text that is not UTF-8. With an indent, the text ends in a line break.
 std::string JsonText(const Json& value, int indent = -1);
 
-/// Reads a file meant for editing by hand, first creating it with the defaults when there is none.
-Json ReadEditableJson(const std::filesystem::path& file, const Json& defaults);
-
 }  // namespace velkaro

@@ -4,7 +4,7 @@
 
 #include "platform/CurlHttp.h"
 #include "platform/PlatformParts.h"
-#include "platform/Services.h"
+#include "platform/local/LocalServices.h"
 #include "platform/local/LocalClockService.h"
 #include "platform/local/LocalNotifications.h"
 
@@ -40,7 +40,7 @@ Platform::Platform(Parts parts)
   } else {
     http = std::make_unique<CurlHttp>(responder->dispatcher);
   }
-  services = std::make_unique<Services>();
+  services = MakeLocalServices({*this, *responder, *worker, *fileIo});
   current = this;
 }
 
@@ -65,6 +65,8 @@ void Platform::Update(float seconds) {
 }
 
 Preferences& Prefs() { return Platform::Get().GetPreferences(); }
+
+Services& Online() { return Platform::Get().GetServices(); }
 
 std::string Term(std::string_view key) { return Platform::Get().GetLocalization().Get(key); }
 

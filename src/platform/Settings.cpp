@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "base/Log.h"
 #include "platform/Json.h"
@@ -66,7 +67,9 @@ std::string Settings::Key(const std::string& name) const {
 Settings Settings::Load(const std::filesystem::path& file) {
   Settings settings;
   try {
-    const Json object = ReadEditableJson(file, DefaultsAsJson());
+    // Only there to be edited: should it not get written, the defaults hold all the same.
+    if (!std::filesystem::exists(file)) std::ofstream(file) << JsonText(DefaultsAsJson(), 2);
+    const Json object = ReadJsonObject(file).value_or(Json::object());
     for (const auto& [name, value] : object.items()) {
       if (const auto problem = Apply(settings, name, value)) {
         Log::Warning("{}: \"{}\" {}, and is ignored", file.string(), name, *problem);
