@@ -1,0 +1,76 @@
+#include "engine/render/DrawQueue.h"
+
+#include <algorithm>
+
+#include "engine/render/ClipRect.h"
+#include "engine/scene/Scene.h"
+
+namespace velkaro {
+namespace {
+
+void Sort(std::span<DrawQueue::Entry> entries) { std::ranges::sort(entries, {}, [](const DrawQueue::Entry& entry) { return std::pair(entry.order, entry.rank); }); }
+
+const Graphic* FindLive(const Node& node, Graphic::Role role) {
+  for (const Graphic* graphic : node.Graphics()) {
+    if (graphic->role == role && graphic->IsLive()) return graphic;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void DrawQueue::Collect(const Painter::Context& world, const Painter::Context& canvas) {
+  canvasRoot = canvas;
+  items.clear();
+  worldEntries.clear();
+  canvasEntries.clear();
+  Visit(Scene::Root(), world, nullptr);
+  Visit(Scene::Persistent(), world, nullptr);
+  Sort(worldEntries);
+  Sort(canvasEntries);
+}
+
+void DrawQueue::Visit(const Node& node, Painter::Context context, const Graphic* canvas) {
+  context.tint = context.tint * node.tint;
+  if (context.tint.a <= 0) return;
+  context.nodeToSpace = context.nodeToSpace * node.DrawnLocal();
+  context.flash = std::max(context.flash, node.flash);
+  context.grey |= node.grey;
+
+  if (const Graphic* own = FindLive(node, Graphic::Role::Canvas)) {
+    canvas = own;
+    context.spaceToTarget = canvasRoot.spaceToTarget;
+    context.pixelSize = canvasRoot.pixelSize;
+    context.clip = canvasRoot.clip;
+  }
+  if (const auto* clip = static_cast<const ClipRect*>(FindLive(node, Graphic::Role::Clip))) {
+    context.clip = context.clip.Intersection((context.spaceToTarget * context.nodeToSpace).Bounds(clip->Area()));
+  }
+
+  const size_t firstWorldEntry = worldEntries.size();
+  for (Graphic* graphic : node.Graphics()) {
+    if (graphic->role != Graphic::Role::Drawing || !graphic->IsLive() || context.clip.IsEmpty()) continue;
+    std::vector<Entry>& entries = canvas ? canvasEntries : worldEntries;
+    entries.push_back({(canvas ? canvas : graphic)->order, entries.size(), items.size()});
+    items.push_back({graphic, context});
+  }
+  for (const Node* child : node.Children()) {
+    if (child->IsActive()) Visit(*child, context, canvas);
+  }
+
+  if (const Graphic* group = FindLive(node, Graphic::Role::SortingGroup)) {
+    const auto members = std::span(worldEntries).subspan(firstWorldEntry);
+    Sort(members);
+    for (size_t rank = firstWorldEntry; Entry& member : members) member = {group->order, rank++, member.item};
+  }
+}
+
+void DrawQueue::Paint(Painter& painter, std::span<const Entry> entries) const {
+  for (const Entry& entry : entries) {
+    const Item& item = items[entry.item];
+    painter.Begin(item.context);
+    Attempt("Draw", [&] { item.graphic->Draw(painter); });
+  }
+}
+
+}  // namespace velkaro

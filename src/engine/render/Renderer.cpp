@@ -1,0 +1,125 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include "engine/render/Camera.h"
+
+namespace velkaro {
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x0e0a1c);
+constexpr float kStillScale = 0.25f;
+
+/// Maps `view`, with y up, onto a viewport with y down.
+Painter::Context RootContext(const Rect& view, const Rect& viewport, float pixelSize) {
+  const Vec2 scale{viewport.Width() / view.Width(), -viewport.Height() / view.Height()};
+  return {.spaceToTarget = Affine::From(viewport.Center() - view.Center() * scale, 0, scale),
+          .clip = viewport,
+          .pixelSize = pixelSize};
+}
+
+Vec2 OutputSize(SDL_Renderer* device) {
+  int width = 1, height = 1;
+  SDL_GetRendererOutputSize(device, &width, &height);
+  return Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+void SetDrawColor(SDL_Renderer* device, Color color) {
+  const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
+  SDL_SetRenderDrawColor(device, byte(color.r), byte(color.g), byte(color.b), 255);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* device) : device(device), pages(device), glyphs(device) {
+  SDL_SetRenderDrawBlendMode(device, static_cast<SDL_BlendMode>(Texture::PremultipliedBlendMode()));
+}
+
+void Renderer::Draw(const Texture* target) {
+  SDL_SetRenderTarget(device, nullptr);
+  const Vec2 size = target ? target->Size() : OutputSize(device);
+  const Vec2 stretch{size.x / Screen::PixelSize().x, size.y / Screen::PixelSize().y};
+  const Rect viewport{Screen::Viewport().min * stretch, Screen::Viewport().max * stretch};
+  pages.SetOutputScale(viewport.Height() / Screen::kReferenceSize.y);
+  drawCalls = 0;
+
+  UpdateStill(Camera::FindMain());
+  Collect(viewport);
+  PaintAll(size);
+  if (glyphs.IsFull()) {
+    glyphs.Clear();
+    PaintAll(size);
+  }
+  Begin(target, viewport);
+  Flush();
+}
+
+void Renderer::Show(const Texture& picture) {
+  SDL_SetRenderTarget(device, nullptr);
+  SDL_RenderCopy(device, picture.Handle(), nullptr, nullptr);
+}
+
+const Texture& Renderer::EnsureTarget(std::optional<Texture>& target, Vec2 size) const {
+  const int width = std::max(static_cast<int>(size.x), 1), height = std::max(static_cast<int>(size.y), 1);
+  if (!target || target->Size() != Vec2(width, height)) target.emplace(device, width, height, Texture::Use::Target);
+  return *target;
+}
+
+void Renderer::Collect(const Rect& viewport) {
+  const Camera* camera = Camera::FindMain();
+  const Rect view = camera ? camera->DrawnView() : Rect::Around({}, Camera::ViewSize());
+  queue.Collect(RootContext(view, viewport, 1 / kPixelsPerUnit), RootContext(Screen::CanvasRect(), viewport, 1));
+}
+
+void Renderer::UpdateStill(const Camera* camera) {
+  if (!camera || !camera->FrozenAt() || !camera->drawsWorld) return stillOf.reset();
+  const Freeze freeze{camera->Id(), *camera->FrozenAt(), Screen::PixelSize()};
+  if (std::exchange(stillOf, freeze) == freeze) return;
+
+  const Rect whole{{}, EnsureTarget(still, Screen::Viewport().Size() * kStillScale).Size()};
+  Collect(whole);
+  batcher.Begin(whole.Size());
+  queue.PaintWorld(painter);
+  Begin(&*still, whole);
+  Flush();
+}
+
+void Renderer::PaintAll(Vec2 targetSize) {
+  batcher.Begin(targetSize);
+  const Camera* camera = Camera::FindMain();
+  if (!stillOf && (!camera || camera->drawsWorld)) queue.PaintWorld(painter);
+  queue.PaintCanvases(painter);
+}
+
+void Renderer::Begin(const Texture* target, const Rect& viewport) {
+  SDL_SetRenderTarget(device, target ? target->Handle() : nullptr);
+  const Camera* camera = Camera::FindMain();
+  const Color background = camera ? camera->background : Camera::kDefaultBackground;
+  const bool hasBars = viewport.Size() != (target ? target->Size() : OutputSize(device));
+  SetDrawColor(device, hasBars ? kBarColor : background);
+  SDL_RenderClear(device);
+
+  const SDL_FRect area{viewport.min.x, viewport.min.y, viewport.Width(), viewport.Height()};
+  if (stillOf && target != &*still) {
+    SDL_RenderCopyF(device, still->Handle(), nullptr, &area);
+    ++drawCalls;
+  } else if (hasBars) {
+    SetDrawColor(device, background);
+    SDL_RenderFillRectF(device, &area);
+    ++drawCalls;
+  }
+}
+
+void Renderer::Flush() {
+  constexpr int kStride = sizeof(Batcher::Vertex);
+  for (const Batcher::Batch& batch : batcher.Batches()) {
+    const Batcher::Vertex& first = batch.vertices.front();
+    SDL_RenderGeometryRaw(device, batch.texture ? batch.texture->Handle() : nullptr, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
+                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(int));
+    ++drawCalls;
+  }
+}
+
+}  // namespace velkaro

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/math/Vec2.h"
+
+namespace velkaro {
+
+struct WindowEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Back, Minimize, Restore, Resize, Quit };
+
+  Kind kind;
+  /// In window pixels (see `Screen`), for the pointer and the wheel. The left button and the first finger are the
+  /// pointer.
+  Vec2 position;
+  /// Notches, positive away from the player.
+  float wheel = 0;
+};
+
+/// The game's window on the desktop. It needs an engine only while it polls or draws.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    /// In the desktop's points. By default it is 9:16 and as tall as fits well.
+    std::optional<Vec2> size;
+    Sprite icon;
+  };
+
+  /// Throws, with one line fit for the player, when there is no display.
+  explicit Window(const Options& options);
+  ~Window();
+
+  Vec2 PixelSize() const;
+  /// Also keeps `Screen` at the window's size. SIGINT and SIGTERM arrive as `Quit`.
+  std::vector<WindowEvent> PollEvents();
+  bool IsHidden() const;
+
+  /// Draws the engine's scenes, unless the window is hidden.
+  void Draw();
+  int DrawCalls() const;
+  /// Draws a quarter of the pixels and stretches them, for slow machines.
+  void SetHalfResolution(bool half);
+
+  /// Sleeps until the next frame is due, which is seldom while hidden. Returns the seconds since the last return.
+  float WaitForNextFrame(int framesPerSecond);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace velkaro

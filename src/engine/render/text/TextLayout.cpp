@@ -1,0 +1,143 @@
+#include "engine/render/text/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "engine/render/text/RichText.h"
+
+namespace velkaro {
+namespace {
+
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+// Text must fit a box of its own measured size, whatever the rounding in between.
+constexpr float kTolerance = 0.05f;
+constexpr float kShrinkStep = 0.96f;
+
+/// A character measured before any shrinking.
+struct Letter {
+  char32_t code;
+  std::optional<Color> color;
+  Font::GlyphId glyph;
+  float size;
+  /// Against the letter before, if that is on the same line.
+  float kerning;
+  float advance;
+};
+
+struct Line {
+  size_t begin, end;
+  float width = 0;
+  /// Of its largest letter.
+  float size = 0;
+};
+
+struct Lines {
+  std::vector<Line> list;
+  Vec2 size;
+  bool splitsWord = false;
+};
+
+bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
+
+/// Chinese and Japanese break between any two characters; Korean, like English, at spaces.
+bool IsIdeographic(char32_t code) { return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef); }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』ー…,.!?:;)%";
+  if (before == ' ') return true;
+  return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == std::u32string_view::npos;
+}
+
+std::vector<Letter> Measure(std::string_view text, float baseSize) {
+  Font& font = Font::Shared();
+  std::vector<Letter> letters;
+  letters.reserve(text.size());
+  char32_t previous = ' ';
+  for (const RichCharacter& character : ParseRichText(text)) {
+    const char32_t shown = std::max(character.code, U' ');
+    const Font::Glyph glyph = font.Find(shown);
+    const float size = character.size.value_or(baseSize);
+    const float kerning = font.Kerning(std::exchange(previous, shown), shown);
+    letters.push_back({character.code, character.color, glyph.id, size, kerning * size, glyph.advance * size});
+  }
+  return letters;
+}
+
+/// Where the line that starts at `begin` ends: at a newline, or at the last break that keeps it within `width`.
+size_t FindLineEnd(std::span<const Letter> letters, size_t begin, float width, bool& splitsWord) {
+  size_t lastBreak = begin;
+  float x = 0;
+  for (size_t i = begin; i < letters.size(); ++i) {
+    const Letter& letter = letters[i];
+    if (letter.code == '\n') return i;
+    x += letter.advance + (i > begin ? letter.kerning : 0);
+    if (i == begin || IsBlank(letter.code)) continue;
+    if (MayBreakBetween(letters[i - 1].code, letter.code)) lastBreak = i;
+    if (x <= width) continue;
+    splitsWord |= lastBreak == begin;
+    return lastBreak == begin ? i : lastBreak;
+  }
+  return letters.size();
+}
+
+Lines BreakLines(std::span<const Letter> letters, const TextStyle& style, float width) {
+  Lines lines;
+  for (size_t begin = 0;;) {
+    const size_t end = FindLineEnd(letters, begin, style.wrap ? width : kUnlimited, lines.splitsWord);
+    Line line{begin, end, 0, begin == end ? style.size : 0};
+    float x = 0;
+    for (size_t i = begin; i < end; ++i) {
+      x += letters[i].advance + (i > begin ? letters[i].kerning : 0);
+      if (!IsBlank(letters[i].code)) line.width = x;
+      line.size = std::max(line.size, letters[i].size);
+    }
+    lines.list.push_back(line);
+    lines.size = {std::max(lines.size.x, line.width), lines.size.y + line.size * style.lineHeight};
+    if (end == letters.size()) return lines;
+    begin = letters[end].code == '\n' ? end + 1 : end;
+  }
+}
+
+/// A single line is never too tall, and the leading above the first line and below the last may stick out.
+bool Fits(const Lines& lines, const TextStyle& style, Vec2 room) {
+  const float leading = std::max(style.lineHeight - 1, 0.0f) * style.size;
+  return lines.size.x <= room.x && (lines.list.size() == 1 || lines.size.y - leading <= room.y);
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) {
+  const std::vector<Letter> letters = Measure(text, style.size);
+  const Vec2 room{box.x > 0 ? box.x + kTolerance : kUnlimited, box.y > 0 ? box.y + kTolerance : kUnlimited};
+  const float smallest = std::clamp(style.minSize / style.size, 0.05f, 1.0f);
+
+  float scale = 1;
+  Lines lines = BreakLines(letters, style, room.x);
+  while (scale > smallest && (lines.splitsWord || !Fits(lines, style, room / scale))) {
+    scale = std::max(scale * kShrinkStep, smallest);
+    lines = BreakLines(letters, style, room.x / scale);
+  }
+  size = lines.size * scale;
+  fontSize = style.size * scale;
+  lineCount = static_cast<int>(lines.list.size());
+  overflows = !Fits(lines, style, room / scale);
+
+  const Vec2 anchor = style.Anchor();
+  float top = lines.size.y * (1 - anchor.y);
+  glyphs.reserve(letters.size());
+  for (const Line& line : lines.list) {
+    Vec2 pen{-line.width * anchor.x, top - line.size * (style.lineHeight + Font::kCapHeight) / 2};
+    for (size_t i = line.begin; i < line.end; ++i) {
+      const Letter& letter = letters[i];
+      if (i > line.begin) pen.x += letter.kerning;
+      if (!IsBlank(letter.code)) {
+        glyphs.push_back({letter.glyph, pen * scale, letter.size * scale, letter.color, static_cast<int>(i)});
+      }
+      pen.x += letter.advance;
+    }
+    top -= line.size * style.lineHeight;
+  }
+}
+
+}  // namespace velkaro
