@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/task/Scheduler.h"
 #include "engine/tween/TweenPlayer.h"
@@ -10,6 +11,7 @@ namespace velkaro {
 
 struct Engine::Systems {
   Time time;
+  Screen screen;
   Audio audio;
   Scheduler scheduler;
   TweenPlayer tweens;
