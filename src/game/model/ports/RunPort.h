@@ -32,6 +32,13 @@ class RunPort : public Port<RunPort> {
 
   /// The player asks to leave the run.
   virtual void OnClickExit() {}
+
+  /// Fades the whole of the run's interface out or in.
+  virtual void HideUI() {}
+  virtual void ShowUI() {}
+  virtual bool IsActiveUI() const { return false; }
+  /// Switches the heads-up display's object off or on.
+  virtual void SetGameUIActive(bool /*active*/) {}
 };
 
 }  // namespace velkaro

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/shell/popups/RootPopup.h"
+
+namespace velkaro {
+
+class Label;
+
+/// A title, a message and one or two buttons. Opened by `PopupManager::ShowAlert`.
+class AlertPopup : public RootPopup {
+ public:
+  void SetTitle(std::string_view title);
+  void SetContent(std::string_view content);
+  void SetButtonText(std::string_view positive, std::string_view negative);
+  void SetOneButton() { negativeBtn->SetActive(false); }
+
+  Ref<Label> titleText;
+  Ref<Label> contentText;
+  Ref<Label> positiveBtnText;
+  Ref<Label> negativeBtnText;
+  Ref<Node> negativeBtn;
+};
+
+}  // namespace velkaro
