@@ -45,6 +45,8 @@ render_score() {
   fluidsynth -niq -r $rate -g 0.3 -O float -F "$work/score.wav" -o synth.dynamic-sample-loading=1 \
     -o synth.chorus.active=0 -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.9 \
     -o synth.reverb.level=0.7 -o synth.polyphony=48 "$soundfont" "$work/score.mid"
+  # Some of the instruments' samples sit off centre, which would thump when the sound starts or stops.
+  sox "$work/score.wav" "$work/score.sox" highpass 25
 }
 
 # Prints the length of the rendered score in samples; fails unless all its voices are equally long.
@@ -68,16 +70,20 @@ bake_music() {
   render_score
   length=$(score_length) || fail "its voices differ in length"
   # What still rings after the last bar sounds over the first, as it would if the band played on.
-  sox "$work/score.wav" "$work/tail.sox" trim "${length}s"
-  sox -m -v 1 "$work/score.wav" -v 1 "$work/tail.sox" "$work/loop.sox" trim 0 "${length}s"
+  sox "$work/score.sox" "$work/tail.sox" trim "${length}s"
+  sox -m -v 1 "$work/score.sox" -v 1 "$work/tail.sox" "$work/loop.sox" trim 0 "${length}s"
   gain=$(gain_to "$work/loop.sox" "RMS lev dB" $music_loudness)
   sox "$work/loop.sox" -C 2 --comment "" "$work/baked.ogg" gain "$gain"
 }
 
 # Prints the sox effects that give a layer of $2 seconds the envelope $1.
 envelope() {
+  local decay
   case $1 in
-    ping) echo "fade t 0.002 $2 $(calc "$2 - 0.003") fade t 0 $2 $(calc "$2 - 0.003") fade t 0 $2 $(calc "$2 - 0.003")" ;;
+    ping)
+      decay="$2 $(calc "$2 - 0.003")"
+      echo "fade t 0.002 $decay fade t 0 $decay fade t 0 $decay"
+      ;;
     fall) echo "fade t 0.004 $2 $(calc "$2 - 0.005")" ;;
     swell) echo "fade h $(calc "$2 * 0.35") $2 $(calc "$2 * 0.64")" ;;
     rise) echo "fade t $(calc "$2 - 0.021") $2 0.02" ;;
@@ -119,7 +125,7 @@ bake_effect() {
   if [[ $source == *.abc ]]; then
     render_score
     level=$(awk '$1 == "%level" { level = $2 } END { print level + 0 }' "$source")
-    sox "$work/score.wav" "$work/effect.sox"
+    mv "$work/score.sox" "$work/effect.sox"
   else
     render_recipe
   fi

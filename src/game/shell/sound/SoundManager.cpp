@@ -12,7 +12,7 @@ constexpr float kSavedBgmFadeTime = 0.75f;
 /// The share of its length for which an effect played with `waitFinish` cannot start again.
 constexpr float kWaitFinishShare = 0.8f;
 /// The music sits a little behind the effects.
-constexpr SmConfigurator kMix{.musicAudioMixer = MixerGroup{.gain = 0.85f}};
+constexpr SmConfigurator kMix{.musicAudioMixer = MixerGroup{.gain = 0.75f}};
 
 }  // namespace
 
