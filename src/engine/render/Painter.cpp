@@ -271,8 +271,10 @@ void Painter::AddPolygon(const Brush& brush, std::span<const MeshVertex> corners
   for (const HalfPlane& cut : cuts) Cut(polygon, scratch, cut.through, cut.normal);
 
   Submit(brush.texture, 1, brush.additive);
-  // Twice, because one addition leaves dark colours dark.
-  for (int pass = 0; pass < 2 && context.flash > 0; ++pass) Submit(brush.texture, context.flash, /*additive=*/true);
+  // Lettering stays legible through a flash. One addition leaves dark colours dark, so a strong flash makes two.
+  if (context.flash <= 0 || brush.texture == &glyphs.GetTexture()) return;
+  Submit(brush.texture, context.flash, /*additive=*/true);
+  if (context.flash > 0.5f) Submit(brush.texture, 2 * context.flash - 1, /*additive=*/true);
 }
 
 void Painter::Submit(const Texture* texture, float strength, bool additive) {

@@ -1,0 +1,96 @@
+#include "engine/render/text/TextLayout.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/Text.h"
+#include "engine/Engine.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Scene.h"
+
+namespace velkaro {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr TextStyle kWrapping{.size = 30, .minSize = 30, .wrap = true};
+
+float WidthOf(std::string_view text) { return TextLayout(text, kWrapping, {}).size.x; }
+
+/// The letters of each line, without the blanks.
+std::vector<std::string> LinesOf(std::string_view text, const TextStyle& style, Vec2 box) {
+  const std::u32string letters = Text::DecodeUtf8(StripTags(text));
+  std::map<float, std::string, std::greater<>> byBaseline;
+  for (const TextLayout::Glyph& glyph : TextLayout(text, style, box).glyphs) {
+    byBaseline[glyph.pen.y] += Text::EncodeUtf8(letters.substr(glyph.index, 1));
+  }
+  std::vector<std::string> lines;
+  for (const auto& [baseline, line] : byBaseline) lines.push_back(line);
+  return lines;
+}
+
+TEST(TextLayoutTest, TagsNestAndAnythingElseInBracketsIsText) {
+  const TextLayout layout("a<color=#ff0000>b<size=18><color=#00ff00>c</color>d</size></color>e", {.size = 30}, {});
+  std::vector<std::pair<std::optional<Color>, float>> looks;
+  for (const TextLayout::Glyph& glyph : layout.glyphs) looks.emplace_back(glyph.color, glyph.size);
+  const Color red = Color::Hex(0xff0000), green = Color::Hex(0x00ff00);
+  EXPECT_EQ(looks, (decltype(looks){{std::nullopt, 30}, {red, 30}, {green, 18}, {red, 18}, {std::nullopt, 30}}));
+
+  for (std::string_view text : {"1 < 2 > 0", "<b>", "<color=red>", "<size=-3>", "<size=>", "<>", "<color=#ff0000"}) {
+    EXPECT_EQ(StripTags(text), text);
+  }
+  EXPECT_EQ(StripTags("</color><<size=9>é"), "<é");
+  EXPECT_EQ(CountCharacters("<size=9>한</size> é"), 3);
+}
+
+TEST(TextLayoutTest, WrapsWhereEachScriptAllows) {
+  EXPECT_THAT(LinesOf("dig <color=#ffd23f>very deep</color> now\nok", kWrapping, {WidthOf("dig very de"), 0}),
+              ElementsAre("digvery", "deepnow", "ok"));
+  EXPECT_THAT(LinesOf("dig very deep", kWrapping, {WidthOf("dig very deep"), 0}), ElementsAre("digverydeep"));
+  EXPECT_THAT(LinesOf("深く掘る。宝", kWrapping, {WidthOf("深く掘る"), 0}), ElementsAre("深く掘", "る。宝"));
+  EXPECT_THAT(LinesOf("깊이 파세요", kWrapping, {WidthOf("깊이 파세"), 0}), ElementsAre("깊이", "파세요"));
+  EXPECT_THAT(LinesOf("abc", kWrapping, {1, 0}), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(TextLayout("a\n\nb", kWrapping, {}).lineCount, 3);
+}
+
+TEST(TextLayoutTest, ShrinksNoMoreThanItMustAndNoFurtherThanItMay) {
+  const float width = WidthOf("Equipment");
+  for (bool wrap : {false, true}) {
+    const TextLayout layout("Equipment", {.size = 30, .minSize = 10, .wrap = wrap}, {width * 0.7f, 0});
+    EXPECT_EQ(layout.lineCount, 1);
+    EXPECT_LE(layout.size.x, width * 0.7f);
+    EXPECT_GT(layout.size.x, width * 0.65f);
+    EXPECT_FALSE(layout.overflows);
+  }
+
+  const TextLayout tooLong("Equipment", {.size = 30, .minSize = 24}, {width / 2, 0});
+  EXPECT_FLOAT_EQ(tooLong.fontSize, 24);
+  EXPECT_TRUE(tooLong.overflows);
+
+  const TextLayout paragraph("one two three four five six seven", {.size = 30, .wrap = true}, {width, 60});
+  EXPECT_LT(paragraph.fontSize, 30);
+  EXPECT_GT(paragraph.lineCount, 1);
+  EXPECT_LE(paragraph.size.y, 66);
+}
+
+TEST(TextLayoutTest, ScriptsThatTheMainFontLacksGetGlyphsOfTheirOwn) {
+  std::set<Font::GlyphId> glyphs;
+  for (const TextLayout::Glyph& glyph : TextLayout("?Ж한あ深", {}, {}).glyphs) glyphs.insert(glyph.id);
+  EXPECT_EQ(glyphs.size(), 5u);
+}
+
+TEST(TextLayoutTest, ALabelIsLaidOutAgainAfterEveryKindOfChange) {
+  Engine engine;
+  Label& label = Scene::Root().Add<Label>("8");
+  const float digit = label.Layout().size.x;
+  label.SetText("888");
+  EXPECT_NEAR(label.Layout().size.x, 3 * digit, 1);
+  label.style.size *= 2;
+  EXPECT_NEAR(label.Layout().size.x, 6 * digit, 2);
+  label.maxSize.x = 4 * digit;
+  EXPECT_LE(label.Layout().size.x, 4 * digit);
+  EXPECT_NEAR(label.PreferredSize().x, 6 * digit, 2);
+}
+
+}  // namespace
+}  // namespace velkaro
