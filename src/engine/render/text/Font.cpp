@@ -1,8 +1,6 @@
 #include "engine/render/text/Font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftglyph.h>
-#include <freetype/ftstroke.h>
 #include <hb.h>
 
 #include <algorithm>
@@ -12,7 +10,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "base/ScopeGuard.h"
 #include "engine/assets/Assets.h"
 
 namespace velkaro {
@@ -69,12 +66,36 @@ FT_Library NewLibrary() {
   return library;
 }
 
-void Grow(FT_Glyph& glyph, float pixels) {
-  FT_Stroker stroker = nullptr;
-  if (FT_Stroker_New(glyph->library, &stroker)) return;
-  FT_Stroker_Set(stroker, std::lround(pixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-  FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
-  FT_Stroker_Done(stroker);
+/// Stamps a disc on every pixel of the glyph's edge. FreeType's stroker would leave specks in tight inner curves.
+Font::Bitmap Grown(const Font::Bitmap& glyph, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
+  // How far inside the disc each pixel lies, in the units of coverage.
+  std::vector<int> depths;
+  for (int y = -reach; y <= reach; ++y) {
+    for (int x = -reach; x <= reach; ++x) depths.push_back(static_cast<int>((radius - std::hypot(x, y)) * 255));
+  }
+  const auto at = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= glyph.width || y >= glyph.height ? 0 : glyph.coverage[y * glyph.width + x];
+  };
+
+  Font::Bitmap grown{glyph.width + 2 * reach, glyph.height + 2 * reach, glyph.left - reach, glyph.top + reach};
+  grown.coverage.resize(static_cast<size_t>(grown.width) * grown.height);
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) {
+      const int coverage = at(x, y);
+      if (coverage == 0) continue;
+      if (std::min({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) == 255) {
+        grown.coverage[(y + reach) * grown.width + x + reach] = 255;
+        continue;
+      }
+      for (int row = 0; row < side; ++row) {
+        uint8_t* out = &grown.coverage[(y + row) * grown.width + x];
+        const int* depth = &depths[row * side];
+        for (int i = 0; i < side; ++i) out[i] = std::clamp<int>(depth[i] + coverage, out[i], 255);
+      }
+    }
+  }
+  return grown;
 }
 
 }  // namespace
@@ -117,23 +138,19 @@ float Font::Kerning(char32_t left, char32_t right) {
 
 Font::Bitmap Font::Rasterize(GlyphId id, int pixelSize, float outline) {
   const FT_Face face = (id & kFallbackBit ? state->Fallback() : state->main).outlines.get();
-  FT_Glyph glyph = nullptr;
   if (FT_Set_Pixel_Sizes(face, 0, pixelSize) ||
-      FT_Load_Glyph(face, id & ~kFallbackBit, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-      FT_Get_Glyph(face->glyph, &glyph)) {
+      FT_Load_Glyph(face, id & ~kFallbackBit, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
     return {};
   }
-  const ScopeGuard release([&] { FT_Done_Glyph(glyph); });
-  if (outline > 0) Grow(glyph, outline * pixelSize);
-  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true)) return {};
 
-  const FT_BitmapGlyphRec& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
-  Bitmap bitmap{static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), drawn.left, drawn.top};
+  const FT_GlyphSlotRec& drawn = *face->glyph;
+  Bitmap bitmap{static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), drawn.bitmap_left,
+                drawn.bitmap_top};
   for (int row = 0; row < bitmap.height; ++row) {
     const uint8_t* start = drawn.bitmap.buffer + row * drawn.bitmap.pitch;
     bitmap.coverage.insert(bitmap.coverage.end(), start, start + bitmap.width);
   }
-  return bitmap;
+  return outline > 0 ? Grown(bitmap, outline * pixelSize) : bitmap;
 }
 
 }  // namespace velkaro
