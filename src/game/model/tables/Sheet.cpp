@@ -135,4 +135,10 @@ Workbook DecodeGameData(std::string_view text) {
   }
 }
 
+Workbook ReadGameData(const std::filesystem::path& file) {
+  const std::optional<std::string> text = SafeFile::Read(file);
+  if (!text) throw std::runtime_error("There is no game data at " + file.string());
+  return DecodeGameData(*text);
+}
+
 }  // namespace velkaro

@@ -35,5 +35,6 @@ Workbook ReadCsvFolder(const std::filesystem::path& folder);
 std::string EncodeGameData(const Workbook& workbook);
 /// Throws when the text is not such a file.
 Workbook DecodeGameData(std::string_view text);
+Workbook ReadGameData(const std::filesystem::path& file);
 
 }  // namespace velkaro

@@ -4,7 +4,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "base/SafeFile.h"
 #include "engine/task/Wait.h"
 #include "game/model/tables/Cells.h"
 #include "game/model/tables/GameData.h"
@@ -36,12 +35,6 @@ constexpr auto Describe(std::type_identity<std::tuple<Rows...>>) {
 
 constexpr auto kTables = Describe(std::type_identity<AllTables>());
 
-Workbook ReadWorkbook(const std::filesystem::path& file) {
-  const std::optional<std::string> text = SafeFile::Read(file);
-  if (!text) throw std::runtime_error("There is no game data at " + file.string());
-  return DecodeGameData(*text);
-}
-
 /// What one or more loads share with their worker, so that the file is read once.
 struct Job {
   std::filesystem::path file = GameDataFile();
@@ -51,7 +44,7 @@ struct Job {
 
 Task<> LoadTable(Table table, std::shared_ptr<Job> job) {
   co_await OnWorker([table, job] {
-    if (!job->workbook) job->workbook = ReadWorkbook(job->file);
+    if (!job->workbook) job->workbook = ReadGameData(job->file);
     job->install = table.parse(*job->workbook);
   });
   job->install();
@@ -71,7 +64,7 @@ Task<> LoadAll(std::function<void(int, int)> onProgress) {
 }
 
 void LoadAllNow(const std::filesystem::path& file) {
-  const Workbook workbook = ReadWorkbook(file);
+  const Workbook workbook = ReadGameData(file);
   for (const Table& table : kTables) table.parse(workbook)();
 }
 
