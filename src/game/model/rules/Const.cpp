@@ -7,6 +7,8 @@
 #include "game/model/rules/HvUtility.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "platform/Services.h"
+#include "platform/services/AdMediation.h"
 
 namespace velkaro::Const {
 namespace {
@@ -35,7 +37,7 @@ std::int64_t GetUUID() { return Halvorn::HvUtility::GetUUID(); }
 
 Color ParseColor(std::string_view hex) { return Halvorn::HvUtility::TryParseHtmlColor(hex).value_or(kBlack); }
 
-std::string GetCountryCode() { return Text::ToUpper(Platform::Get().GetSettings().country); }
+std::string GetCountryCode() { return Text::ToUpper(Online().ads->CountryCode()); }
 
 bool CheckInternetConnection() { return !TimeSystem::IsLocalTime() && Platform::Get().GetDevice().isReachable; }
 

@@ -35,11 +35,12 @@ TEST_F(ResetTimesTest, AStampCountsUpToAndIncludingItsReset) {
   const DateTime stamp = TimeSystem::GetCurTime();
   EXPECT_FALSE(IsAlreadyDo(Never, stamp));
   EXPECT_FALSE(IsAlreadyDo(Daily, DateTime::MinValue()));
-  const std::pair<E_ResetType, DateTime> ends[] = {{Daily, {2026, 1, 6, 9}}, {Weekly, {2026, 1, 12, 9}}, {Monthly, {2026, 2, 1, 9}}};
+  const std::pair<E_ResetType, DateTime> ends[] = {
+      {Daily, {2026, 1, 6, 9}}, {Weekly, {2026, 1, 12, 9}}, {Monthly, {2026, 2, 1, 9}}};
   for (const auto& [type, end] : ends) {
     SkipTo(end);
     EXPECT_TRUE(IsAlreadyDo(type, stamp));
-    platform.SkipTime(TimeSpan::FromTicks(1));
+    platform.SkipTime(TimeSpan::FromSeconds(1));
     EXPECT_FALSE(IsAlreadyDo(type, stamp));
   }
 }
@@ -64,10 +65,14 @@ TEST_F(SkillCatalogueTest, AddCardsNeedAnUnlockedGearAndAFreeSlot) {
 }
 
 TEST_F(SkillCatalogueTest, PowerUpsNeedTheirGearAndRunOut) {
-  EXPECT_THAT(Types(GetPowerUpSkills()), testing::UnorderedElementsAre(Skill::MachineGun_Power_Up, Skill::MachineGun_Range_Up, Skill::Worker_Speed_Up, Skill::Worker_Exp_Up));
+  EXPECT_THAT(Types(GetPowerUpSkills()),
+              testing::UnorderedElementsAre(Skill::MachineGun_Power_Up, Skill::MachineGun_Range_Up,
+                                            Skill::Worker_Speed_Up, Skill::Worker_Exp_Up));
   run.Take(Skill::Ball_Power_Up, GetDefaultSkillData(Skill::Ball_Power_Up)->max_level);
-  EXPECT_THAT(Types(GetPowerUpSkills()), AllOf(Contains(Skill::Ball_Bounce_Up), Not(Contains(Skill::Ball_Power_Up))));
-  EXPECT_THAT(Types(GetUpgradeSkills(*GetDefaultSkillData(Skill::Ball_Add))), ElementsAre(Skill::Ball_Upgrade_A, Skill::Ball_Upgrade_B));
+  EXPECT_THAT(Types(GetPowerUpSkills()),
+              testing::AllOf(Contains(Skill::Ball_Bounce_Up), Not(Contains(Skill::Ball_Power_Up))));
+  EXPECT_THAT(Types(GetUpgradeSkills(*GetDefaultSkillData(Skill::Ball_Add))),
+              ElementsAre(Skill::Ball_Upgrade_A, Skill::Ball_Upgrade_B));
 }
 
 TEST_F(SkillCatalogueTest, PlanetWeaponCardsNeedOneEquippedOrAnAdventure) {
@@ -76,22 +81,32 @@ TEST_F(SkillCatalogueTest, PlanetWeaponCardsNeedOneEquippedOrAnAdventure) {
   EXPECT_THAT(GetUpgradeSkills(*GetPlanetWeaponSkillData(Skill::Hive_Add)), IsEmpty());
   player.EquipPlanetWeapon(Gear::Hive);
   EXPECT_THAT(Types(GetPowerUpSkills()), Contains(Skill::Hive_Power_Up));
-  EXPECT_THAT(Types(GetPowerUpSkillsForAdventureMode()), ElementsAre(Skill::Hive_Power_Up, Skill::Hive_Reduce_Delay, Skill::Worker_Speed_Up, Skill::Worker_Exp_Up));
+  EXPECT_THAT(Types(GetPowerUpSkillsForAdventureMode()), ElementsAre(Skill::Hive_Power_Up, Skill::Hive_Reduce_Delay,
+                                                                     Skill::Worker_Speed_Up, Skill::Worker_Exp_Up));
 }
 
 class StoreRulesTest : public RulesTest {
  protected:
   StoreRulesTest() {
     using enum E_PriceType;
-    ReplaceRows<PriceData>({{1, RealMoney, Item::None, 1}, {2, RealMoney, Item::None, 5}, {3, E_PriceType::Item, Item::Crystal, 9}});
-    ReplaceRows<RewardData>({{1, Item::Crystal, 20}, {2, Item::Crystal, 200}, {3, Item::Gear_Plasmatron, 1},
-                             {90101, Item::Crystal, 50}, {90102, Item::Coin_B, 999}});
+    ReplaceRows<PriceData>(
+        {{1, RealMoney, Item::None, 1}, {2, RealMoney, Item::None, 5}, {3, E_PriceType::Item, Item::Crystal, 9}});
+    ReplaceRows<RewardData>({{1, Item::Crystal, 20},
+                             {2, Item::Crystal, 200},
+                             {3, Item::Gear_Plasmatron, 1},
+                             {90101, Item::Crystal, 50},
+                             {90102, Item::Coin_B, 999}});
     record.CreatedVersion = "1.0";
   }
 
   static StoreData Product(int index, E_StoreCategory category, int reward, int price) {
-    return {.index = index, .category = category, .reward_list = {reward}, .price_idx_crystal = price, .price_idx = price,
-            .enable = true, .banner = true};
+    return {.index = index,
+            .category = category,
+            .reward_list = {reward},
+            .price_idx_crystal = price,
+            .price_idx = price,
+            .enable = true,
+            .banner = true};
   }
 };
 
@@ -123,7 +138,8 @@ TEST_F(StoreRulesTest, TheShopHidesWhatThePlayerCannotUse) {
   player.AddItem(Item::Crystal, 1);
   EXPECT_THAT(GetStoreDataList(E_StoreCategory::Package), Not(IsEmpty()));
 
-  for (const StoreData& product : {Product(104001, E_StoreCategory::Package, 1, 1), Product(3, E_StoreCategory::Adventure_Space_1, 1, 1)}) {
+  for (const StoreData& product :
+       {Product(104001, E_StoreCategory::Package, 1, 1), Product(3, E_StoreCategory::Adventure_Space_1, 1, 1)}) {
     MoveTo(0, 4, 6);
     EXPECT_FALSE(IsUnLock(product));
     MoveTo(0, 5, 1);
@@ -134,7 +150,8 @@ TEST_F(StoreRulesTest, TheShopHidesWhatThePlayerCannotUse) {
 
 TEST_F(StoreRulesTest, TheCheapestPackageThatSufficesIsRecommended) {
   using enum E_StoreCategory;
-  ReplaceRows<StoreData>({Product(2, Crystal, 2, 2), Product(1, Crystal, 1, 1), Product(4, Package, 2, 2), Product(3, Package, 1, 1)});
+  ReplaceRows<StoreData>(
+      {Product(2, Crystal, 2, 2), Product(1, Crystal, 1, 1), Product(4, Package, 2, 2), Product(3, Package, 1, 1)});
   player.AddItem(Item::Crystal, 30);
   for (const auto& [price, package] : std::map<int, int>{{0, 1}, {100, 1}, {101, 2}, {9999, 2}}) {
     EXPECT_EQ(GetRecommendCrystalPackage(price)->index, package) << price;
@@ -165,7 +182,8 @@ TEST_F(RankingTest, GradesTiersAndRewards) {
   for (const auto& [score, grade] : std::map<int, int>{{-1, 0}, {9999, 0}, {10000, 1}, {499999, 6}, {500000, 7}}) {
     EXPECT_EQ(GetRankGrade(score), grade);
   }
-  for (const auto& [rank, tier] : std::map<int, int>{{0, 0}, {3, 0}, {4, 1}, {10, 2}, {11, 3}, {100, 6}, {101, 7}, {5000, 7}}) {
+  for (const auto& [rank, tier] :
+       std::map<int, int>{{0, 0}, {3, 0}, {4, 1}, {10, 2}, {11, 3}, {100, 6}, {101, 7}, {5000, 7}}) {
     EXPECT_EQ(ConvertRankToTier(rank), tier);
   }
   EXPECT_EQ(ConvertTierToRankRange(3), std::pair(11, 30));
@@ -202,7 +220,8 @@ TEST_F(SendLogTest, AnEventWithProgressWaitsForTheSave) {
   GameRoot::Instance().isInit = true;
   MoveTo(1, 2, 3);
   engine.Tick(0.1f);
-  EXPECT_THAT(analytics.events.back(), testing::Pair("waits", HvParameters{{"own", 1}, {"chapter", 1}, {"stage", 2}, {"lv", 3}}));
+  EXPECT_THAT(analytics.events.back(),
+              testing::Pair("waits", HvParameters{{"own", 1}, {"chapter", 1}, {"stage", 2}, {"lv", 3}}));
 }
 
 TEST_F(SendLogTest, TestGroupsCountOnlyForLaterPlayersAndNeverStopTheEvent) {

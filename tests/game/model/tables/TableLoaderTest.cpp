@@ -23,9 +23,7 @@ using testing::ThrowsMessage;
 /// Has a copy of the game's data that a test may spoil.
 class TableLoaderTest : public testing::Test {
  protected:
-  TableLoaderTest() {
-    std::filesystem::copy(DefaultAssetsFolder() / "data", assets.Path() / "data");
-  }
+  TableLoaderTest() { std::filesystem::copy(DefaultAssetsFolder() / "data", assets.Path() / "data"); }
   ~TableLoaderTest() override { TableLoader::LoadAllNow(DefaultAssetsFolder() / "data" / "GameData"); }
 
   void ReplaceSheet(const std::string& name, std::string_view csv) {
@@ -34,9 +32,19 @@ class TableLoaderTest : public testing::Test {
     SafeFile::Write(TableLoader::GameDataFile(), EncodeGameData(workbook));
   }
 
+  /// Runs frames until the task ends, and throws what it threw.
   void Finish(const Task<>& task) {
-    while (task.IsRunning()) engine.Tick(0.02f);
-    task.await_resume();
+    const auto watch = [](Task<> watched) -> Task<std::exception_ptr> {
+      try {
+        co_await watched;
+        co_return nullptr;
+      } catch (const std::exception&) {
+        co_return std::current_exception();
+      }
+    };
+    const Task<std::exception_ptr> outcome = watch(task);
+    while (outcome.IsRunning()) engine.Tick(0.02f);
+    if (const std::exception_ptr failure = outcome.await_resume()) std::rethrow_exception(failure);
   }
 
   static TestPlatformOptions Using(const TempFolder& assets) {
@@ -62,14 +70,17 @@ TEST_F(TableLoaderTest, LoadsEveryTableAndReportsProgress) {
   }));
   EXPECT_EQ(progress.size(), 20u);
   EXPECT_EQ(progress.back(), 19);
-  EXPECT_THAT(FormatRow(StageData::StageDataMap.at(7)), ElementsAre("7", "Dungeon_A", "0", "1", "2", "300", "[1,-2]", "0", "0", "[]"));
+  EXPECT_THAT(FormatRow(StageData::StageDataMap.at(7)),
+              ElementsAre("7", "Dungeon_A", "0", "1", "2", "300", "[1,-2]", "0", "0", "[]"));
   EXPECT_EQ(StageData::StageDataList.back().mode, E_GameMode::Adventure_A);
-  EXPECT_THAT([] { StageData::StageDataMap.at(9); }, ThrowsMessage<std::out_of_range>("StageData has no row with index 9"));
+  EXPECT_THAT([] { StageData::StageDataMap.at(9); },
+              ThrowsMessage<std::out_of_range>("StageData has no row with index 9"));
 }
 
 TEST_F(TableLoaderTest, ABadTableEndsTheLoadNamingTheCellAndKeepsItsRows) {
   const std::pair<const char*, const char*> cases[] = {
-      {"index:int,type:Enum<E_GroundType>,hp:float\n1,Star,5\n2,Star,much", R"(GroundData, column "hp:float": "much" in row 2)"},
+      {"index:int,type:Enum<E_GroundType>,hp:float\n1,Star,5\n2,Star,much",
+       R"(GroundData, column "hp:float": "much" in row 2)"},
       {"index:int,type:Enum<E_GroundType>\n1,star", R"("star" in row 1 is no Enum<E_GroundType>)"},
       {"index:int,type:Enum<E_GroundType>\n,Star", R"("" in row 1 is no int)"},
       {"index:int,type:Enum<E_GameMode>\n1,None", "its field takes Enum<E_GroundType>"},
@@ -86,7 +97,8 @@ TEST_F(TableLoaderTest, ABadTableEndsTheLoadNamingTheCellAndKeepsItsRows) {
 }
 
 TEST_F(TableLoaderTest, AFileThatCannotBeDecodedEndsTheLoad) {
-  for (const char* text : {"", "{\"jsonObject\": {", "[]", "{\"jsonObject\": {}}", R"({"jsonObject": {"StageData": {"index:int": [1]}}})"}) {
+  for (const char* text : {"", "{\"jsonObject\": {", "[]", "{\"jsonObject\": {}}",
+                           R"({"jsonObject": {"StageData": {"index:int": [1]}}})"}) {
     SafeFile::Write(TableLoader::GameDataFile(), text);
     EXPECT_THROW(Finish(TableLoader::LoadAll()), std::runtime_error) << text;
   }
@@ -99,12 +111,14 @@ TEST_F(TableLoaderTest, MalformedCsvNamesItsLine) {
 }
 
 TEST_F(TableLoaderTest, RowsWrittenToTheSheetsAreReadBack) {
-  SafeFile::Write(assets.Path() / "Foes.csv", "index:int,hp:float,delay:float,key:string,on_ground:bool\n1,5,1,Old,no\n");
+  SafeFile::Write(assets.Path() / "Foes.csv",
+                  "index:int,hp:float,delay:float,key:string,on_ground:bool\n1,5,1,Old,no\n");
   CsvSheetService service;
   LiveSheets sheets(service, {.spreadSheetID = assets.Path(), .sheetIDs = {{"EnemyData", "Foes"}}});
   const EnemyData odd{1, 0.1f, 2.5f, "a \"quoted\", two-line\nkey", true};
   std::vector<bool> added;
-  for (const EnemyData& row : {odd, EnemyData{.index = 2}}) sheets.Write(row, [&](bool isNew) { added.push_back(isNew); });
+  for (const EnemyData& row : {odd, EnemyData{.index = 2}})
+    sheets.Write(row, [&](bool isNew) { added.push_back(isNew); });
   EXPECT_THAT(added, ElementsAre(false, true));
 
   {
