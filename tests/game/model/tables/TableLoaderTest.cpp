@@ -136,12 +136,12 @@ TEST_F(TableLoaderTest, KeyedTablesComeFromTheirOwnAssetAndKeepTheFirstRowOfAKey
   using namespace Halvorn;
   Finish(Tables::Create());
   CrossPromotionInfo games = *Tables::Instance()->GetTable<CrossPromotionInfo>();
-  EXPECT_EQ(games.GetData(2), &games.DataList.at(1));
+  EXPECT_EQ(games.GetData(1002), &games.DataList.at(1));
 
-  games.FirstKey[1] = "1";
+  games.FirstKey[1] = "1001";
   games.Load();
-  EXPECT_EQ(games.GetData(1)->name, "Velkaro");
-  EXPECT_EQ(games.GetData(2), nullptr);
+  EXPECT_EQ(games.GetData(1001)->name, "Velkaro");
+  EXPECT_EQ(games.GetData(1002), nullptr);
 }
 
 }  // namespace
