@@ -1,9 +1,16 @@
 #include "engine/render/Display.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
+
+// Mesa leaks a little of its own, which is no fault for LeakSanitizer to report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libEGL_mesa.so\nleak:_dri.so\nleak:libgallium\n"; }
 
 namespace velkaro {
 namespace {
@@ -11,6 +18,17 @@ namespace {
 constexpr int kFirstSide = 64;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// SDL unloads the graphics driver with the window, and the driver then leaks whatever it keeps in its globals.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
 
 }  // namespace
 
@@ -31,12 +49,14 @@ Display::Video::Video(Kind kind) {
 }
 
 Display::Display(Kind kind) : video(kind) {
-  window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSide, kFirstSide,
-                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL));
+  window.reset(
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSide, kFirstSide,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL));
   if (!window) Fail("Cannot open a window");
   const Uint32 pacing = kind == Kind::Desktop ? SDL_RENDERER_PRESENTVSYNC : 0;
   device.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing));
   if (!device) Fail("Cannot draw with OpenGL");
+  if (kind == Kind::Offscreen) KeepLibrariesLoaded();
 }
 
 }  // namespace velkaro

@@ -11,7 +11,7 @@ namespace velkaro {
 
 struct OffscreenWindow::State {
   Display display{Display::Kind::Offscreen};
-  Renderer renderer{display.Device()};
+  Renderer renderer{display.Device(), Renderer::Loading::OnDemand};
   std::optional<Texture> target;
 };
 

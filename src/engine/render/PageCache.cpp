@@ -31,15 +31,13 @@ void PageCache::SetOutputScale(float pixelsPerReferencePixel) {
 
 const PageCache::Page& PageCache::Get(const AtlasPage& page, bool grey) {
   Entry& entry = entries[&page];
-  if (!entry.colour) {
-    entry.source = entry.decoding.valid() ? entry.decoding.get() : Decode(page, halve);
-    entry.colour = Upload(entry.source);
+  std::optional<Page>& wanted = grey ? entry.grey : entry.colour;
+  if (!wanted) {
+    Decoded decoded = !grey && entry.decoding.valid() ? entry.decoding.get() : Decode(page, halve);
+    if (grey) decoded.pixels.MakeGrey();
+    wanted = Upload(decoded);
   }
-  if (grey && !entry.grey) {
-    entry.source.pixels.MakeGrey();
-    entry.grey = Upload(std::exchange(entry.source, {}));
-  }
-  return grey ? *entry.grey : *entry.colour;
+  return *wanted;
 }
 
 void PageCache::Prefetch() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <future>
 #include <optional>
 #include <unordered_map>
@@ -50,8 +49,6 @@ class PageCache {
     std::future<Decoded> decoding;
     std::optional<Page> colour;
     std::optional<Page> grey;
-    /// Kept to make the grey copy from.
-    Decoded source;
   };
 
   static Decoded Decode(const AtlasPage& page, bool halve);

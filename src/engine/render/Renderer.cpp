@@ -31,7 +31,8 @@ void SetDrawColor(SDL_Renderer* device, Color color) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* device) : device(device), pages(device), glyphs(device) {
+Renderer::Renderer(SDL_Renderer* device, Loading loading)
+    : device(device), loading(loading), pages(device), glyphs(device) {
   SDL_SetRenderDrawBlendMode(device, static_cast<SDL_BlendMode>(Texture::PremultipliedBlendMode()));
 }
 
@@ -41,6 +42,7 @@ void Renderer::Draw(const Texture* target) {
   const Vec2 stretch{size.x / Screen::PixelSize().x, size.y / Screen::PixelSize().y};
   const Rect viewport{Screen::Viewport().min * stretch, Screen::Viewport().max * stretch};
   pages.SetOutputScale(viewport.Height() / Screen::kReferenceSize.y);
+  if (loading == Loading::Ahead) pages.Prefetch();
   drawCalls = 0;
 
   UpdateStill(Camera::FindMain());

@@ -13,7 +13,10 @@ class Camera;
 /// Draws the engine's scenes on one graphics device: the world as the main camera sees it, then the canvases.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* device);
+  /// Whether atlases that are merely wanted are brought in ahead of time, in the background.
+  enum class Loading { OnDemand, Ahead };
+
+  Renderer(SDL_Renderer* device, Loading loading);
 
   /// Fills `target` or, without one, the device's own output, stretching `Screen` over it.
   void Draw(const Texture* target);
@@ -22,8 +25,6 @@ class Renderer {
   /// Makes `target` a target texture of that size, unless it is one already.
   const Texture& EnsureTarget(std::optional<Texture>& target, Vec2 size) const;
 
-  /// Brings the wanted atlases closer to being ready, without waiting for them.
-  void Prefetch() { pages.Prefetch(); }
   /// Of the last `Draw`.
   int DrawCalls() const { return drawCalls; }
 
@@ -44,6 +45,7 @@ class Renderer {
   void Flush();
 
   SDL_Renderer* device;
+  Loading loading;
   PageCache pages;
   GlyphCache glyphs;
   Batcher batcher;

@@ -105,7 +105,7 @@ struct Window::State {
   }
 
   Display display{Display::Kind::Desktop};
-  Renderer renderer{display.Device()};
+  Renderer renderer{display.Device(), Renderer::Loading::Ahead};
   std::optional<Texture> halfTarget;
   bool halfResolution = false;
   bool hidden = false;
@@ -151,7 +151,6 @@ void Window::Draw() {
     renderer.Draw(nullptr);
   }
   SDL_RenderPresent(state->display.Device());
-  renderer.Prefetch();
 }
 
 int Window::DrawCalls() const { return state->renderer.DrawCalls(); }
