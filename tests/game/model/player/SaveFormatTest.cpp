@@ -1,0 +1,190 @@
+#include "game/model/player/SaveFormat.h"
+
+#include <nlohmann/json.hpp>
+
+#include "support/ModelTest.h"
+
+namespace velkaro {
+namespace {
+
+using enum E_GearType;
+using Json = nlohmann::json;
+using SaveFormatTest = ModelTest;
+
+DateTime At(int number) { return DateTime(2026, 3, 4, 5, 6, 7).AddDays(number) + TimeSpan::FromTicks(number); }
+
+const SeasonRecord kSeason{At(1), At(2), true};
+const ScaledSeasonRecord kScaledSeason{kSeason, 3, 4, 5, 6};
+
+EventOneTimeRecord FullEvent() {
+  return {kScaledSeason,
+          At(3),
+          At(4),
+          2,
+          {1, 2},
+          7,
+          8,
+          9,
+          4,
+          {3, 1},
+          {2},
+          {{"Zoë \"the\" 두더지", 5'000'000'000, false}, {"me", 12, true}},
+          17,
+          6'000'000'000,
+          true,
+          1,
+          11};
+}
+
+AdventureRecord FullAdventure() {
+  using enum E_AdventureObjectType;
+  return {kScaledSeason,
+          2,
+          At(5),
+          3,
+          true,
+          {4, {2, 1, 0, 0, 0}, {Shell, E_GearType::None, Hive, E_GearType::None}, {1.5f, -0.1f}},
+          {{7, At(6)}},
+          {9, 8},
+          {{E_ItemType::Stella_Energy, BigNumber(31)}},
+          {{{21, Boss, At(7), At(8)}, 2, true, 0.3f, {3, 4}}},
+          {{{22, Planet, At(9), At(10)}, 3, true}},
+          {{{23, Alien, At(11), At(12)}, {5, 6}, At(13)}},
+          At(14),
+          {{30, 1}, {4, 2}, {100, 3}},
+          {4},
+          22};
+}
+
+/// No field has its default, and no ordered map is in the order of its keys.
+UserData FullRecord() {
+  return {
+      .CreatedVersion = "1.2.3",
+      .CreatedAt = At(15),
+      .UUID = 8'639'999'900'009,
+      .Chapter = 2,
+      .GameRecordMap = {{E_GameMode::Stage, {3, 4, 0.1f, 77.7f, 5, At(16), 6, {"1_1", "1_2"}, At(17)}}},
+      .GuideQuestRecord = {5, 2, true, {2, 1}},
+      .CountRecordMap = {{E_RecordCountKeys::HeartBeartCount, 9}},
+      .GameSpeed = 1.35f,
+      .Inventory = {{E_ItemType::Coin_A, BigNumber(1001.1)},
+                    {E_ItemType::Coin_B, BigNumber(1.5, 200)},
+                    {E_ItemType::Coin_C, BigNumber(-3)},
+                    {E_ItemType::Coin_D, BigNumber(0x1p63)}},
+      .Gears = {{Saw, {Saw, 3, 4}}, {Worker, {Worker, 1, 2}}},
+      .NewGearList = {Missile},
+      .DiggerList = {{2, 12, 4, 50, true, true}, {1, 3, 1, 7, false, false}},
+      .DiggerSlotCount = 3,
+      .PlanetWeapons = {{Shell, {Shell, 10, 5}}, {Hive, {Hive, 1, 2}}},
+      .equipedPlanetWeapon = Hive,
+      .PlanetWeaponQuestLevel = 4,
+      .BoardModuleList = {{"aB3dE6gH", 103, 12, true}},
+      .EquippedBoardModule = {{E_BoardModulePartsType::Weapon_R, "aB3dE6gH"}, {E_BoardModulePartsType::Machine, ""}},
+      .RandomSeeds = {INT32_MIN, 0, INT32_MAX},
+      .SlotMachineUseCount = 61,
+      .OfflineRewardDate = At(18),
+      .DropDateCoinB = At(19),
+      .DropCountCoinB = 2,
+      .OfferwallEnterDate = At(20),
+      .FreeCashRewardDate = DateTime::MaxValue(),
+      .InhouseRewardList = {"other"},
+      .PurchaseList = {{2001, 3, At(21)}},
+      .PackageOpenDateMap = {{200001, At(22)}},
+      .IsAdSkipPackageShown = true,
+      .IsClaimedFirstPurchaseReward = true,
+      .AdRewardRecordMap = {{E_AdReward::Ad_Worker, {2, E_AdReward::Ad_Worker, At(23)}}},
+      .AdWatchRecord = {1, 2, At(24), At(25)},
+      .IsFirstSetNextInterstitialAdTime = false,
+      .Ad_SlotMachineJackpotShownDate = At(26),
+      .HighestAdRevenue = 0.1,
+      .HighestAdRevenueAllTime = 1.0 / 3,
+      .IsFirstEcpmEventSent = true,
+      .EventOneTimeRecord = FullEvent(),
+      .AdventureRecord = FullAdventure(),
+      .AdventurePassRecord = AdventurePassRecord{kSeason, E_PassPurchaseType::Master, 1, 13, 40, {1}, {2}, {3}},
+      .CrystalEventRecord = CrystalEventRecord{kSeason, At(27), 3, 44},
+      .EventRankingUserTag = "#NL_abc123",
+      .IsChangeRankingUserTag = true,
+      .IsRecieveFreePlanetCoin = true,
+      .IsFirstDropPlanetCoin = false,
+      .IsRecieveFreeReborn = true,
+      .IsRecieveFreeWarpCard = true,
+      .IsFirstPullDigger = false,
+      .IsRecieveFirstAdventureReward = true,
+      .StageStartDate = At(28),
+      .StageStartDateBefroeClear = At(29),
+      .StageTryCount = 3,
+      .TotalStageClearSecond = 7'000'000'000,
+      .LevelStartDate = At(30),
+      .LevelStartDateBefroeClear = At(31),
+      .LevelTryCount = 2,
+      .TotalLevelClearSecond = 99};
+}
+
+TEST_F(SaveFormatTest, EveryFieldSurvivesARestart) {
+  const Json defaults = Json::parse(SerializeUserData({}));
+  const Json full = Json::parse(SerializeUserData(FullRecord()));
+  for (const auto& [field, value] : defaults.items()) EXPECT_NE(full.at(field), value) << field << " is not tested";
+
+  Record() = FullRecord();
+  Player().Save(true);
+  Restart();
+  EXPECT_TRUE(Record() == FullRecord()) << Json::diff(full, Json::parse(SerializeUserData(Record())));
+}
+
+TEST_F(SaveFormatTest, FieldsThatASaveLacksKeepTheirDefaults) {
+  const UserData expected{.GameRecordMap = {{E_GameMode::Dungeon_A, {.Level = 9}}},
+                          .Inventory = {{E_ItemType::Coin_B, BigNumber(1001)}}};
+  EXPECT_TRUE(ParseUserData(R"({"GameRecordMap": {"2": {"Level": 9, "LastRecord": null}},
+                                "Inventory": {"2002": 1001}, "FromALaterVersion": 1})") == expected);
+}
+
+TEST_F(SaveFormatTest, RefusesWhatIsNotARecord) {
+  const std::string deep = R"({"x":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"y":1})";
+  for (const std::string& text : std::vector<std::string>{
+           "", "[]", R"({"Chapter": "2"})", R"({"Chapter": 3000000000})", R"({"GameSpeed": 1e300})",
+           R"({"CreatedAt": "2026-02-30T00:00:00"})", R"({"Inventory": {"Coin_A": 1}})",
+           R"({"AdventureRecord": {"SpaceShip": {"DiggerSlot": [1, 2, 3, 4, 5, 6]}}})", deep}) {
+    EXPECT_THROW(ParseUserData(text), std::exception) << text.substr(0, 80);
+  }
+}
+
+/// Everything that indexes a table with what the save holds.
+void ApplyTheRules() {
+  UserDataSystem& player = GameRoot::UDS();
+  for (const GearData& gear : GearData::GearDataList) Balancing::GetGearDamage(gear);
+  for (const PlanetWeaponRecord& weapon : player.GetPlanetWeaponList()) {
+    Balancing::GetPlanetWeaponLevelUpCost(weapon.Grade, weapon.Level);
+  }
+  for (const BoardModuleRecord& piece : player.GetUD().BoardModuleList) {
+    Balancing::GetBoardModuleValue(piece.Uid);
+    Balancing::GetBoardModuleLevelUpCost(piece.Level);
+  }
+  Balancing::GetEnemyMaxHp(EnemyData::EnemyDataList.front());
+  Balancing::GetEarningExp();
+  Balancing::GetWorkerMvs();
+  Balancing::GetOneTimeBonusValue();
+  player.GetEquipDiggerListOnlyS();
+  player.GuideQuestRewardAvailable();
+  player.GetItemCount(E_ItemType::Adventure_Energy);
+  if (EventOneTimeRecord* event = player.GetOneTimeRecord()) event->GetRankList();
+}
+
+TEST_F(SaveFormatTest, NoNumberInASaveBreaksTheRules) {
+  UserData record = FullRecord();
+  record.EventOneTimeRecord->EndDate = record.AdventureRecord->EndDate = DateTime::MaxValue();
+  const Json sound = Json::parse(SerializeUserData(record));
+  const Json leaves = sound.flatten();
+  for (const auto& [pointer, value] : leaves.items()) {
+    if (!value.is_number_integer()) continue;
+    for (const int number : {INT32_MIN, -1, 77, INT32_MAX}) {
+      Json forged = sound;
+      forged[Json::json_pointer(pointer)] = number;
+      Record() = ParseUserData(forged.dump());
+      EXPECT_NO_THROW(ApplyTheRules()) << pointer << " = " << number;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkaro

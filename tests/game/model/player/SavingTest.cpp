@@ -1,0 +1,144 @@
+#include <fstream>
+
+#include "base/SafeFile.h"
+#include "game/model/player/EtcManager.h"
+#include "game/model/player/SaveFormat.h"
+#include "support/ModelTest.h"
+
+namespace velkaro {
+namespace {
+
+using testing::ElementsAre;
+
+class SavingTest : public ModelTest {
+ protected:
+  SavingTest() { EtcManager::Instance().Init(); }
+
+  std::filesystem::path File() { return platform->GetSaveStore().File(); }
+  std::filesystem::path PreviousFile() { return platform->GetSaveStore().PreviousFile(); }
+  static void Overwrite(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::remove(file);
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  int ChapterOnDisk() { return ParseUserData(SaveStore::Decode(*SafeFile::Read(File())).at("UserData")).Chapter; }
+  static void SaveChapter(int chapter, bool withFile = true) {
+    Record().Chapter = chapter;
+    Player().Save(withFile);
+  }
+};
+
+TEST_F(SavingTest, ANewPlayerIsSavedAtOnceAndRecognisedNextTime) {
+  const UserData first = Record();
+  EXPECT_TRUE(GameRoot::Instance().IsNewUser);
+  EXPECT_EQ(Count(E_ItemType::Coin_A), 100);
+  EXPECT_THAT(analytics->names, ElementsAre("install", "launch"));
+
+  Restart();
+  Tick();
+  EXPECT_FALSE(GameRoot::Instance().IsNewUser);
+  EXPECT_EQ(Record().UUID, first.UUID);
+  EXPECT_EQ(Record().CreatedAt, DateTime(2026, 1, 5, 12, 0, 0));
+  EXPECT_THAT(analytics->names, ElementsAre("launch"));
+  EXPECT_EQ(Player().TakeLoadNotice(), std::nullopt);
+}
+
+TEST_F(SavingTest, FurtherSavesOfAFrameAreMadeInTheNext) {
+  SaveChapter(1);
+  SaveChapter(2);
+  SaveChapter(3, false);
+  EXPECT_EQ(ChapterOnDisk(), 1);
+  Tick();
+  EXPECT_EQ(ChapterOnDisk(), 3);
+  Tick();
+  SaveChapter(4, false);
+  Tick(2);
+  EXPECT_EQ(ChapterOnDisk(), 3);
+}
+
+TEST_F(SavingTest, PausingAndQuittingAlwaysWriteTheCurrentRecord) {
+  SaveChapter(1);
+  EtcManager::Instance().SaveGameDataAsync();
+  SaveChapter(2);
+  engine->SetPaused(true);
+  EXPECT_EQ(ChapterOnDisk(), 2);
+  SaveChapter(3);
+  engine->NotifyQuit();
+  EXPECT_EQ(ChapterOnDisk(), 3);
+}
+
+TEST_F(SavingTest, SavesByItselfOnceAMinute) {
+  Record().Chapter = 1;
+  RunFor(59);
+  EXPECT_EQ(ChapterOnDisk(), 0);
+  RunFor(2);
+  Record().Chapter = 2;
+  RunFor(58);
+  EXPECT_EQ(ChapterOnDisk(), 1);
+  RunFor(2);
+  EXPECT_EQ(ChapterOnDisk(), 2);
+}
+
+TEST_F(SavingTest, NothingIsWrittenWhileSavingIsOff) {
+  SaveChapter(1);
+  SaveChapter(2);
+  Player().AutoSaveEnable(false);
+  RunFor(61);
+  engine->NotifyQuit();
+  EXPECT_FALSE(Player().SaveNow());
+  EXPECT_EQ(ChapterOnDisk(), 1);
+}
+
+TEST_F(SavingTest, AFailedWriteIsLoggedAndLeavesTheLastGoodFile) {
+  platform->SetDiskFull(true);
+  SaveChapter(1);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  RunFor(61);
+  EXPECT_EQ(TakeErrors().size(), 2u) << "the background save and its retry";
+  EXPECT_EQ(ChapterOnDisk(), 0);
+}
+
+TEST_F(SavingTest, DamageAtAnyByteFallsBackOnThePreviousSave) {
+  Record().Chapter = 1;
+  Player().SaveNow();
+  Record().Chapter = 2;
+  Player().SaveNow();
+  const std::string good = *SafeFile::Read(File());
+  const std::string previous = *SafeFile::Read(PreviousFile());
+
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    std::string changed = good;
+    changed[at] ^= 1;
+    for (const std::string& damaged : {good.substr(0, at), changed}) {
+      Overwrite(File(), damaged);
+      Player().Load();
+      ASSERT_EQ(Record().Chapter, 1) << at;
+      ASSERT_EQ(SafeFile::Read(PreviousFile()), previous) << at;
+      const std::string setAside = File().string() + ".damaged-1";
+      ASSERT_EQ(SafeFile::Read(setAside), damaged) << at;
+      std::filesystem::remove(setAside);
+    }
+  }
+  EXPECT_EQ(Player().TakeLoadNotice(), "AlertMsg/Msg_Save_Recovered");
+}
+
+TEST_F(SavingTest, WithNoUsableFileANewGameStartsAndTheLobbySaysSoOnce) {
+  platform->GetSaveStore().Set("UserData", R"({"Chapter": "intact file, senseless record"})");
+  platform->GetSaveStore().WriteFile();
+  Overwrite(PreviousFile(), "noise");
+  Restart();
+  EtcManager::Instance().Init();
+  EXPECT_EQ(Count(E_ItemType::Coin_A), 100);
+  EXPECT_EQ(log.warnings.size(), 2u);
+
+  Tick();
+  EXPECT_TRUE(screens->IsEmpty());
+  PretendScene("LobbyScene");
+  Tick();
+  EXPECT_EQ(screens->popups.at(0).text, Term("AlertMsg/Msg_Save_Lost"));
+  screens->Accept();
+  Tick();
+  EXPECT_TRUE(screens->IsEmpty());
+}
+
+}  // namespace
+}  // namespace velkaro
