@@ -9,9 +9,6 @@
 #include <string_view>
 #include <vector>
 
-// Mesa leaks a little of its own, which is no fault for LeakSanitizer to report.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libEGL_mesa.so\nleak:_dri.so\nleak:libgallium\n"; }
-
 namespace velkaro {
 namespace {
 
@@ -49,9 +46,8 @@ Display::Video::Video(Kind kind) {
 }
 
 Display::Display(Kind kind) : video(kind) {
-  window.reset(
-      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSide, kFirstSide,
-                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL));
+  window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSide, kFirstSide,
+                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) Fail("Cannot open a window");
   const Uint32 pacing = kind == Kind::Desktop ? SDL_RENDERER_PRESENTVSYNC : 0;
   device.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | pacing));
