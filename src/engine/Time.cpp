@@ -16,7 +16,7 @@ void Time::BeginFrame(float seconds) {
   ++frame;
   realDelta = seconds;
   realNow += seconds;
-  delta = std::min(seconds, kLongestGameFrame) * scale;
+  delta = holds > 0 ? 0 : std::min(seconds, kLongestGameFrame) * scale;
   now += delta;
   unstepped += delta;
 }

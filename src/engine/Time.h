@@ -42,6 +42,7 @@ class Time : public Current<Time> {
 
  private:
   friend class Engine;
+  friend class TimeHold;
 
   void BeginFrame(float seconds);
   /// Ends the running fixed step, and begins the next if one is due.
@@ -56,6 +57,7 @@ class Time : public Current<Time> {
   int64_t frame = 0;
   int64_t fixedSteps = 0;
   int targetFrameRate = 60;
+  int holds = 0;
   bool inFixedStep = false;
 };
 

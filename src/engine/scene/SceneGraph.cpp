@@ -128,7 +128,10 @@ void SceneGraph::EndFrame() {
 void SceneGraph::SwapScene(const std::string& key) {
   while (Empty(*scene)) continue;
   scene.reset(new Node(key, nullptr));
-  Attempt("Loading " + key, [&] { BuildTemplate(key, *scene); });
+  Attempt("Loading " + key, [&] {
+    BuildTemplate(key, *scene);
+    sceneLoaded.Emit();
+  });
 }
 
 void SceneGraph::Clear() {

@@ -5,6 +5,7 @@
 
 #include "engine/Current.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Signal.h"
 
 namespace velkaro {
 
@@ -34,6 +35,9 @@ class SceneGraph : public Current<SceneGraph> {
   void EndFrame();
   /// Destroys every node, running the hooks while the other systems still exist.
   void Clear();
+
+  /// Emitted once a new scene has been built, before its first `Start`.
+  Signal<> sceneLoaded;
 
  private:
   friend class Component;

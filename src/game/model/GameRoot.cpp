@@ -16,6 +16,5 @@ void GameRoot::SetSelectGameMode(E_GameMode mode, int stage) {
   currGameStage = stage;
 }
 
-void GameRoot::Update() { PLP().Update(); }
 
 }  // namespace velkaro

@@ -83,7 +83,6 @@ class GameRoot : public Singleton<GameRoot> {
     return *std::get<Slot<T>>(Instance().ports).port;
   }
 
-  void Update() override;
 
   UserDataSystem UserDataSys;
   ShopSystem ShopSys;

@@ -9,8 +9,6 @@ class LoginPort : public Port<LoginPort> {
  public:
   /// Called once, after the save has been loaded.
   virtual void Init() {}
-  /// Called every frame.
-  virtual void Update() {}
   virtual bool IsSignedIn() const { return false; }
 };
 

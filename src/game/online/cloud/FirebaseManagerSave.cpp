@@ -1,0 +1,95 @@
+#include "base/Log.h"
+#include "base/Text.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/SaveFormat.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/rules/Constants.h"
+#include "game/online/AwaitAnswer.h"
+#include "game/online/cloud/FirebaseManager.h"
+#include "game/online/cloud/HvPlatformLoginProp.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
+#include "platform/services/Documents.h"
+
+namespace velkaro {
+namespace {
+
+DocumentPath PathOf(const std::string& userId) { return {"user_data", userId}; }
+
+Json FirebaseUserData(const std::string& userId, const std::string& bytes) {
+  return {{"binary", bytes},
+          {"saveDate", TimeSystem::GetCurTime().Ticks()},
+          {"userid", userId},
+          {"binary_str", Text::ToBase64(bytes)}};
+}
+
+std::string ContentOf(const Json& document) {
+  const std::string encoded = document.value("binary_str", "");
+  if (encoded.empty()) return document.at("binary");
+  const std::optional<std::string> bytes = Text::FromBase64(encoded);
+  if (!bytes) throw std::runtime_error("binary_str is not Base64");
+  return *bytes;
+}
+
+Task<Documents::Snapshot> Fetch(std::optional<std::string> userId) {
+  const Documents::Snapshot failure{.failed = true};
+  if (!userId) co_return failure;
+  co_return co_await AwaitAnswer([&](auto reply) { Online().documents->Get(PathOf(*userId), reply); }, failure);
+}
+
+void RequireRecord(const SaveStore::Values& values) { ParseUserData(values.at(std::string(Const::kUserDataKey))); }
+
+}  // namespace
+
+std::optional<std::string> FirebaseManager::CloudUserId() const {
+  const std::optional<CloudUser>& user = HvPlatformLoginProp::Get().fUser;
+  return hasDocumentService && user ? std::optional(user->userId) : std::nullopt;
+}
+
+Task<bool> FirebaseManager::UploadUserData() {
+  const std::optional<std::string> userId = CloudUserId();
+  if (!userId) co_return false;
+
+  UserDataSystem& player = GameRoot::UDS();
+  player.CheckRandomSeed();
+  if (!player.SaveToCache()) co_return false;
+  // A device that cannot write its own file is all the more reason to go on.
+  SaveStore& store = Platform::Get().GetSaveStore();
+  store.WriteFileAsync();
+
+  const Json document = FirebaseUserData(*userId, store.RawBytes());
+  co_return co_await AwaitAnswer<bool>([&](auto reply) { Online().documents->Set(PathOf(*userId), document, reply); });
+}
+
+Task<std::optional<int64_t>> FirebaseManager::GetSaveDate() {
+  const std::optional<std::string> userId = CloudUserId();
+  if (!userId) co_return 0;
+  const Documents::Snapshot snapshot = co_await Fetch(userId);
+  if (snapshot.failed) co_return std::nullopt;
+  if (!snapshot.document) co_return 0;
+
+  const Json date = snapshot.document->value("saveDate", Json());
+  co_return date.is_number_integer() && date > 0 ? std::optional(date.get<int64_t>()) : std::nullopt;
+}
+
+Task<bool> FirebaseManager::DownLoadData() {
+  const Documents::Snapshot snapshot = co_await Fetch(CloudUserId());
+  if (!snapshot.document) co_return false;
+  try {
+    Platform::Get().GetSaveStore().Replace(ContentOf(*snapshot.document), RequireRecord);
+  } catch (const std::exception& error) {
+    Log::Warning("The cloud save was not installed: {}", error.what());
+    co_return false;
+  }
+  GameRoot::UDS().saveEnable = false;
+  GameRoot::UDS().Load();
+  co_return true;
+}
+
+Task<bool> FirebaseManager::DeleteData() {
+  const std::optional<std::string> userId = CloudUserId();
+  if (!userId) co_return false;
+  co_return co_await AwaitAnswer<bool>([&](auto reply) { Online().documents->Delete(PathOf(*userId), reply); });
+}
+
+}  // namespace velkaro
