@@ -1,0 +1,85 @@
+#include "base/SafeFile.h"
+#include "base/Text.h"
+#include "game/online/OnlineTest.h"
+#include "game/online/cloud/FirebaseManager.h"
+#include "game/online/cloud/HvPlatformLoginProp.h"
+
+namespace velkaro {
+namespace {
+
+class CloudSaveTest : public OnlineTest {
+ protected:
+  CloudSaveTest() {
+    Finish(Cloud().InitFirebase());
+    Finish(HvPlatformLoginProp::Get().Login(HvPlatformLoginProp::LoginPlatformType::Google));
+    copy = folder.Path() / "cloud/user_data" / (HvPlatformLoginProp::Get().fUser.value().userId + ".json");
+  }
+
+  static FirebaseManager& Cloud() { return FirebaseManager::Instance(); }
+  static void Earn(int crystals) { Player().AddItem(E_ItemType::Crystal, crystals); }
+
+  std::filesystem::path copy;
+};
+
+TEST_F(CloudSaveTest, AnUploadSendsTheCurrentRecordEvenAfterASaveInTheSameFrame) {
+  EXPECT_EQ(Finish(Cloud().GetSaveDate()), 0);
+  Player().Save(true);
+  Earn(7);
+  const DateTime uploadedAt = TimeSystem::GetCurTime();
+  ASSERT_TRUE(Finish(Cloud().UploadUserData()));
+  EXPECT_EQ(Finish(Cloud().GetSaveDate()), uploadedAt.Ticks());
+
+  Json document = ReadJsonObject(copy).value();
+  document["binary_str"] = "";
+  std::ofstream(copy) << document;
+  Earn(100);
+  ASSERT_TRUE(Finish(Cloud().DownLoadData()));
+  EXPECT_EQ(Count(E_ItemType::Crystal), 7);
+  EXPECT_FALSE(Player().saveEnable);
+}
+
+TEST_F(CloudSaveTest, ACorruptCopyLeavesTheLocalSaveUntouched) {
+  ASSERT_TRUE(Finish(Cloud().UploadUserData()));
+  SaveStore& store = platform->GetSaveStore();
+  const std::string cut = store.RawBytes().substr(0, 200);
+  store.Set("UserData", "[\"intact, but no record\"]");
+  const std::string noRecord = store.RawBytes();
+  Earn(7);
+  Player().SaveNow();
+  const auto local = SafeFile::Read(store.File());
+
+  const auto holding = [](const std::string& text) { return JsonText({{"binary_str", text}}); };
+  for (const std::string& content :
+       {std::string("{\"bin"), std::string("{}"), holding("***"), holding(Text::ToBase64(cut)),
+        holding(Text::ToBase64(noRecord)), std::string(R"({"binary_str": 5})")}) {
+    std::ofstream(copy) << content;
+    EXPECT_FALSE(Finish(Cloud().DownLoadData())) << content;
+    EXPECT_EQ(SafeFile::Read(store.File()), local);
+    EXPECT_EQ(Count(E_ItemType::Crystal), 7);
+    EXPECT_TRUE(Player().saveEnable);
+  }
+}
+
+TEST_F(CloudSaveTest, AFailingOrSilentServiceIsAFailureAndNeverNoCopy) {
+  for (ServiceFault fault : {ServiceFault::Fail, ServiceFault::Hang}) {
+    platform->SetFault(ServiceId::Cloud, fault);
+    EXPECT_EQ(Finish(Cloud().GetSaveDate()), std::nullopt);
+    EXPECT_FALSE(Finish(Cloud().UploadUserData()));
+    EXPECT_FALSE(Finish(Cloud().DownLoadData()));
+    EXPECT_FALSE(Finish(Cloud().DeleteData()));
+  }
+}
+
+TEST_F(CloudSaveTest, TheNextStartSignsInSilentlyEvenAfterASignOut) {
+  HvPlatformLoginProp::Get().Logout();
+  EXPECT_FALSE(Finish(Cloud().UploadUserData()));
+
+  Restart();
+  InstallOnlinePorts();
+  GameRoot::PLP().Init();
+  RunFor(1);
+  EXPECT_EQ(HvPlatformLoginProp::Get().fUser.value().userId, copy.stem());
+}
+
+}  // namespace
+}  // namespace velkaro
