@@ -6,6 +6,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/task/Scheduler.h"
 #include "engine/tween/TweenPlayer.h"
+#include "engine/ui/Interface.h"
 
 namespace velkaro {
 
@@ -16,6 +17,8 @@ struct Engine::Systems {
   Scheduler scheduler;
   TweenPlayer tweens;
   PhysicsWorld physics;
+  Input input;
+  Interface interface{input};
   SceneGraph scenes;
 };
 
@@ -37,6 +40,7 @@ void Engine::Tick(float seconds) {
     all.scenes.RunStarts();
   }
 
+  all.input.Dispatch();
   all.scenes.RunStarts();
   all.scenes.RunUpdates();
   all.scheduler.Run(Wait::Phase::Update);
@@ -49,9 +53,11 @@ void Engine::Tick(float seconds) {
   all.scenes.EndFrame();
   all.scenes.RunStarts();
   all.scenes.RunFinalUpdates();
+  all.interface.LayOut();
 }
 
 void Engine::SetPaused(bool paused) {
+  if (paused) systems->input.Cancel();
   systems->audio.SetSuspended(paused);
   systems->scenes.NotifyPause(paused);
 }

@@ -23,7 +23,7 @@ PointerTarget* LiveTargetOf(const Node& node) {
 HitList::HitList() {
   Collect(Scene::Root(), {});
   Collect(Scene::Persistent(), {});
-  std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.context.layer; });
+  std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.context.order, entry.sequence); });
 }
 
 void HitList::Collect(const Node& node, Context context) {
@@ -32,7 +32,7 @@ void HitList::Collect(const Node& node, Context context) {
   for (const Graphic* graphic : node.Graphics()) {
     if (!graphic->IsLive()) continue;
     if (graphic->role == Graphic::Role::Canvas) {
-      context.layer = {graphic->order, ++canvasCount};
+      context.order = graphic->order;
       context.clip = Screen::CanvasRect();
     } else if (graphic->role == Graphic::Role::Clip) {
       const Rect area = static_cast<const ClipRect*>(graphic)->Area();
@@ -40,12 +40,12 @@ void HitList::Collect(const Node& node, Context context) {
     }
   }
 
-  if (context.layer.second > 0) {
+  if (context.order) {
     if (const InputGate* gate = node.TryGet<InputGate>(); gate && gate->IsLive()) {
       context.blocked |= gate->IsBlocking();
       context.passesThrough |= gate->mode == InputGate::Mode::PassThrough;
     }
-    const Entry entry{context, context.passesThrough ? nullptr : LiveTargetOf(node), node.TryGet<Label>()};
+    const Entry entry{context, context.passesThrough ? nullptr : LiveTargetOf(node), node.TryGet<Label>(), entries.size()};
     if (entry.target || entry.label) entries.push_back(entry);
   }
   for (const Node* child : node.Children()) Collect(*child, context);
@@ -74,7 +74,7 @@ std::vector<Button*> HitList::TappableButtons() const {
 
 std::vector<const Label*> HitList::VisibleLabels() const {
   std::vector<const Label*> labels;
-  for (const auto& [context, target, label] : entries) {
+  for (const auto& [context, target, label, sequence] : entries) {
     if (!label || !label->IsLive() || label->Text().empty()) continue;
     const Node& node = label->node;
     const Rect bounds = node.GetRect() ? node.GetRect()->Bounds() : Rect::Around(node.Position(), {1, 1});

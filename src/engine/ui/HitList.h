@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -27,8 +28,8 @@ class HitList {
   /// What a node inherits.
   struct Context {
     Rect clip;
-    /// The canvas's order, and its place among the canvases met; that is 0 in the world.
-    std::pair<int, int> layer;
+    /// That of its canvas; none in the world.
+    std::optional<int> order;
     float alpha = 1;
     bool blocked = false;
     bool passesThrough = false;
@@ -38,12 +39,12 @@ class HitList {
     Context context;
     PointerTarget* target;
     const Label* label;
+    size_t sequence;
   };
 
   void Collect(const Node& node, Context context);
 
   std::vector<Entry> entries;
-  int canvasCount = 0;
 };
 
 }  // namespace velkaro
