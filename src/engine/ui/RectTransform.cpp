@@ -38,6 +38,15 @@ void RectTransform::OnEnable() {
 
 void LayOutNow(Node& node) { Layout(&node).Run(Layout::RootOf(node)); }
 
+void ChangePivotOfUIElement(Node& node, Vec2 pivot) {
+  if (!node.GetRect()) return;
+  LayOutNow(node);
+  const Vec2 center = CenterOf(node);
+  node.GetRect()->pivot = pivot;
+  LayOutNow(node);
+  node.Translate(center - CenterOf(node));
+}
+
 Vec2 CenterOf(const Node& node) { return node.GetRect() ? node.GetRect()->Bounds().Center() : node.Position(); }
 
 }  // namespace velkaro

@@ -106,6 +106,9 @@ class RectTransform final : public Component {
 /// frame in which it changed something. The node is laid out even while it is inactive.
 void LayOutNow(Node& node);
 
+/// Moves the point about which an interface node turns and scales, leaving it where it is on screen.
+void ChangePivotOfUIElement(Node& node, Vec2 pivot);
+
 /// Where a node is, in canvas space: its rectangle's centre, or its position if it has none.
 Vec2 CenterOf(const Node& node);
 
