@@ -1,6 +1,7 @@
 #include "game/model/player/EtcManager.h"
 
 #include "base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Wait.h"
@@ -62,6 +63,8 @@ void ShowLoadNotice() {
 }
 
 }  // namespace
+
+void EtcManager::Awake() { Input::Get().onBack.Add(*this, &EtcManager::OnBackKey); }
 
 void EtcManager::Init() { lastSaveTime = Time::RealNow(); }
 

@@ -19,16 +19,17 @@ class EtcManager : public Singleton<EtcManager> {
   /// Takes the record as it is now and writes it on a worker thread.
   Task<> SaveGameDataAsync();
   void SaveGameDataSync();
-  /// Closes the newest popup, or else leaves the scene in that scene's way. Presses in quick succession count once.
-  void OnBackKey();
   /// Takes the application off the screen without ending it.
   static Task<> QuitAndroid();
 
  private:
+  void Awake() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override { SaveGameDataSync(); }
 
+  /// Closes the newest popup, or else leaves the scene in that scene's way. Presses in quick succession count once.
+  void OnBackKey();
   Task<> WaitBackKey();
   void CheckHeartBeatLog() const;
 

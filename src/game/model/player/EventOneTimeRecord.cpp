@@ -57,10 +57,12 @@ void EventOneTimeRecord::UpdateRanking() {
   const DateTime now = TimeSystem::GetCurTime();
   RivalPace pace(RankList[myRank - 1].Score, (now - StartDate).TotalDays(),
                  Rng(now.Ticks() % std::numeric_limits<std::int32_t>::max()));
-  for (int rank = 1; RankUser & user : RankList) {
-    if (!user.IsMe) user.Score = pace.NextScore(user.Score, std::abs(rank - myRank));
-    ++rank;
-  }
+  Attempt("UserData.EventOneTimeRecord.UpdateRanking 에러", [&] {
+    for (int rank = 1; RankUser & user : RankList) {
+      if (!user.IsMe) user.Score = pace.NextScore(user.Score, std::abs(rank - myRank));
+      ++rank;
+    }
+  });
   SortByScore(RankList);
 }
 

@@ -1,5 +1,6 @@
 #include "game/model/player/EtcManager.h"
 
+#include "engine/input/Input.h"
 #include "support/ModelTest.h"
 
 namespace velkaro {
@@ -10,7 +11,7 @@ class EtcManagerTest : public ModelTest {
   EtcManagerTest() { EtcManager::Instance().Init(); }
 
   void PressBackAndWait(float seconds) {
-    EtcManager::Instance().OnBackKey();
+    Input::Get().Back();
     RunFor(seconds);
   }
 };
