@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/BigNumber.h"
+#include "engine/scene/Node.h"
+
+namespace velkaro {
+
+/// Shows the numbers that float up in the world of a run.
+class NumberFontComponent final : public Component {
+ public:
+  /// The planet weapons' style exists only in a run that can have one; elsewhere such a number is skipped.
+  void Init();
+  void ShowDamage(BigNumber damage, Vec2 position, bool fromPlanetWeapon = false) const;
+  /// The experience that a worker hands in.
+  void ShowDiaText(int amount, Vec2 position) const;
+
+ private:
+  bool hasPlanetWeaponStyle = false;
+};
+
+}  // namespace velkaro
