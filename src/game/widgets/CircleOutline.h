@@ -8,7 +8,7 @@ namespace velkaro {
 
 /// Outlines the image or the text of its node's first child, with copies in `color` shifted around circles behind it:
 ///   ui::Stack(ui::Image("Gear/Saw")).With<CircleOutline>(theme::kInk, Vec2{4, 4})
-/// It suits pictures picked at run time and soft halos; a label's ordinary outline is its style's, and far cheaper.
+/// The colour multiplies an image's own, so it should be dark. A label's ordinary outline is its style's, and cheaper.
 class CircleOutline : public Graphic {
  public:
   CircleOutline(Color effectColor, Vec2 effectDistance) : effectDistance(effectDistance) { color = effectColor; }

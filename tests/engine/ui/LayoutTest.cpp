@@ -1,0 +1,135 @@
+#include "engine/render/Screen.h"
+#include "engine/ui/Element.h"
+#include "engine/ui/Slider.h"
+#include "support/EngineTest.h"
+
+namespace velkaro {
+namespace {
+
+ui::Element Box(std::string name, float width, float height) {
+  return ui::Stack().Name(std::move(name)).Size(width, height);
+}
+
+class LayoutTest : public EngineTest {
+ protected:
+  void Show(const ui::Content auto&... children) {
+    root = ui::Canvas().Add(ui::Elements{children...}).AddTo(Scene::Root());
+    Tick();
+  }
+  Rect BoundsOf(std::string_view name) { return root->Find(name)->GetRect()->Bounds(); }
+
+  /// As left, bottom, right and top.
+  void ExpectAt(std::string_view name, std::array<float, 4> edges) {
+    const Rect bounds = BoundsOf(name);
+    EXPECT_THAT((std::array{bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y}),
+                testing::Pointwise(testing::FloatNear(0.01f), edges))
+        << name;
+  }
+
+  Ref<Node> root;
+};
+
+TEST_F(LayoutTest, AnchorsFollowTheWindowsShape) {
+  Show(Box("Corner", 100, 50).Anchor(anchor::kTopRight).Margin(10),
+       ui::Stack(Box("Inner", 20, 20).Anchor(anchor::kLeft).At(5, 0))
+           .Name("Bar")
+           .Height(80)
+           .Anchor(anchor::kBottom)
+           .FillWidth());
+
+  const std::pair<Vec2, Vec2> halfCanvasByWindow[] = {
+      {{540, 960}, {360, 640}}, {{450, 1100}, {360, 880}}, {{1200, 1600}, {480, 640}}};
+  for (const auto& [window, half] : halfCanvasByWindow) {
+    Screen::SetPixelSize(window);
+    Tick();
+    ExpectAt("Corner", {half.x - 110, half.y - 60, half.x - 10, half.y - 10});
+    ExpectAt("Bar", {-half.x, -half.y, half.x, -half.y + 80});
+    ExpectAt("Inner", {-half.x + 5, -half.y + 30, -half.x + 25, -half.y + 50});
+  }
+}
+
+TEST_F(LayoutTest, AColumnHugsItsActiveChildrenAndIgnoresOffsetsAndFloaters) {
+  Show(ui::Column({.gap = 10, .align = Align::Start}, Box("A", 100, 40).At(7, 0), Box("B", 60, 20),
+                  Box("Badge", 500, 500).Anchor(anchor::kCenter))
+           .Name("Column")
+           .Padding(5));
+  ExpectAt("Column", {-55, -40, 55, 40});
+  ExpectAt("A", {-43, -5, 57, 35});
+  ExpectAt("B", {-50, -35, 10, -15});
+
+  root->Find("A")->SetActive(false);
+  Tick();
+  ExpectAt("Column", {-35, -15, 35, 15});
+}
+
+TEST_F(LayoutTest, FlexSharesWhatTheOthersLeave) {
+  Show(ui::Row({.gap = 10, .align = Align::Stretch}, Box("Fixed", 80, 20), ui::Stack().Name("One").Flex(),
+               ui::Stack().Name("Two").Flex(2))
+           .Size(400, 60));
+  ExpectAt("Fixed", {-200, -10, -120, 10});
+  ExpectAt("One", {-110, -30, -10, 30});
+  ExpectAt("Two", {0, -30, 200, 30});
+}
+
+TEST_F(LayoutTest, AGridCentresItsLastRow) {
+  Show(ui::Grid({.gap = 10, .columns = 2}, ui::Repeat(3, [](int i) { return Box(std::to_string(i), 100, 50); })));
+  ExpectAt("0", {-105, 5, -5, 55});
+  ExpectAt("1", {5, 5, 105, 55});
+  ExpectAt("2", {-50, -55, 50, -5});
+}
+
+TEST_F(LayoutTest, AParagraphGivesWayToItsNeighbourAndGrowsItsParent) {
+  Ref<Label> label;
+  Show(ui::Row({}, Box("Icon", 100, 10), ui::Text("Dig", {.wrap = true}).Name("Text").Bind(label))
+           .Name("Row")
+           .Width(300));
+  const float oneLine = BoundsOf("Row").Height();
+
+  label->SetText("Dig down through the crust until nothing is left of it");
+  Tick();
+  EXPECT_FLOAT_EQ(BoundsOf("Icon").Width(), 100);
+  EXPECT_FLOAT_EQ(BoundsOf("Text").Width(), 200);
+  EXPECT_GE(BoundsOf("Row").Height(), 3 * oneLine);
+  EXPECT_FLOAT_EQ(label->Layout().fontSize, label->style.size);
+}
+
+TEST_F(LayoutTest, SizesCanBeReadBeforeTheFirstFrameAndWhileHidden) {
+  root = ui::Canvas().Add(ui::Row({}, Box("A", 30, 10), Box("B", 50, 10)).Hidden()).AddTo(Scene::Root());
+  ExpectAt("B", {-10, -5, 40, 5});
+
+  root->Find("A")->GetRect()->size.x = 50;
+  LayOutNow(*root->Find("B"));
+  ExpectAt("B", {0, -5, 50, 5});
+}
+
+TEST_F(LayoutTest, ATreeIsStillLaidOutAfterMovingToAnotherCanvas) {
+  Node& loose = Box("Loose", 10, 10).Anchor(anchor::kTopLeft).AddTo(Scene::Root());
+  Show(Box("Home", 100, 100));
+  loose.SetParent(*root->Find("Home"));
+  Tick();
+  ExpectAt("Loose", {-50, 40, -40, 50});
+}
+
+TEST_F(LayoutTest, ASliderFillsItsShareAndNothingAtZero) {
+  Ref<Slider> bar;
+  Show(ui::Widget<Slider>([](Slider& slider) {
+         return Box("Trough", 200, 20).Add(ui::Stack().Name("Fill").Fill().Bind(slider.fill));
+       }).Bind(bar));
+  EXPECT_FALSE(bar->fill->node.IsActive());
+  bar->SetValue(0.25f);
+  Tick();
+  ExpectAt("Fill", {-100, -10, -50, 10});
+  bar->SetValue(7);
+  Tick();
+  ExpectAt("Fill", {-100, -10, 100, 10});
+}
+
+TEST_F(LayoutTest, ACopiedElementIsIndependent) {
+  const ui::Element plain = Box("Plain", 10, 10);
+  Show(ui::Element(plain).Name("Wide").Width(90), plain);
+  ExpectAt("Plain", {-5, -5, 5, 5});
+  ExpectAt("Wide", {-45, -5, 45, 5});
+}
+
+}  // namespace
+}  // namespace velkaro

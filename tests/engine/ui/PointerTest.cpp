@@ -1,0 +1,173 @@
+#include "engine/ui/Element.h"
+#include "engine/ui/HitList.h"
+#include "engine/ui/InputGate.h"
+#include "engine/ui/ParticleAttractor.h"
+#include "engine/ui/Spotlight.h"
+#include "support/EngineTest.h"
+#include "support/Finger.h"
+
+namespace velkaro {
+namespace {
+
+using testing::ElementsAre;
+
+class PointerTest : public EngineTest {
+ protected:
+  ui::Element Key(std::string name) {
+    return ui::Stack().Name(name).Size(100).OnTap([this, name] { heard += name; });
+  }
+  Node& Show(ui::Element content, int order = 0) {
+    Node& canvas = ui::Canvas(order).Add(std::move(content)).AddTo(Scene::Root());
+    Tick();
+    return canvas;
+  }
+  std::string TapAt(Vec2 point) {
+    Finger::Tap(point);
+    Tick();
+    return std::exchange(heard, {});
+  }
+
+  /// Ten keys, named 0 to 9, in a view three keys high.
+  ScrollView& ShowList() {
+    const ui::Element keys = ui::Column({}, ui::Repeat(10, [&](int i) { return Key(std::to_string(i)); }));
+    return *Show(ui::Scroll(keys).Height(300)).FindInChildren<ScrollView>();
+  }
+  void Swipe(Vec2 from, Vec2 stepPerFrame, int frames) {
+    Finger::Press(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+      Finger::Move(from + stepPerFrame * frame);
+      Tick();
+    }
+  }
+
+  std::string heard;
+};
+
+TEST_F(PointerTest, ACornerButtonIsHitAtEveryWindowShape) {
+  Show(Key("corner").Anchor(anchor::kTopRight));
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{450, 1100}, Vec2{1200, 1600}}) {
+    Screen::SetPixelSize(window);
+    Tick();
+    const float side = 100 * Screen::CanvasScale();
+    const std::pair<Vec2, std::string> cases[] = {
+        {{window.x - side + 1, side - 1}, "corner"}, {{window.x - side - 1, 1}, ""}, {{window.x - 1, side + 1}, ""}};
+    for (const auto& [point, expected] : cases) {
+      Input::Get().Press(point);
+      Input::Get().Release(point);
+      Tick();
+      EXPECT_EQ(std::exchange(heard, {}), expected) << window.x;
+    }
+  }
+}
+
+TEST_F(PointerTest, WhatIsDrawnLastTakesTheTapAndTheWorldAlwaysHearsIt) {
+  int presses = 0;
+  Input::Get().onPress.Add([&](Vec2) { ++presses; });
+  Node& high = Show(Key("high"), 5);
+  Node& low = Show(ui::Stack(Key("first"), Key("second"), ui::Solid(kWhite).Size(200)));
+  EXPECT_EQ(TapAt({}), "high");
+
+  high.Find("high")->Get<Button>().SetInteractable(false);
+  EXPECT_EQ(TapAt({}), "");
+  high.Add<InputGate>(InputGate::Mode::PassThrough);
+  EXPECT_EQ(TapAt({}), "second");
+  low.Find("second")->Add<InputGate>(InputGate::Mode::Block);
+  EXPECT_EQ(TapAt({}), "");
+  low.Find("second")->SetScale(0);
+  EXPECT_EQ(TapAt({}), "first");
+  Show(ui::Blocker());
+  EXPECT_EQ(TapAt({}), "");
+  EXPECT_EQ(presses, 6);
+}
+
+TEST_F(PointerTest, APressEndsWithUpHoweverItEndsButClicksOnlyOnTheButton) {
+  Button& button = *Show(Key("click ")).FindInChildren<Button>();
+  button.onExit.Add([&] { heard += "exit "; });
+  button.onUp.Add([&] { heard += "up "; });
+
+  const std::pair<Action, std::string> endings[] = {
+      {[] { Finger::Release({10, 10}); }, "up click "},
+      {[] { Finger::Move({200, 0}), Finger::Release({200, 0}); }, "exit up "},
+      {[] { Finger::Move({200, 0}), Finger::Move({}), Finger::Release({}); }, "exit up click "},
+      {[&] { engine.SetPaused(true), Finger::Release({}); }, "up "},
+      {[&] { button.node.SetActive(false), button.node.SetActive(true), Finger::Release({}); }, "up "},
+      {[&] { button.node.Destroy(), Tick(), Finger::Release({}); }, "up "},
+  };
+  for (const auto& [end, expected] : endings) {
+    Finger::Press({});
+    Tick();
+    end();
+    Tick();
+    EXPECT_EQ(std::exchange(heard, {}), expected);
+  }
+}
+
+TEST_F(PointerTest, AScrollViewClipsTapsAndTurnsADragIntoScrolling) {
+  ScrollView& list = ShowList();
+  EXPECT_EQ(TapAt({0, -100}), "2");
+  EXPECT_EQ(TapAt({0, -200}), "");
+  EXPECT_EQ(HitList().TappableButtons().size(), 3u);
+
+  Swipe({0, -100}, {0, 20}, 10);
+  RunFor(0.5f);
+  Finger::Release({0, 100});
+  RunFor(1);
+  EXPECT_EQ(heard, "");
+  EXPECT_NEAR(list.Offset(), 200, 0.1f);
+  EXPECT_EQ(TapAt({0, -100}), "4");
+}
+
+TEST_F(PointerTest, AFlungListCoastsAndComesToRestAtItsEnd) {
+  ScrollView& list = ShowList();
+  float position = 1;
+  list.onValueChanged.Add([&](float now) { position = now; });
+  Swipe({0, -100}, {0, 50}, 4);
+  Finger::Release({0, 100});
+  RunFor(3);
+  EXPECT_EQ(list.Offset(), 700);
+  EXPECT_EQ(position, 0);
+
+  Input::Get().Wheel(Screen::CanvasToWindow({}), 100);
+  Tick();
+  EXPECT_EQ(position, 1);
+  list.ScrollTo(*list.node.Find("5"));
+  EXPECT_EQ(TapAt({}), "5");
+}
+
+TEST_F(PointerTest, ASpotlightPassesTapsOnlyToItsTargetAndNeverTraps) {
+  Node& keys = Show(ui::Row({}, Key("left"), Key("right")));
+  Show(ui::Stack().Fill().With<Spotlight>(), 1).FindInChildren<Spotlight>()->target = keys.Find("right");
+  EXPECT_EQ(TapAt({-50, 0}), "");
+  EXPECT_EQ(TapAt({50, 0}), "right");
+
+  keys.Find("right")->Destroy();
+  Tick();
+  EXPECT_EQ(TapAt({}), "left");
+}
+
+TEST_F(PointerTest, OnlyTextsThatCanBeSeenAreListed) {
+  Show(ui::Stack(ui::Text("seen", {}), ui::Text("hidden", {}).Hidden(), ui::Stack(ui::Text("faded", {})).Alpha(0),
+                 ui::Stack(ui::Text("clipped", {}).At(0, 300)).Clipped()));
+  EXPECT_THAT(HitList().VisibleLabels(), ElementsAre(testing::Property(&Label::Text, "seen")));
+}
+
+TEST_F(PointerTest, ABurstWhoseArrivalSwitchesItOffPaysTheRestLater) {
+  Node& canvas = Show(ui::Stack().With<ParticleAttractor>());
+  auto& burst = *canvas.FindInChildren<ParticleAttractor>();
+  burst.onParticleFinished.Add([&] {
+    heard += "+";
+    if (heard.size() == 2) canvas.SetActive(false);
+  });
+  burst.onLastParticleFinished.Add([&] { heard += "done"; });
+  burst.stagger = 0;
+  burst.Play();
+  RunFor(3);
+  EXPECT_EQ(heard, "++");
+
+  canvas.SetActive(true);
+  RunFor(3);
+  EXPECT_EQ(heard, "+++++done");
+}
+
+}  // namespace
+}  // namespace velkaro
