@@ -150,6 +150,8 @@ TEST_F(WidgetsTest, APriceInDiggersShowsWhatIsMissingAndADisabledButtonRecovers)
   auto& price = Show<PriceButton>(theme::PriceButton("Buy", "Buy"));
   price.SetPrice(E_DiggerType::Event_A, BigNumber(30));
   EXPECT_EQ(price.priceText->Text(), "<color=#E42220>0</color>/30");
+  EXPECT_THAT(TakeErrors(),
+              testing::Each(testing::HasSubstr("Digger_Event_A")));  // A missing portrait is no matter here.
 
   const Image& face = *price.node.FindInChildren<Image>();
   price.SetInteractable(false);
