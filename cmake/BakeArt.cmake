@@ -31,7 +31,24 @@ foreach(atlas ${atlases})
     VERBATIM)
   list(APPEND manifests ${manifest})
 endforeach()
-add_custom_target(art DEPENDS ${manifests})
+
+# The pictures that the system shows for us, as in a notification, have to be files of their own.
+file(GLOB loose_pictures CONFIGURE_DEPENDS ${ASSET_SOURCES}/pictures/*.svg)
+file(MAKE_DIRECTORY ${BAKED_ASSETS}/pictures)
+set(jpegs)
+foreach(source ${loose_pictures})
+  get_filename_component(name ${source} NAME_WE)
+  add_custom_command(
+    OUTPUT ${BAKED_ASSETS}/pictures/${name}.jpg
+    COMMAND bake_art ${BAKED_ASSETS}/pictures/${name}.jpg ${source}
+    DEPENDS bake_art ${source}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Baking picture ${name}"
+    VERBATIM)
+  list(APPEND jpegs ${BAKED_ASSETS}/pictures/${name}.jpg)
+endforeach()
+
+add_custom_target(art DEPENDS ${manifests} ${jpegs})
 add_dependencies(assets art)
 
 file(GLOB baked_manifests ${BAKED_ASSETS}/art/*.atlas)

@@ -1,1 +1,84 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "base/Log.h"
+#include "engine/Time.h"
+#include "engine/assets/Art.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "game/App.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+namespace velkaro {
+namespace {
+
+/// Returns false when the player has asked to quit.
+bool Handle(const WindowEvent& event, App& app) {
+  using enum WindowEvent::Kind;
+  Input& input = Input::Get();
+  // clang-format off
+  switch (event.kind) {
+    case PointerDown: input.Press(event.position); break;
+    case PointerMove: input.Move(event.position); break;
+    case PointerUp:   input.Release(event.position); break;
+    case Wheel:       input.Wheel(event.position, event.wheel); break;
+    case Back:        input.Back(); break;
+    case Minimize:    app.SetPaused(true); break;
+    case Restore:     app.SetPaused(false); break;
+    case Resize:      break;
+    case Quit:        return false;
+  }
+  // clang-format on
+  return true;
+}
+
+void Play(const std::filesystem::path& dataFolder, std::optional<Vec2> size) {
+  Assets::Verify();
+  DesktopPlatform platform(dataFolder);
+  Window window({.title = "Velkaro", .size = size, .icon = Art("Shell/Icon")});
+  platform.GetDevice().moveToBackground = [&window] { window.Minimize(); };
+  platform.GetDevice().halveResolution = [&window] { window.SetHalfResolution(true); };
+
+  App app;
+  Audio::Get().OpenDevice();
+  for (float seconds = 0;; seconds = window.WaitForNextFrame(Time::TargetFrameRate())) {
+    for (const WindowEvent& event : window.PollEvents()) {
+      if (!Handle(event, app)) return app.Quit();
+    }
+    app.Tick(seconds);
+    window.Draw();
+  }
+}
+
+int Main(int argc, char** argv) {
+  std::filesystem::path dataFolder;
+  std::string size;
+  bool verbose = false;
+
+  CLI::App flags{"Velkaro: dig deep, pick your cards, beat the boss."};
+  flags.set_version_flag("--version", "Velkaro " VELKARO_VERSION);
+  flags.add_option("--data-dir", dataFolder, "The folder of the save and the settings ($XDG_DATA_HOME/velkaro)");
+  flags.add_option("--size", size, "The window's size, such as 540x960");
+  flags.add_flag("--verbose", verbose, "Log what the game is doing");
+  CLI11_PARSE(flags, argc, argv);
+
+  Log::SetInfoEnabled(verbose);
+  Play(dataFolder.empty() ? DefaultDataFolder() : dataFolder,
+       size.empty() ? std::nullopt : std::optional(Screen::ParseSize(size)));
+  return 0;
+}
+
+}  // namespace
+}  // namespace velkaro
+
+int main(int argc, char** argv) {
+  try {
+    return velkaro::Main(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << "velkaro: " << failure.what() << '\n';
+    return 1;
+  }
+}

@@ -27,6 +27,8 @@ struct Device {
 
   /// Takes the application off the screen without ending it. Whoever owns the window sets this.
   std::function<void()> moveToBackground = [] {};
+  /// Likewise: draws at half the width and half the height from now on.
+  std::function<void()> halveResolution = [] {};
 };
 
 }  // namespace velkaro

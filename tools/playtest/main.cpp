@@ -1,1 +1,60 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Screen.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+std::string ReadScript(const std::string& name) {
+  std::ifstream file;
+  if (name != "-") file.open(name);
+  std::istream& stream = name == "-" ? std::cin : file;
+  if (!stream) throw std::runtime_error("cannot read " + name);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+int Main(int argc, char** argv) {
+  DriverOptions options;
+  std::string size = "540x960";
+  std::string clock = "2026-01-05T12:00:00";
+  std::string script;
+
+  CLI::App flags{"Plays Velkaro from a script, without a window and on virtual time. See docs/playtest.md."};
+  flags.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+  flags.add_option("--data-dir", options.dataFolder, "The folder of the save; by default a temporary one");
+  flags.add_option("--size", size, "The window's size, WxH")->capture_default_str();
+  flags.add_option("--clock", clock, "The local time at the start")->capture_default_str();
+  flags.add_flag("--allow-errors", options.allowErrors, "Go on when the game logs an error");
+  flags.add_option("script", script, "The script's file, or - for the standard input")->required();
+  CLI11_PARSE(flags, argc, argv);
+
+  const std::optional<DateTime> start = DateTime::Parse(clock, "yyyy-MM-ddTHH:mm:ss");
+  if (!start) throw std::runtime_error("--clock takes a time such as 2026-01-05T12:00:00");
+  options.clock = *start;
+  options.size = Screen::ParseSize(size);
+  Assets::Verify();
+
+  const std::string text = ReadScript(script);
+  Driver game(options);
+  game.Run(text);
+  game.Quit();
+  game.CheckErrors();
+  return 0;
+}
+
+}  // namespace
+}  // namespace velkaro
+
+int main(int argc, char** argv) {
+  try {
+    return velkaro::Main(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << "playtest: " << failure.what() << '\n';
+    return 1;
+  }
+}

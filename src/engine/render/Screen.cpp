@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include "base/Text.h"
+
 namespace velkaro {
 namespace {
 
@@ -7,6 +9,17 @@ constexpr float kNarrowestAspect = 9.0f / 22;
 constexpr float kWidestAspect = 3.0f / 4;
 
 }  // namespace
+
+Vec2 Screen::ParseSize(std::string_view text) {
+  const std::vector<std::string> sides = Text::Split(text, 'x');
+  const auto side = [&](size_t index) {
+    const int pixels = sides.size() == 2 ? Text::ParseInt(sides[index]).value_or(0) : 0;
+    if (pixels < 100 || pixels > 8192)
+      throw std::runtime_error("A size is written as 540x960, from 100 to 8192 a side");
+    return static_cast<float>(pixels);
+  };
+  return {side(0), side(1)};
+}
 
 void Screen::SetPixelSize(Vec2 size) { Get().pixelSize = {std::max(size.x, 1.0f), std::max(size.y, 1.0f)}; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/Current.h"
 #include "engine/math/Rect.h"
 
@@ -18,6 +20,9 @@ class Screen : public Current<Screen> {
   struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
   };
+
+  /// Reads a size such as "540x960". Throws for anything else.
+  static Vec2 ParseSize(std::string_view text);
 
   static Vec2 PixelSize() { return Get().pixelSize; }
   static void SetPixelSize(Vec2 size);

@@ -155,6 +155,8 @@ void Window::Draw() {
 
 int Window::DrawCalls() const { return state->renderer.DrawCalls(); }
 
+void Window::Minimize() { SDL_MinimizeWindow(state->display.GetWindow()); }
+
 void Window::SetHalfResolution(bool half) { state->halfResolution = half; }
 
 float Window::WaitForNextFrame(int framesPerSecond) {

@@ -39,6 +39,7 @@ class Window {
   /// Also keeps `Screen` at the window's size. SIGINT and SIGTERM arrive as `Quit`.
   std::vector<WindowEvent> PollEvents();
   bool IsHidden() const;
+  void Minimize();
 
   /// Draws the engine's scenes, unless the window is hidden.
   void Draw();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +162,19 @@ Surface Picture::Render(double pixelsPerUnit) const {
   if (error) Fail(file, error->message);
   cairo_surface_flush(surface.get());
   return surface;
+}
+
+void Picture::SaveJpeg(const std::filesystem::path& jpeg) const {
+  const Surface surface = Render(scale);
+  const int width = cairo_image_surface_get_width(surface.get());
+  const int height = cairo_image_surface_get_height(surface.get());
+  cairo_surface_flush(surface.get());
+  unsigned char* pixels = cairo_image_surface_get_data(surface.get());
+  // Cairo keeps blue first.
+  for (int i = 0; i < width * height; ++i) std::swap(pixels[4 * i], pixels[4 * i + 2]);
+  if (!stbi_write_jpg(jpeg.c_str(), width, height, 4, pixels, 90)) {
+    throw std::runtime_error("Cannot write " + jpeg.string());
+  }
 }
 
 }  // namespace velkaro

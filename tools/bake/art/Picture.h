@@ -26,6 +26,8 @@ class Picture {
   Picture(const std::filesystem::path& file, const std::filesystem::path& artRoot);
 
   Surface Render(double pixelsPerUnit) const;
+  /// Whatever is transparent comes out black.
+  void SaveJpeg(const std::filesystem::path& jpeg) const;
 
   std::filesystem::path file;
   Box view{};

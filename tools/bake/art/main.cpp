@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage = R"(Usage:
   bake_art --atlas OUT.atlas FOLDER                       bakes one folder of assets/art
+  bake_art OUT.jpg SVG                                    bakes one of assets/pictures
   bake_art [--zoom N] [--guides] OUT.png SVG|FOLDER...    draws a contact sheet
 )";
 
@@ -58,13 +59,16 @@ int Run(const std::vector<std::string>& arguments) {
       paths.push_back(arguments[i]);
     }
   }
-  if (paths.size() < 2 || !paths[0].ends_with(atlas ? ".atlas" : ".png")) {
+  const bool jpeg = paths.size() == 2 && paths[0].ends_with(".jpg");
+  if (paths.size() < 2 || !(jpeg || paths[0].ends_with(atlas ? ".atlas" : ".png"))) {
     std::fputs(kUsage, stderr);
     return 2;
   }
 
   const std::vector<Picture> pictures = LoadPictures(std::span(paths).subspan(1));
-  if (atlas) {
+  if (jpeg) {
+    pictures.at(0).SaveJpeg(paths[0]);
+  } else if (atlas) {
     BakeAtlas(fs::absolute(paths[1]).lexically_normal(), pictures, fs::absolute(paths[0]));
   } else {
     WriteContactSheet(pictures, style, paths[0]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Element.h"
 #include "game/shell/popups/RootPopup.h"
 
 namespace velkaro {
@@ -14,6 +15,10 @@ class AlertPopup : public RootPopup {
   void SetButtonText(std::string_view positive, std::string_view negative);
   void SetOneButton() { negativeBtn->SetActive(false); }
 
+  /// The template, which alerts with more to show share.
+  void Build(const ui::Elements& aboveMessage);
+
+ private:
   Ref<Label> titleText;
   Ref<Label> contentText;
   Ref<Label> positiveBtnText;

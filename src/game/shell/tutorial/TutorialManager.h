@@ -4,6 +4,8 @@
 
 namespace velkaro {
 
+class TutorialHelper;
+
 /// Darkens the screen around one element, points at it, and waits until the player taps it. The callers decide when a
 /// tutorial is due and remember that it was shown.
 class TutorialManager final : public Singleton<TutorialManager> {
@@ -14,6 +16,9 @@ class TutorialManager final : public Singleton<TutorialManager> {
 
   /// The element that the player is being asked to tap, if any.
   Node* GetTarget() const;
+
+ private:
+  Ref<TutorialHelper> overlay;
 };
 
 }  // namespace velkaro

@@ -1,0 +1,46 @@
+#include "game/App.h"
+
+#include "base/Random.h"
+#include "engine/render/Screen.h"
+#include "game/model/GameRoot.h"
+#include "game/online/OnlinePorts.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/ShellScreens.h"
+#include "platform/Platform.h"
+
+namespace velkaro {
+namespace {
+
+/// Plugs the features into the model.
+void InstallPorts() {
+  GameRoot::Install<ShellScreens>();
+  InstallOnlinePorts();
+}
+
+void ApplySafeArea() {
+  const SafeAreaInsets& shares = Platform::Get().GetDevice().safeArea;
+  const Vec2 size = Screen::PixelSize();
+  Screen::SetSafeInsets({shares.left * size.x, shares.top * size.y, shares.right * size.x, shares.bottom * size.y});
+}
+
+}  // namespace
+
+App::App() {
+  Random::Seed(Platform::Get().GetEntropy().NextBits());
+  InstallPorts();
+  Scene::Load(kSplashScene);
+}
+
+void App::Tick(float seconds) {
+  Platform::Get().Update(seconds);
+  if (paused) return;
+  ApplySafeArea();
+  engine.Tick(seconds);
+}
+
+void App::SetPaused(bool pause) {
+  if (std::exchange(paused, pause) == pause) return;
+  engine.SetPaused(pause);
+}
+
+}  // namespace velkaro

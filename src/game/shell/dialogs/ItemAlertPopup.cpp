@@ -1,0 +1,23 @@
+#include "game/shell/dialogs/ItemAlertPopup.h"
+
+#include "engine/scene/Template.h"
+#include "game/widgets/IconItem.h"
+#include "game/widgets/Theme.h"
+
+namespace velkaro {
+
+IconItem& ItemAlertPopup::GetIconItem() const { return *iconItem; }
+
+IconItem& ItemAlertPopup::AddIconItem() { return theme::ItemTile().AddTo(*iconItem->node.Parent()).Get<IconItem>(); }
+
+namespace {
+
+void BuildItemAlert(Node& root) {
+  auto& popup = root.Add<ItemAlertPopup>();
+  popup.Build({theme::Well(ui::Row({.gap = 16}, theme::ItemTile().Bind(popup.iconItem))).FillWidth()});
+}
+
+const Template kItemAlert{"PopupItemAlert", BuildItemAlert};
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,172 @@
+#include "game/shell/popups/PopupManager.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "base/Log.h"
+#include "base/ScopeGuard.h"
+#include "engine/scene/Template.h"
+#include "game/model/GameRoot.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/popups/DefaultPopupCanvas.h"
+#include "game/shell/popups/Toast.h"
+#include "game/shell/popups/Transition.h"
+
+namespace velkaro {
+namespace {
+
+void ReleaseRun() {
+  Time::SetScale(GameRoot::UDS().GetGameSpeed());
+  GameRoot::Run().SetGameUIActive(true);
+}
+
+}  // namespace
+
+void PopupManager::Init() {
+  if (std::exchange(isInit, true)) return;
+  defaultCanvas = Instantiate<DefaultPopupCanvas>("DefaultPopupCanvas", node);
+  loading = Instantiate("PopupLoading", defaultCanvas->node);
+  transition = Instantiate<Transition>("PageTransition", defaultCanvas->node);
+  loading->SetActive(false);
+  transition->node.SetActive(false);
+}
+
+Node& PopupManager::GetPopupCanvas() {
+  Init();
+  return defaultCanvas->node;
+}
+
+RootPopup& PopupManager::Open(std::string_view addrKey, E_PopupType type) {
+  Node& root = Instantiate(addrKey, GetPopupCanvas());
+  ScopeGuard discard{[&] { root.Destroy(); }};
+  RootPopup& popup = root.Get<RootPopup>();
+  popup.RefreshUI();
+  popup.ResetOrder();
+  discard.Dismiss();
+
+  popupList.push_back({popup, type});
+  popup.SetOnDestroyListener(Bind(*this, [this, &popup] { RemovePopupFromList(popup); }));
+  return popup;
+}
+
+void PopupManager::Add(std::string_view addrKey, E_PopupType type, Action closeAction) {
+  Attempt(addrKey, [&] { Open(addrKey, type).SetOnWillCloseListener(std::move(closeAction)); });
+}
+
+RootPopup& PopupManager::OpenHoldingRun(std::string_view addrKey, E_PopupType type) {
+  Time::SetScale(0);
+  ScopeGuard release{ReleaseRun};
+  GameRoot::Run().SetGameUIActive(false);
+  RootPopup& popup = Open(addrKey, type);
+  popup.SetOnWillCloseListener(ReleaseRun);
+  release.Dismiss();
+  return popup;
+}
+
+void PopupManager::CloseCurrentPopup(bool isForce) {
+  if (popupList.empty() || (!isForce && !popupList.back().IsCancelAvailable())) return;
+  const auto newestFirst = popupList | std::views::reverse;
+  const auto found = std::ranges::find_if(newestFirst, &PopupInfo::IsCancelAvailable);
+  if (found == newestFirst.end()) return;
+  CloseWhere([popup = found->popup](const PopupInfo& info) { return info.popup == popup; });
+}
+
+void PopupManager::ClosePopup(std::string_view popupName) {
+  CloseWhere([popupName](const PopupInfo& info) { return info.GetPopupName() == popupName; });
+}
+
+void PopupManager::CloseAllPopup() {
+  CloseWhere([](const PopupInfo&) { return true; });
+}
+
+void PopupManager::CloseWhere(const std::function<bool(const PopupInfo&)>& matches) {
+  // A copy, since a will-close listener may open or close others.
+  for (const PopupInfo& info : std::vector(popupList)) {
+    if (!matches(info)) continue;
+    info.popup->OnClickClose();
+    RemovePopupFromList(*info.popup);
+  }
+}
+
+void PopupManager::RemovePopupFromList(const RootPopup& popup) {
+  std::erase_if(popupList, [&](const PopupInfo& info) { return info.popup == &popup; });
+}
+
+RootPopup* PopupManager::GetPopup(std::string_view popupName) const {
+  const auto found = std::ranges::find(popupList, popupName, &PopupInfo::GetPopupName);
+  return found == popupList.end() ? nullptr : found->popup.Get();
+}
+
+RootPopup* PopupManager::GetFrontPopup() const { return popupList.empty() ? nullptr : popupList.back().popup.Get(); }
+
+int PopupManager::GetPopupOrder() const {
+  int order = kFirstPopupOrder;
+  for (const PopupInfo& info : popupList) order = std::max(order, info.popup->GetOrder() + 1);
+  return order;
+}
+
+void PopupManager::ShowLoading() {
+  Init();
+  loading->SetActive(true);
+}
+
+void PopupManager::HideLoading() {
+  if (loading) loading->SetActive(false);
+}
+
+bool PopupManager::IsShowLoading() const {
+  return (loading && loading->IsActiveSelf()) ||
+         std::ranges::count(popupList, E_PopupType::Loading, &PopupInfo::type) > 0;
+}
+
+void PopupManager::ShowTransition(Action onShow) {
+  Init();
+  transition->Show(std::move(onShow));
+}
+
+void PopupManager::HideTransition(Action onHide) {
+  Init();
+  transition->Hide(std::move(onHide));
+}
+
+bool PopupManager::IsShowTransition() const { return transition && transition->node.IsActiveSelf(); }
+
+void PopupManager::ShowToast(ToastInfo info) {
+  toastQueue.push_back(std::move(info));
+  if (!isShowingToast) ProcessNextToast();
+}
+
+Task<> PopupManager::ProcessNextToast() {
+  isShowingToast = true;
+  const ScopeGuard idle{[this] { isShowingToast = false; }};
+  while (!toastQueue.empty()) {
+    co_await Until([this] { return !pauseToast; });
+    const ToastInfo info = std::move(toastQueue.front());
+    toastQueue.pop_front();
+
+    Ref<Toast> toast;
+    Attempt("PopupManager - Could not show a toast", [&] {
+      toast = Instantiate<Toast>(info.addrKey, GetPopupCanvas());
+      toast->SetMessage(info);
+    });
+    if (!toast) continue;
+    co_await Until([toast] { return !toast; });
+
+    if (Scene::Name() == kAdventureScene && info.addrKey == "Toast_AdventurePass") {
+      const Completion<bool> landed;
+      GameRoot::Adventure().ShowPassStarParticle([landed] { landed.Set(true); });
+      co_await Until([landed] { return landed.IsSet() || Scene::Name() != kAdventureScene; });
+    }
+  }
+}
+
+void PopupManager::CaptureBackground() {
+  if (Scene::Name() == kInGameScene || std::exchange(captured, true)) return;
+  defaultCanvas->CaptureScreen();
+}
+
+void PopupManager::ReturnBackground() {
+  if (std::exchange(captured, false)) defaultCanvas->ReturnScreen();
+}
+
+}  // namespace velkaro

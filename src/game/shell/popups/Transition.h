@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace velkaro {
+
+/// "PageTransition": the cover behind which scenes change. Each action replaces the one before, and runs once.
+class Transition final : public Component {
+ public:
+  void Show(Action done);
+  void Hide(Action done);
+
+  /// The ends of the clips "Show" and "Hide".
+  void FadeInDone();
+  void FadeOutDone();
+
+ private:
+  Action fadeInDone;
+  Action fadeOutDone;
+};
+
+}  // namespace velkaro

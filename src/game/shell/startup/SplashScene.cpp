@@ -1,0 +1,114 @@
+#include "game/shell/startup/SplashScene.h"
+
+#include "base/Log.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Label.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/EtcManager.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/rules/Term.h"
+#include "game/model/tables/TableLoader.h"
+#include "game/online/OnlineStartUp.h"
+#include "game/shell/AtlasManager.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/sound/SoundManager.h"
+#include "platform/Platform.h"
+
+namespace velkaro {
+namespace {
+
+constexpr int kOldDeviceMemoryMb = 2048;
+constexpr float kClockPatience = 1;
+constexpr float kLogoPause = 0.35f;
+
+void InitNotifications() {
+  Platform& platform = Platform::Get();
+  if (!platform.GetNotifications().IsPermitted()) return;
+  platform.GetNotifications().Init();
+  if (Prefs().GetInt("is_copied_push_image") == 1) return;
+
+  for (const std::string picture : {"push_1.jpg", "push_2.jpg"}) {
+    // A reminder without its picture is no reason not to start; the next launch tries again.
+    std::error_code failure;
+    std::filesystem::copy_file(Assets::PathOf("pictures/" + picture), platform.DataFolder() / picture,
+                               std::filesystem::copy_options::overwrite_existing, failure);
+    if (failure) return Log::Warning("Could not copy {}: {}", picture, failure.message());
+  }
+  Prefs().SetInt("is_copied_push_image", 1);
+}
+
+void InitManager() {
+  PopupManager::Instance().Init();
+  AtlasManager::Instance().Init();
+  EtcManager::Instance().Init();
+}
+
+Task<> InitPlugin() {
+  try {
+    co_await OnlineStartUp::StartBackend();
+  } catch (const std::exception& failure) {
+    LogFailure("Failed to initialize plugins", failure);
+  }
+}
+
+}  // namespace
+
+void SplashScene::Awake() {
+  const Device& device = Platform::Get().GetDevice();
+  isOldDevice = device.memoryMb < kOldDeviceMemoryMb;
+  if (isOldDevice) device.halveResolution();
+  Time::SetScale(1);
+}
+
+Task<> SplashScene::Run() {
+  const char* step = "Critical error in splash screen initialization";
+  try {
+    co_await ShowLogo();
+    Attempt("Failed to initialize managers", InitManager);
+    co_await InitPlugin();
+    step = "Failed to initialize data";
+    co_await InitData();
+  } catch (const std::exception& failure) {
+    LogFailure(step, failure);
+    defaultCanvas->SetActive(true);
+    loadingText->SetText(Term("Page/Page_Loading_Failed", failure.what()));
+  }
+}
+
+Task<> SplashScene::ShowLogo() {
+  SoundManager& sound = SoundManager::Instance();
+  sound.Init();
+  sound.PlayBgm("bgm_lobby");
+  co_await NextFrame();
+
+  InitNotifications();
+  TimeSystem::GetGoogleTime();
+  co_await UntilOrTimeout(TimeSystem::IsInit, kClockPatience);
+
+  sound.PlaySfx("sfx_logo_show");
+  co_await Delay(kLogoPause);
+  defaultCanvas->SetActive(true);
+}
+
+Task<> SplashScene::InitData() {
+  co_await NextFrame();
+  co_await TableLoader::LoadAll(Bind(*this, [this](int count, int finishedBefore) {
+    loadingText->SetText(fmt::format("{} ({}/{})", Term("Page/Page_Loading_Init"), finishedBefore + 1, count));
+  }));
+  co_await OnlineStartUp::FetchRemoteConfig();
+  co_await NextFrame();
+
+  GameRoot::Instance().Init();
+  co_await NextFrame();
+  OnlineStartUp::StartPlayerServices();
+  co_await NextFrame();
+  co_await OnlineStartUp::CheckForUpdate();
+
+  loadingText->SetText(Term("Page/Page_Loading_Desc"));
+  Platform::Get().GetHaptics().isEnabled = Prefs().GetInt("vibe_on", 1) == 1;
+  co_await OnlineStartUp::WaitForAppEvents();
+  Scene::Load(kLobbyScene);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace velkaro {
+
+class Label;
+
+/// The first scene. It brings the game up in a fixed order and then loads the lobby. No online service holds it up for
+/// more than a second, and only a failure of the data step ends it, with the reason on screen.
+class SplashScene final : public Component {
+ public:
+  Ref<Node> defaultCanvas;
+  Ref<Label> loadingText;
+
+ private:
+  void Awake() override;
+  void Start() override { Run(); }
+
+  Task<> Run();
+  Task<> ShowLogo();
+  Task<> InitData();
+
+  bool isOldDevice = false;
+};
+
+}  // namespace velkaro

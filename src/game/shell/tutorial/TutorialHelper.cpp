@@ -1,0 +1,64 @@
+#include "game/shell/tutorial/TutorialHelper.h"
+
+#include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Spotlight.h"
+#include "game/widgets/Theme.h"
+
+namespace velkaro {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kSharpEdge = 0.012f;
+constexpr Vec2 kPointerOffset{0, 32};
+
+}  // namespace
+
+void TutorialHelper::Show(Node& target, std::function<void(bool)> onFinish) {
+  tutorialTarget = tutorialFade->target = target;
+  tutorialFinishCallback = std::move(onFinish);
+  target.SetActive(true);
+
+  heldButton = target.GetOrAdd<Button>();
+  heldButton->SetInteractable(false);
+  heldButton->onClick.Add(*this, &TutorialHelper::OnClickTargetObj);
+  tween::Field(*tutorialFade, tutorialFade->smoothness, kSharpEdge, kFadeSeconds)
+      .From(1.0f)
+      .Unscaled()
+      .OnComplete([this] {
+        pointerObj->SetActive(true);
+        if (heldButton) std::exchange(heldButton, nullptr)->SetInteractable(true);
+      });
+}
+
+void TutorialHelper::FinalUpdate() {
+  if (!tutorialTarget) return Finish(false);
+  // Every frame, since the target may still be sliding into place.
+  pointerObj->SetPosition(CenterOf(*tutorialTarget) + kPointerOffset);
+}
+
+void TutorialHelper::Finish(bool tapped) {
+  if (heldButton) std::exchange(heldButton, nullptr)->SetInteractable(true);
+  tutorialTarget = nullptr;
+  node.SetActive(false);
+  node.Destroy();
+  if (const auto finish = std::exchange(tutorialFinishCallback, {})) Attempt("Tutorial", [&] { finish(tapped); });
+}
+
+namespace {
+
+void BuildTutorialHelper(Node& root) {
+  auto& helper = root.Add<TutorialHelper>();
+  ui::Canvas()
+      .Add(ui::Stack().Fill().With<Spotlight>().Bind(helper.tutorialFade))
+      .Add(theme::Bob(ui::Image("UI/Hand"), 14, 0.7f)
+               .Anchor(anchor::kCenter, anchor::kBottom)
+               .Hidden()
+               .Bind(helper.pointerObj))
+      .Into(root);
+}
+
+const Template kTutorialHelper{"TutorialHelper", BuildTutorialHelper};
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,94 @@
+// Waiting, input, the life cycle, and looking at the game.
+
+#include <iostream>
+
+#include "playtest/Command.h"
+
+namespace velkaro {
+namespace {
+
+float Patience(Arguments& args) { return args.HasMore() ? args.Number() : Driver::kPatience; }
+
+void WaitFor(Driver& game, Arguments& args) {
+  const std::string name = args.Word();
+  game.WaitUntil([&] { return game.IsThere(name); }, name, Patience(args));
+}
+
+void WaitGone(Driver& game, Arguments& args) {
+  const std::string name = args.Word();
+  game.WaitUntil([&] { return !game.IsThere(name); }, name + " to go", Patience(args));
+}
+
+void WaitTap(Driver& game, Arguments& args) {
+  const std::string name = args.Word();
+  game.WaitUntil([&] { return game.CanTap(name); }, name + " to take taps", Patience(args));
+  game.Tap(name);
+}
+
+void Hold(Driver& game, Arguments& args) {
+  const std::string name = args.Word();
+  game.Tap(name, args.Number());
+}
+
+void Drag(Driver& game, Arguments& args) {
+  const Vec2 from = args.Point();
+  const Vec2 to = args.Point();
+  game.Drag(from, to, args.Number());
+}
+
+void Type(Driver&, Arguments& args) { throw std::runtime_error("no text field is open to take " + args.Rest()); }
+
+void SkipTime(Driver& game, Arguments& args) { game.GetPlatform().SkipTime(TimeSpan::FromHours(args.Number())); }
+
+/// A command that tests the dump's value at a pointer against a JSON value.
+Command::Handler Check(bool (*holds)(const Json& actual, const Json& wanted)) {
+  return [holds](Driver& game, Arguments& args) {
+    const Json::json_pointer pointer(args.Word());
+    const Json wanted = Json::parse(args.Rest());
+    const Json dump = game.Dump();
+    if (!dump.contains(pointer)) throw std::runtime_error("the dump has no " + pointer.to_string());
+    if (!holds(dump[pointer], wanted)) throw std::runtime_error("it is " + JsonText(dump[pointer]));
+  };
+}
+
+// The order of an object's members does not count.
+bool Equals(const Json& actual, const Json& wanted) { return nlohmann::json(actual) == nlohmann::json(wanted); }
+bool Has(const Json& list, const Json& wanted) { return std::find(list.begin(), list.end(), wanted) != list.end(); }
+bool Lacks(const Json& list, const Json& wanted) { return !Has(list, wanted); }
+
+void ExpectError(Driver& game, Arguments& args) {
+  const std::string text = args.Rest();
+  game.options.allowErrors = false;
+  for (const std::string& error : game.TakeErrors()) {
+    if (error.find(text) != std::string::npos) return;
+  }
+  throw std::runtime_error("no such error was logged");
+}
+
+const Command kCommands[] = {
+    {"wait", [](Driver& game, Arguments& args) { game.Wait(args.Number()); }},
+    {"wait-for", WaitFor},
+    {"wait-gone", WaitGone},
+    {"wait-tap", WaitTap},
+    {"tap", [](Driver& game, Arguments& args) { game.Tap(args.Word()); }},
+    {"hold", Hold},
+    {"tap-at", [](Driver& game, Arguments& args) { game.TapAt(args.Point()); }},
+    {"drag", Drag},
+    {"back", [](Driver& game, Arguments&) { game.Back(); }},
+    {"type", Type},
+    {"pause", [](Driver& game, Arguments&) { game.GetApp().SetPaused(true); }},
+    {"resume", [](Driver& game, Arguments&) { game.GetApp().SetPaused(false); }},
+    {"restart", [](Driver& game, Arguments&) { game.Restart(); }},
+    {"skip-time", SkipTime},
+    {"shot", [](Driver& game, Arguments& args) { game.Shot(args.Rest()); }},
+    {"dump", [](Driver& game, Arguments&) { *game.out << JsonText(game.Dump()) << std::endl; }},
+    {"stats", [](Driver& game, Arguments&) { *game.out << JsonText(game.Stats()) << std::endl; }},
+    {"expect", Check(Equals)},
+    {"expect-has", Check(Has)},
+    {"expect-lacks", Check(Lacks)},
+    {"allow-errors", [](Driver& game, Arguments&) { game.options.allowErrors = true; }},
+    {"expect-error", ExpectError},
+};
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,55 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/Atlas.h"
+#include "engine/scene/Template.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/popups/PopupManager.h"
+#include "playtest/Command.h"
+
+namespace velkaro {
+namespace {
+
+/// Long enough for a screen's entrance to finish.
+constexpr float kSettleSeconds = 1.2f;
+
+std::map<std::string, GallerySample::Opener> AllScreens() {
+  std::map<std::string, GallerySample::Opener> screens = GallerySample::All();
+  for (const std::string& key : TemplateKeys()) {
+    if (key.starts_with("Popup")) screens.try_emplace(key, [key](Driver&) { PopupManager::Instance().Add(key); });
+  }
+  return screens;
+}
+
+void SaveAtlasSheets(const std::filesystem::path& folder) {
+  for (const Atlas* atlas : Assets::Atlases()) {
+    for (const AtlasPage& page : atlas->Pages()) Pixels::Load(page.file).Save(folder / page.file.filename());
+  }
+}
+
+void Gallery(Driver& game, Arguments& args) {
+  const std::filesystem::path folder = args.Word();
+  const std::string prefix = args.HasMore() ? args.Word() : "";
+  std::filesystem::create_directories(folder);
+  if (prefix.empty()) SaveAtlasSheets(folder);
+
+  // Every sample gets a new game, in a folder of its own; the script's game comes back afterwards.
+  const TestPlatformOptions original = game.GetPlatform().RestartOptions();
+  for (const auto& [key, open] : AllScreens()) {
+    if (!key.starts_with(prefix)) continue;
+    try {
+      game.Restart([&](TestPlatformOptions& next) { next = {.seed = game.options.seed, .clock = game.options.clock}; });
+      game.WaitForLobby();
+      open(game);
+      if (!key.starts_with("Page") && key != kSplashScene) game.Wait(kSettleSeconds);
+      game.Shot(folder / (key + ".png"));
+      game.CheckErrors();
+    } catch (const std::exception& failure) {
+      throw std::runtime_error(key + ": " + failure.what());
+    }
+  }
+  game.Restart([&](TestPlatformOptions& next) { next = original; });
+}
+
+const Command kGallery{"gallery", Gallery};
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,38 @@
+// Short cuts that set up the player's record.
+
+#include "game/model/GameRoot.h"
+#include "game/shell/SceneStackManager.h"
+#include "playtest/Command.h"
+
+namespace velkaro {
+namespace {
+
+UserDataSystem& LoadedPlayer(Driver& game) {
+  game.WaitUntil([] { return GameRoot::Instance().IsInit(); }, "the save to load");
+  return GameRoot::UDS();
+}
+
+void Give(Driver& game, Arguments& args) {
+  const auto item = args.Member<E_ItemType>();
+  const std::optional<BigNumber> count = BigNumber::Parse(args.Word());
+  if (!count) throw std::runtime_error("the count is not a number");
+  LoadedPlayer(game).AddItem(item, *count);
+}
+
+void Progress(Driver& game, Arguments& args) {
+  UserDataSystem& player = LoadedPlayer(game);
+  player.GetUD().Chapter = args.Int();
+  GameRecord& record = player.GetGameRecord(E_GameMode::Stage);
+  record.Stage = args.Int();
+  record.Level = args.Int();
+
+  // The lobby reads the progress as it arrives.
+  if (Scene::Name() != kLobbyScene) return;
+  Scene::Load(kLobbyScene);
+  game.Tick();
+}
+
+const Command kCommands[] = {{"give", Give}, {"progress", Progress}};
+
+}  // namespace
+}  // namespace velkaro

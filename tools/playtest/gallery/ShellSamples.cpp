@@ -1,0 +1,69 @@
+#include "game/model/rules/Term.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/dialogs/ItemAlertPopup.h"
+#include "game/shell/dialogs/RewardRecievePopup.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
+#include "game/widgets/IconItem.h"
+#include "playtest/Command.h"
+
+namespace velkaro {
+namespace {
+
+using enum E_ItemType;
+
+PopupManager& Popups() { return PopupManager::Instance(); }
+
+void Splash(Driver& game) {
+  game.Restart();
+  game.Wait(0.75f);
+}
+
+void CoverHalfWay(Driver& game) {
+  Popups().ShowTransition({});
+  game.Wait(0.2f);
+}
+
+void Alert(Driver&) { Popups().ShowAlert(Term("AlertMsg/Msg_Exit_Game"), {}, false); }
+
+void ItemAlert(Driver&) {
+  ItemAlertPopup& popup = Popups().ShowItemAlert("Trade these for a sack of star coins?", {}, false);
+  popup.GetIconItem().SetNeedItem(Crystal, BigNumber(30));
+  popup.AddIconItem().SetItem(Key_A, 1);
+}
+
+void ItemView(Driver&) {
+  IconItem& tile = Popups().ShowItemAlert("", {}, true).GetIconItem();
+  tile.SetItem(Warp_Card, 12);
+  tile.OnClickItem();
+  Popups().ClosePopup("PopupItemAlert");
+}
+
+void Rewards(Driver&) {
+  Popups().ShowRewardPopup({{Coin_A, 6200}, {Crystal, 30}, {Energy, 10}, {Chip_Drone, 8}, {Ticket_Reload_Skill, 2}});
+}
+
+void Toast(Driver&) {
+  Popups().ShowToast({.addrKey = "Toast_AdventurePass", .text = "<color=#FFEEA1>Explorer</color> Visit 3 wrecks"});
+}
+
+void Tutorial(Driver& game) {
+  Alert(game);
+  TutorialManager::Instance().ShowTutorial(game.FindAll("Btn_Positive").at(0), 0, false, 0);
+}
+
+const GallerySample kSamples[] = {
+    {kSplashScene, Splash},
+    {"PageTransition", CoverHalfWay},
+    {"PopupAlert", Alert},
+    {"PopupItemAlert", ItemAlert},
+    {"PopupItemView", ItemView},
+    {"PopupRewardReceive", Rewards},
+    {"PopupBreakReward", [](Driver&) { Popups().ShowAdBreakReward(); }},
+    {"PopupLoading", [](Driver&) { Popups().ShowLoading(); }},
+    {"Toast_AdventurePass", Toast},
+    {"TutorialHelper", Tutorial},
+};
+
+}  // namespace
+}  // namespace velkaro
