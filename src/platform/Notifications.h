@@ -26,6 +26,8 @@ class Notifications {
 
   virtual bool IsPermitted() const = 0;
   virtual void RequestPermission(std::function<void(bool granted)> done) = 0;
+  /// Shows the system's page on which a refusal can be undone.
+  virtual void OpenSystemSettings() = 0;
 
   virtual void Init() = 0;
   virtual void Schedule(Notification notification) = 0;

@@ -11,6 +11,8 @@
 namespace velkaro {
 namespace {
 
+constexpr const char* kLanguageKey = "language";
+
 Platform* current = nullptr;
 
 }  // namespace
@@ -33,8 +35,8 @@ Platform::Platform(Parts parts)
       preferences(std::make_unique<Preferences>(dataFolder / "preferences.json", *worker, *fileIo)),
       saveStore(std::make_unique<SaveStore>(dataFolder, *worker, *fileIo)) {
   device->region = settings.country;
-  localization = std::make_unique<Localization>(assetsFolder / "text",
-                                                settings.language.empty() ? device->systemLanguage : settings.language);
+  const std::string& language = settings.language.empty() ? device->systemLanguage : settings.language;
+  localization = std::make_unique<Localization>(assetsFolder / "text", preferences->GetString(kLanguageKey, language));
   if (settings.clockEndpoint.empty()) {
     http = std::make_unique<LocalClockService>(*responder, *clock, *device);
   } else {
@@ -62,6 +64,11 @@ bool Platform::Exists() { return current != nullptr; }
 void Platform::Update(float seconds) {
   responder->dispatcher.Update(seconds);
   preferences->Update(seconds);
+}
+
+void Platform::ChooseLanguage(const std::string& code) {
+  localization->SetLanguage(code);
+  preferences->SetString(kLanguageKey, code);
 }
 
 Preferences& Prefs() { return Platform::Get().GetPreferences(); }

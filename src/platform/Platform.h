@@ -52,6 +52,9 @@ class Platform {
   Services& GetServices() { return *services; }
   const Settings& GetSettings() const { return settings; }
 
+  /// The player's own choice, which from now on holds over the settings file and the system's language.
+  void ChooseLanguage(const std::string& code);
+
   const std::filesystem::path& DataFolder() const { return dataFolder; }
   const std::filesystem::path& AssetsFolder() const { return assetsFolder; }
 

@@ -29,8 +29,8 @@ constexpr TextSetting kTextSettings[] = {
     {"language", &Settings::language, "empty or one of en, ko, ja, zh-tw and ru",
      [](const std::string& s) { return s.empty() || std::ranges::count(Localization::kLanguages, s) > 0; }},
     {"cloud_folder", &Settings::cloudFolder, "a path", [](const std::string& s) { return !s.empty(); }},
-    {"store_page", &Settings::storePage, "empty or an https:// or market:// address",
-     [](const std::string& s) { return s.empty() || s.starts_with("https://") || s.starts_with("market://"); }},
+    {"store_page", &Settings::storePage, "an https:// or market:// address",
+     [](const std::string& s) { return s.starts_with("https://") || s.starts_with("market://"); }},
 };
 
 Json DefaultsAsJson() {

@@ -15,8 +15,9 @@ struct Settings {
   std::string language;
   /// A relative path starts at the data folder.
   std::string cloudFolder = "cloud";
-  /// Empty: this build is in no store.
-  std::string storePage;
+
+  /// Where the player is sent when the store's own review fails.
+  std::string storePage = "market://details?id=velkaro";
   /// Keys, ids and passwords of outside services, by name.
   std::map<std::string, std::string> keys;
 

@@ -4,6 +4,7 @@
 #include "game/model/GameRoot.h"
 #include "game/model/rules/ComponentExtensions.h"
 #include "game/online/ads/AdManager.h"
+#include "game/online/ads/HouseAdSurface.h"
 #include "game/online/cloud/CheckDependencies.h"
 #include "game/online/cloud/FirebaseManager.h"
 #include "game/online/cloud/HvRemoteProp.h"
@@ -61,6 +62,7 @@ Task<> FetchRemoteConfig() {
 void StartPlayerServices() {
   StartAppEvents();
   DeclareProducts();
+  HouseAdSurface::Instance();
   AdManager::Instance().InitMax();
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/Element.h"
+#include "game/model/enums/ItemEnums.h"
 
 namespace velkaro {
 
-class Image;
-class Label;
 struct StoreData;
 
 /// Shows how a store row is paid for: nothing, an ad, real money or an item.
 class Shop_Price_Info final : public Component {
  public:
+  /// An icon beside the price, to lie on a button.
+  static ui::Element Row();
+
   void SetPrice(const StoreData& data);
+
+ private:
+  void ShowItemPrice(E_ItemType item, const std::string& text);
 
   Ref<Image> priceIcon;
   Ref<Node> adIcon;

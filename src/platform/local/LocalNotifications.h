@@ -17,6 +17,7 @@ class LocalNotifications : public Notifications {
       if (done) done(granted);
     });
   }
+  void OpenSystemSettings() override { RequestPermission({}); }
 
   void Init() override { CancelAll(); }
   void Schedule(Notification notification) override { scheduled.push_back(std::move(notification)); }

@@ -23,16 +23,20 @@ class AdRechargePopup : public RootPopup {
 
   explicit AdRechargePopup(Offer offer) : offer(std::move(offer)) {}
 
+  /// Builds the dialog from the terms "<terms>_Title" and "<terms>_Desc".
+  void Build(const std::string& terms);
   void OnClickRecharge();
-
-  const Offer offer;
-  Ref<AdButton> adBtn;
 
  protected:
   void Start() override;
   virtual void OnAdWatched() {}
 
   int ClaimsLeftToday() const;
+
+  Ref<AdButton> adBtn;
+
+ private:
+  const Offer offer;
 };
 
 }  // namespace velkaro

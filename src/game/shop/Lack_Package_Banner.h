@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Element.h"
+
+namespace velkaro {
+
+class Shop_Price_Info;
+struct PackageLook;
+struct StoreData;
+
+/// The slim offer of a package under the lack-item popup.
+class Lack_Package_Banner final : public Component {
+ public:
+  static void Build(Node& root, const PackageLook& look);
+
+  /// Once. `action` runs after a purchase.
+  void SetData(const StoreData& storeData, Action action);
+  void OnClick();
+
+ private:
+  Ref<Label> packageTitleText;
+  Ref<Node> rewardListContent;
+  Ref<Node> bonusObj;
+  Ref<Label> bonusText;
+  Ref<Shop_Price_Info> priceInfo;
+  Action onPurchase;
+  const StoreData* data = nullptr;
+};
+
+}  // namespace velkaro

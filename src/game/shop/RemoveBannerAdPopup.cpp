@@ -1,0 +1,63 @@
+#include "game/shop/RemoveBannerAdPopup.h"
+
+#include "game/model/GameRoot.h"
+#include "game/model/rules/ComponentExtensions.h"
+#include "game/model/rules/Conditions.h"
+#include "game/shop/ShopItem_Package.h"
+#include "game/shop/ShopPage.h"
+#include "game/widgets/Theme.h"
+
+namespace velkaro {
+namespace {
+
+constexpr int kStarterPackage = 100001;
+constexpr int kDiceBusterPackage = 102001;
+
+/// The ladder's first paid step, if the ladder is on offer.
+const StoreData* AdSkipPackage() {
+  if (!HasShopPage() || !Conditions::IsAvailableAdSkipPackage()) return nullptr;
+  for (const int index : Conditions::GetCurrentAdSkipPackageList()) {
+    const StoreData& row = StoreData::StoreDataMap.at(index);
+    if (GetPriceData(row).price_type != E_PriceType::Free) return &row;
+  }
+  return nullptr;
+}
+
+void BuildRemoveBannerAdPopup(Node& root) {
+  auto& popup = root.Add<RemoveBannerAdPopup>();
+  const ui::Element pitch =
+      ui::Row({.gap = 20}, theme::Pulse(ui::Image("Online/NoAds")),
+              theme::Text(Term("Popup/PopupRemoveBanner_Desc"), theme::Style::Body).AlignText(TextAlign::Left).Flex());
+  theme::Dialog(root, Term("Popup/PopupRemoveBanner_Title"),
+                ui::Column({.gap = 24, .align = Align::Stretch}, pitch, ui::Stack().Bind(popup.packageContainer)),
+                {.width = 690, .dark = true});
+}
+
+const Template kRemoveBannerAdPopup{"PopupRemoveBanner", BuildRemoveBannerAdPopup};
+
+}  // namespace
+
+void RemoveBannerAdPopup::Awake() {
+  RootPopup::Awake();
+  Attempt("Failed to load package", [this] { ShowPackage(); });
+}
+
+void RemoveBannerAdPopup::ShowPackage() {
+  const StoreData* ladderStep = AdSkipPackage();
+  const bool hasDice = GameRoot::UDS().HaveGear(E_GearType::DiceBuster);
+  const StoreData* row =
+      ladderStep ? ladderStep : StoreData::StoreDataMap.Find(hasDice ? kStarterPackage : kDiceBusterPackage);
+  if (!row) return;
+  Instantiate<ShopItem_Package>(ladderStep ? "Shop_Item_AdSkip" : row->addr_key, *packageContainer)
+      .SetData(*row, Bind(*this, &RemoveBannerAdPopup::OnClickPurchase));
+}
+
+void RemoveBannerAdPopup::OnClickPurchase(ShopItem_Root& item) {
+  GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::banner;
+  const auto closeOnSuccess = [this](bool success) {
+    if (success) OnClickClose();
+  };
+  GameRoot::UDS().Purchase(item.GetData(), {.purchaseResultCallback = Bind(*this, closeOnSuccess)});
+}
+
+}  // namespace velkaro

@@ -1,0 +1,56 @@
+#include "game/shop/ShopItem_Simple.h"
+
+#include "base/Text.h"
+#include "game/model/rules/ComponentExtensions.h"
+#include "game/model/tables/RewardData.h"
+#include "game/shell/AtlasManager.h"
+#include "game/widgets/Theme.h"
+
+namespace velkaro {
+namespace {
+
+using theme::Style;
+
+/// From the front of the heap to its back.
+constexpr Vec2 kHeapPlaces[] = {{0, -8}, {-42, -2}, {42, -2}, {-22, 26}, {24, 28}, {0, 46}};
+
+std::vector<Template> Templates() {
+  std::vector<Template> templates{{"Shop_Item_Free", [](Node& root) { ShopItem_Simple::Build(root, 1); }}};
+  for (int heap = 1; heap <= std::ssize(kHeapPlaces); ++heap) {
+    templates.emplace_back(fmt::format("Shop_Item_Crystal_{}", heap),
+                           [heap](Node& root) { ShopItem_Simple::Build(root, heap); });
+  }
+  return templates;
+}
+
+const auto kTemplates = Templates();
+
+}  // namespace
+
+void ShopItem_Simple::Build(Node& root, int heap) {
+  auto& card = root.Add<ShopItem_Simple>();
+  const ui::Elements pile = ui::Repeat(heap, [&](int fromBack) {
+    const int place = heap - 1 - fromBack;
+    const Vec2 at = kHeapPlaces[place];
+    return ui::Image().Size(place == 0 ? 96 : 72).At(at.x, at.y).Rotate(-at.x / 3).Bind(card.icons);
+  });
+  theme::Card(ui::Column({.gap = 2, .align = Align::Stretch}, theme::Text(Style::CardLabel).FontSize(26).Bind(card.rewardNameText),
+                         ui::Stack(pile).Height(130).At(0, -12), theme::Text(Style::Heading).Bind(card.rewardCountText),
+                         card.BuyButton()))
+      .Width(214)
+      .Padding({18, 18, 18, 26})
+      .Add(card.SoldOutCover())
+      .Add(theme::RedDot().Hidden().Bind(card.redDot))
+      .Into(root);
+}
+
+void ShopItem_Simple::RefreshUI() {
+  const RewardData& reward = RewardData::RewardDataMap.at(GetData().reward_list.at(0));
+  for (const Ref<Image>& icon : icons) icon->sprite = AtlasManager::Instance().GetItemSprite(reward.type);
+  rewardCountText->SetText("+" + Text::Grouped(reward.amount));
+  rewardNameText->SetText(Term(fmt::format("Name/{}", reward.type)));
+  redDot->SetActive(GetData().reset_type != E_ResetType::Never && IsAvailableFree(GetData()));
+  ShopItem_Root::RefreshUI();
+}
+
+}  // namespace velkaro
