@@ -2,8 +2,7 @@
 
 #include "engine/TimeHold.h"
 #include "game/model/GameRoot.h"
-#include "game/model/rules/Balancing.h"
-#include "game/model/rules/Conditions.h"
+#include "game/model/rules/AdBreakGift.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/widgets/IconItem.h"
 #include "game/widgets/Theme.h"
@@ -26,8 +25,6 @@ void BuildAdBreakPopup(Node& root) {
 const Template kAdBreakPopup{"PopupAdBreak", BuildAdBreakPopup};
 
 }  // namespace
-
-std::pair<E_ItemType, BigNumber> AdBreakGift();
 
 void PopupManager::ShowAdBreak(Action showAction) {
   Attempt("Failed to show the ad break", [&] {
