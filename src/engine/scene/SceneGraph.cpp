@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeName.h"
 #include "engine/task/Scheduler.h"
@@ -131,6 +132,7 @@ void SceneGraph::SwapScene(const std::string& key) {
   Attempt("Loading " + key, [&] {
     BuildTemplate(key, *scene);
     sceneLoaded.Emit();
+    Log::Info("Entered {}", key);
   });
 }
 

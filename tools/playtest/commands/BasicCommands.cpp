@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Command.h"
 
 namespace velkaro {
@@ -34,6 +36,11 @@ void Drag(Driver& game, Arguments& args) {
   const Vec2 from = args.Point();
   const Vec2 to = args.Point();
   game.Drag(from, to, args.Number());
+}
+
+void Where(Driver& game, Arguments& args) {
+  const Vec2 point = Screen::CanvasToWindow(CenterOf(*game.FindAll(args.Word()).at(0)));
+  *game.out << fmt::format("{:.0f} {:.0f}", point.x, point.y) << std::endl;
 }
 
 void Type(Driver&, Arguments& args) { throw std::runtime_error("no text field is open to take " + args.Rest()); }
@@ -83,6 +90,7 @@ const Command kCommands[] = {
     {"shot", [](Driver& game, Arguments& args) { game.Shot(args.Rest()); }},
     {"dump", [](Driver& game, Arguments&) { *game.out << JsonText(game.Dump()) << std::endl; }},
     {"stats", [](Driver& game, Arguments&) { *game.out << JsonText(game.Stats()) << std::endl; }},
+    {"where", Where},
     {"expect", Check(Equals)},
     {"expect-has", Check(Has)},
     {"expect-lacks", Check(Lacks)},

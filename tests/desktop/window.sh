@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The real program reaches the lobby, takes a real click and saves on SIGTERM; what it cannot start on, it refuses.
+source "$(dirname "$0")/common.sh"
+
+refuses() {
+  local reason=$1 said
+  shift
+  if said=$("$@" 2>&1); then fail "it started although $reason"; fi
+  [[ $said == velkaro:* && $said != *$'\n'* ]] || fail "it did not say in one line that $reason: $said"
+}
+
+"$build/velkaro" --version | grep -q '^Velkaro [0-9]' || fail "--version"
+refuses "there is no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/velkaro" --data-dir "$data"
+start_display
+refuses "the size is nonsense" "$build/velkaro" --data-dir "$data" --size big
+refuses "the data folder cannot be written" "$build/velkaro" --data-dir /proc/velkaro
+cp "$build/velkaro" "$work/velkaro"
+refuses "the assets are missing" "$work/velkaro" --data-dir "$data"
+
+SDL_AUDIODRIVER=absent launch
+refuses "the data folder is in use" "$build/velkaro" --data-dir "$data"
+eventually click_enter
+
+# Only a save written on the way out can be there afterwards.
+rm "$data"/save*.dat
+kill -TERM "$game"
+wait "$game" || fail "SIGTERM ended it with status $?"
+[[ -f $data/save.dat ]] || fail "it did not save on SIGTERM"
+play "expect /save/LevelTryCount 1"

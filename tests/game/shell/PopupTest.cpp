@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Canvas.h"
+#include "engine/scene/Template.h"
+#include "game/model/GameRoot.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/dialogs/AlertPopup.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct PopupTest : testing::Test {
+  PopupTest() { game.WaitForLobby(); }
+  ~PopupTest() override { EXPECT_THAT(game.TakeErrors(), IsEmpty()); }
+
+  static PopupManager& Popups() { return PopupManager::Instance(); }
+  static RootPopup& Open(E_PopupType type) { return Popups().Add("PopupItemView", type); }
+
+  Action Note(std::string what) {
+    return [this, what] { notes.push_back(what); };
+  }
+
+  std::vector<std::string> notes;
+  Driver game;
+};
+
+const Template kBroken{"Test_BrokenPopup", [](Node&) { throw std::runtime_error("broken template"); }};
+const Template kNoPopup{"Test_NoPopup", [](Node& root) { root.Add<Canvas>(); }};
+
+TEST_F(PopupTest, ListenersRunOnceAndInOrder) {
+  AlertPopup& alert = Popups().ShowAlert("Sure?", Note("positive"), false);
+  alert.SetOnDestroyListener(Note("destroy"));
+  alert.SetOnWillDestroyListener(Note("will destroy"));
+  alert.SetOnWillCloseListener(Note("will close"));
+  alert.SetOnClickNegativeListener(Note("negative"));
+  game.Run("wait 0.5\n tap Btn_Positive");
+  alert.OnClickClose();
+  EXPECT_THAT(notes, ElementsAre("positive", "will close"));
+  game.Run("wait-gone PopupAlert\n expect /popups []");
+  EXPECT_THAT(notes, ElementsAre("positive", "will close", "will destroy", "destroy"));
+}
+
+TEST_F(PopupTest, FailingListenerDoesNotKeepThePopupOpen) {
+  Popups().ShowAlert("Sure?", [] { throw std::runtime_error("boom"); });
+  game.Run("allow-errors\n wait 0.5\n tap Btn_Positive\n wait-gone PopupAlert 1\n expect-error boom");
+}
+
+TEST_F(PopupTest, BackKeyReachesUnderAPopupThatMayNotBeClosed) {
+  const Ref<RootPopup> oldest = Open(E_PopupType::Default);
+  const Ref<RootPopup> middle = Open(E_PopupType::Default);
+  const Ref<RootPopup> pinned = Open(E_PopupType::DoNotClose);
+  EXPECT_EQ(oldest->GetOrder(), 1002);
+  EXPECT_EQ(pinned->GetOrder(), 1004);
+
+  Popups().CloseCurrentPopup(false);
+  EXPECT_FALSE(middle->IsClosing());
+  game.Run("back\n wait 1");
+  EXPECT_TRUE(oldest && !middle && pinned);
+  game.Run("back\n wait 1\n back\n wait 1");
+  EXPECT_TRUE(!oldest && pinned);
+
+  pinned->Close();
+  game.Tick();
+  EXPECT_EQ(Popups().GetFrontPopup(), nullptr);
+  EXPECT_EQ(Open(E_PopupType::Default).GetOrder(), 1002);
+}
+
+TEST_F(PopupTest, RewardTileOpensItsViewAndBothCloseByTaps) {
+  Popups().ShowRewardPopup({{E_ItemType::Coin_A, 10}});
+  game.Run(R"(wait 1
+              expect-has /texts "20"
+              tap PopupRewardReceive/Btn_Item
+              expect /popups ["PopupRewardReceive", "PopupItemView"]
+              wait 0.5
+              tap PopupItemView/Btn_Close
+              wait-gone PopupItemView
+              tap-at 20 20
+              wait-gone PopupRewardReceive)");
+}
+
+TEST_F(PopupTest, FailedOpeningLeavesTheGameGoing) {
+  for (const char* key : {"Test_Missing", "Test_BrokenPopup", "Test_NoPopup"}) {
+    EXPECT_ANY_THROW(Popups().AddHoldingRun(key)) << key;
+    game.Wait(1);
+    EXPECT_EQ(Time::Scale(), 1) << key;
+    EXPECT_TRUE(Popups().IsEmpty()) << key;
+    EXPECT_FALSE(game.IsThere(key)) << key;
+  }
+}
+
+TEST_F(PopupTest, TransitionRunsOnlyItsLastActionAndComesOffWhenThatFails) {
+  Popups().ShowTransition(Note("replaced"));
+  game.Wait(0.2f);
+  Popups().ShowTransition([] { SceneStackManager::Instance().PushScene("Nowhere"); });
+  EXPECT_THAT(game.TappableButtons(), IsEmpty());
+  game.Wait(2);
+  EXPECT_THAT(notes, IsEmpty());
+  EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+  EXPECT_FALSE(Popups().IsShowTransition());
+  EXPECT_THROW(SceneStackManager::Instance().PopScene(), std::logic_error);
+}
+
+TEST_F(PopupTest, ToastsQueueUpAndSkipABrokenOne) {
+  Popups().PauseToast(true);
+  Popups().ShowToast({.addrKey = "Toast_AdventurePass", .text = "one"});
+  Popups().ShowToast({.addrKey = "Test_Missing"});
+  Popups().ShowToast({.addrKey = "Toast_AdventurePass", .text = "two"});
+  game.Run(R"(wait 1
+              expect-lacks /texts "one")");
+  Popups().PauseToast(false);
+  game.Run(R"(wait 1
+              expect-has /texts "one"
+              expect-lacks /texts "two"
+              allow-errors
+              wait 2.5
+              expect-error Test_Missing
+              expect-has /texts "two")");
+}
+
+TEST_F(PopupTest, TutorialHoldsTheGameUntilItsTargetIsTapped) {
+  Popups().ShowAlert("Sure?", Note("target"), false);
+  TutorialManager::Instance().ShowTutorial(game.FindAll("Btn_Positive").at(0), 1, true, 3, Note("tutorial"));
+  game.Run("wait 0.4\n expect /time_scale 0\n expect /buttons []\n wait 0.3\n expect /buttons [\"Btn_Positive\"]");
+  game.Run("tap Btn_Positive\n expect /time_scale 1\n wait-gone TutorialHelper 0.1");
+  EXPECT_THAT(notes, ElementsAre("target", "tutorial"));
+}
+
+TEST_F(PopupTest, TutorialThatLosesItsPopupLetsTheGameGoOn) {
+  Popups().ShowAlert("Sure?", {}, false);
+  TutorialManager::Instance().ShowTutorial(game.FindAll("Btn_Positive").at(0), 1, true, 0, Note("tutorial"));
+  game.Run("back\n wait 1\n expect /time_scale 1\n expect /popups []");
+  EXPECT_THAT(notes, IsEmpty());
+}
+
+}  // namespace
+}  // namespace velkaro
