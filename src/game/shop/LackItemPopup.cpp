@@ -102,7 +102,7 @@ void LackItemPopup::ShowSources(E_ItemType type) {
 
 void LackItemPopup::LoadPackage(E_ItemType type, BigNumber needCount) {
   const StoreData* package = Conditions::Menu_IsShopOpen() ? Const::GetRecommendItemPackage(type, needCount) : nullptr;
-  if (!package) return;
+  if (!package || !Lack_Package_Banner::CanOffer(*package)) return;
   Instantiate<Lack_Package_Banner>(Text::ReplaceAll(package->addr_key, "Shop_Item_", "Shop_Banner_"), *bannerContainer)
       .SetData(*package, Bind(*this, &RootPopup::OnClickClose));
   bannerContainer->SetActive(true);

@@ -15,8 +15,12 @@ constexpr float kRewardTileSize = 96;
 
 const auto kTemplates = PackageTemplates("Shop_Banner_", Lack_Package_Banner::Build);
 
+bool LacksCrystalsFor(const StoreData& package) {
+  UserDataSystem& player = GameRoot::UDS();
+  return player.IsCrystalUser() && player.GetItemCount(E_ItemType::Crystal) < GetPriceData(package).price;
+}
+
 void OfferCrystals(int price) {
-  if (!HasShopPage()) return PopupManager::Instance().ShowLackItemPopupSimple(E_ItemType::Crystal);
   const auto openCrystalTab = [] {
     GameRoot::Instance().moveToCrystalShop = true;
     OpenShopPage();
@@ -45,6 +49,8 @@ void Lack_Package_Banner::Build(Node& root, const PackageLook& look) {
       .Into(root);
 }
 
+bool Lack_Package_Banner::CanOffer(const StoreData& package) { return HasShopPage() || !LacksCrystalsFor(package); }
+
 void Lack_Package_Banner::SetData(const StoreData& storeData, Action action) {
   data = &storeData;
   onPurchase = std::move(action);
@@ -58,14 +64,13 @@ void Lack_Package_Banner::SetData(const StoreData& storeData, Action action) {
 
 void Lack_Package_Banner::OnClick() {
   if (!data) return;
-  UserDataSystem& player = GameRoot::UDS();
-  const int price = GetPriceData(*data).price;
-  if (player.IsCrystalUser() && player.GetItemCount(E_ItemType::Crystal) < price) return OfferCrystals(price);
+  if (LacksCrystalsFor(*data)) return OfferCrystals(GetPriceData(*data).price);
 
   GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::banner;
-  player.Purchase(*data, {.purchaseResultCallback = [onPurchase = onPurchase](bool success) {
+  const auto onResult = [onPurchase = onPurchase](bool success) {
                     if (success && onPurchase) onPurchase();
-                  }});
+                  };
+  GameRoot::UDS().Purchase(*data, {.purchaseResultCallback = onResult});
 }
 
 }  // namespace velkaro

@@ -12,6 +12,8 @@ struct StoreData;
 class Lack_Package_Banner final : public Component {
  public:
   static void Build(Node& root, const PackageLook& look);
+  /// Not while it costs crystals that the player neither has nor can buy.
+  static bool CanOffer(const StoreData& package);
 
   /// Once. `action` runs after a purchase.
   void SetData(const StoreData& storeData, Action action);

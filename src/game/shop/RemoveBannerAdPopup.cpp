@@ -30,7 +30,7 @@ void BuildRemoveBannerAdPopup(Node& root) {
               theme::Text(Term("Popup/PopupRemoveBanner_Desc"), theme::Style::Body).AlignText(TextAlign::Left).Flex());
   theme::Dialog(root, Term("Popup/PopupRemoveBanner_Title"),
                 ui::Column({.gap = 24, .align = Align::Stretch}, pitch, ui::Stack().Bind(popup.packageContainer)),
-                {.width = 690, .dark = true});
+                {.width = 660, .dark = true});
 }
 
 const Template kRemoveBannerAdPopup{"PopupRemoveBanner", BuildRemoveBannerAdPopup};

@@ -4,7 +4,7 @@
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Const.h"
 #include "game/online/ads/AdManager.h"
-#include "game/shell/popups/PopupManager.h"
+#include "game/shop/ShopPage.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -12,6 +12,8 @@ namespace {
 
 void BuildBannerAdFrame(Node& root) {
   auto& frame = root.Add<BannerAdFrame>();
+  // Only a purchase for money ends the banners, and a crystal user makes those in the shop.
+  const bool canBeRemoved = HasShopPage() || !GameRoot::UDS().IsCrystalUser();
   ui::Solid(theme::kNight)
       .Height(BannerAdFrame::kHeight)
       .Anchor(anchor::kBottom)
@@ -19,7 +21,7 @@ void BuildBannerAdFrame(Node& root) {
       .BlocksTaps()
       .Add(ui::Solid(theme::kInk).Height(6).Anchor(anchor::kTop).FillWidth())
       .Add(theme::Tappable("Btn_RemoveBanner", ui::Image("Online/NoAds"))
-               .Size(76)
+               .Size(76).Hidden(!canBeRemoved)
                .Anchor(anchor::kRight)
                .At(-7, -3)
                .OnTap(frame, &BannerAdFrame::OnClickRemove))

@@ -74,8 +74,8 @@ Task<> Delete(Ref<SaveDataPopup> popup) {
   Popups().ShowAlert(succeeded ? Texts::Popup_SaveData_Delete_Complete() : Term("Popup/Popup_SaveData_Delete_Fail"));
 }
 
-ui::Element Transfer(std::string_view icon, std::string description, ui::Element button) {
-  return theme::Well(ui::Row({.gap = 12}, theme::Icon(icon, 52),
+ui::Element Transfer(float arrowAngle, std::string description, ui::Element button) {
+  return theme::Well(ui::Row({.gap = 12}, theme::Icon("Up", 52).Rotate(arrowAngle),
                              theme::Text(std::move(description), Style::CardNote).AlignText(TextAlign::Left).Flex(),
                              button.MinSize(0, 92).Width(160)));
 }
@@ -90,9 +90,9 @@ ui::Element SignedOutLayout(SaveDataPopup& popup) {
 ui::Element SignedInLayout(SaveDataPopup& popup) {
   return ui::Column(
       {.gap = 14, .align = Align::Stretch}, theme::Text(Style::CardNote).Bind(popup.userIdText),
-      Transfer("Up", Texts::Popup_SaveData_SaveSection_Desc(),
+      Transfer(0, Texts::Popup_SaveData_SaveSection_Desc(),
                theme::Button("Btn_Save", Term("Popup/Popup_SaveData_Save")).OnTap(SaveDataPopup::OnClickSave)),
-      Transfer("Down", Texts::Popup_SaveData_LoadSection_Desc(),
+      Transfer(180, Texts::Popup_SaveData_LoadSection_Desc(),
                theme::Button("Btn_Load", Term("Popup/Popup_SaveData_Load"), Hue::Gold).OnTap(SaveDataPopup::OnClickLoad)),
       ui::Row({.gap = 20},
               theme::Button("Btn_Logout", Term("Popup/Popup_SaveData_Logout"), Hue::Violet)

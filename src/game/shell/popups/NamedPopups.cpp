@@ -1,5 +1,6 @@
 // The popups that several places open, each with its key, its kind and its set-up.
 
+#include "game/model/rules/AdBreakGift.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/dialogs/ItemAlertPopup.h"
 #include "game/shell/dialogs/RewardRecievePopup.h"
@@ -61,11 +62,8 @@ void PopupManager::ShowAdBreakReward() {
   Attempt("PopupBreakReward", [&] {
     RewardRecievePopup& popup = Add<RewardRecievePopup>("PopupBreakReward");
     popup.AddOrder(10);
-    if (Conditions::Menu_IsDiggerOpen()) {
-      popup.AddReward(E_ItemType::Warp_Card, 5);
-    } else {
-      popup.AddReward(E_ItemType::Coin_A, Balancing::GetEarningCoinAmount() * BigNumber(200));
-    }
+    const auto [type, amount] = AdBreakGift();
+    popup.AddReward(type, amount);
   });
 }
 
