@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
-#include "game/model/enums/GearEnums.h"
+#include "game/run/weapons/WeaponSkills.h"
 
 namespace velkaro {
 
@@ -55,6 +55,8 @@ class GearRoot : public Component {
   /// The run's level and summed value of a skill.
   static int SkillLevel(E_SkillType skill);
   static float SkillValue(E_SkillType skill);
+  /// Makes it attack more often by the share `bonus`.
+  void Hasten(float bonus) { attackDelay /= 1 + bonus; }
 
   const GearData* data = nullptr;
   Ref<Animator> animator;

@@ -1,0 +1,16 @@
+#include "game/run/weapons/Blast.h"
+
+#include "game/run/GameManager.h"
+#include "game/run/ground/GroundComponent.h"
+
+namespace velkaro {
+
+std::vector<Ref<Ground>> RowsWithin(Vec2 center, float radius) {
+  std::vector<Ref<Ground>> rows = GameManager::Instance().GetGc().GetGroundList();
+  std::erase_if(rows, [&](const Ref<Ground>& row) {
+    return !row || !row->node.IsActive() || Distance(row->node.Position(), center) >= radius;
+  });
+  return rows;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/physics/Body.h"
+#include "game/run/weapons/ProjectileRoot.h"
+
+namespace velkaro {
+
+/// Base of the projectiles that bounce off units and the sides of the screen, hurting everything but the board, until
+/// their bounces are used up. Their `Body` carries them.
+class BounceRoot : public ProjectileRoot {
+ public:
+  /// Gives its node a body and a round collider.
+  BounceRoot(float radius, float gravityScale);
+
+  void SetVelocity(Vec2 velocity) { rb.velocity = velocity; }
+
+ protected:
+  void OnEnable() override;
+  /// After each bounce that counted.
+  virtual void CheckSplit() {}
+
+  void InitTrail(Color color);
+  void AddBounceCount(int count) { maxBounceCount += count; }
+  void SetBounceCount(int count) { maxBounceCount = count; }
+  void SetDmgRatio(float ratio) { dmgRatio = ratio; }
+  bool IsCopied() const { return isCopied; }
+  /// Sends off a ball with the same bounces left, mirrored or more steeply. Neither splits again.
+  void SplitBall(bool isCenter);
+
+ private:
+  void OnTriggerEnter(Collider& other) final;
+  void OnTriggerExit(Collider& other) final;
+  void Move() final;
+  void Colided(bool withEffect) final;
+
+  void BounceOff(Vec2 away);
+  void Copy(const BounceRoot& original);
+
+  Body& rb;
+  int maxBounceCount = 0;
+  int bounceCount = 0;
+  bool isCopied = false;
+  float dmgRatio = 1;
+  /// The colliders whose present contact has been counted.
+  std::vector<Ref<Collider>> collisionFlags;
+};
+
+}  // namespace velkaro

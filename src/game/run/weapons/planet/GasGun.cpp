@@ -1,0 +1,120 @@
+#include "game/run/weapons/LingeringRoot.h"
+#include "game/run/weapons/UpgradeLook.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace velkaro {
+namespace {
+
+using enum E_SkillType;
+
+/// How far below the gun a cloud forms.
+constexpr float kCloudDepth = 12;
+constexpr float kFadeSeconds = 0.3f;
+
+/// Blasts a cloud of poison gas far below itself.
+class GasGun final : public GearRoot {
+ public:
+  void UpdateAttackDelay() override {
+    GearRoot::UpdateAttackDelay();
+    Hasten(SkillValue(GasGun_Upgrade_A) + SkillValue(GasGun_Reduce_Delay));
+  }
+
+  /// Called by the clip "Attack".
+  void ShowGas() { Launch("P_PoisonGas", E_ProjectileIndex::PoisonGas, *this); }
+
+ private:
+  void Attack() override {
+    PlayAnim("Attack");
+    SoundManager::Instance().PlaySfx("sfx_gasgun_blast", 0.65f);
+  }
+};
+
+/// Stays where it has formed, hits the first unit that it touches, and from then on poisons the rows around it.
+class PoisonGas final : public LingeringRoot {
+  void AfterInit() override {
+    node.Translate(kDown * kCloudDepth);
+    tween::Fade(node, 1, kFadeSeconds).From(0);
+    SoundManager::Instance().PlaySfx("sfx_gasgun_idle", 0.45f);
+  }
+
+  /// One that has met nothing by the time the gun reaches it would hang there for ever.
+  void Move() override {
+    if (!isCollided && launcher->node.Y() < node.Y()) range = 0;
+  }
+
+  Task<> Linger() override {
+    co_await StartTick({.maxTickCount = HasSkill(GasGun_Upgrade_B) ? 15 : 10});
+    co_await tween::Fade(node, 0, kFadeSeconds);
+    node.SetActive(false);
+  }
+};
+
+ParticleEmitter& AddPuffs(Node& parent, UpgradeLook& look, ParticleDef def) {
+  def.sprites = {Art("Weapons/GasGun_Puff")};
+  def.rotation = {-40, 40};
+  auto& puffs = parent.Add<ParticleEmitter>(std::move(def), order::kProjectile);
+  look.On(Upgrade::B, [&puffs] { puffs.def.sprites = {Art("Weapons/GasGun_Puff_Upgrade_B")}; });
+  return puffs;
+}
+
+void BuildGun(Node& root) {
+  auto& look = root.Add<UpgradeLook>(E_GearType::GasGun);
+  Node& tank = root.AddChild("Tank", Px(0, -22));
+  AddPuffs(look.Reveal(Upgrade::B, tank.AddChild("Fog", Px(0, -12))), look,
+           {.rate = 6,
+            .life = 1.2f,
+            .radius = 42,
+            .speed = 16,
+            .size = 0.42f,
+            .endSize = 0.6f,
+            .fadeIn = 0.2f,
+            .local = true});
+  look.AddPart(tank, "Weapons/GasGun_Tank", order::kModule);
+  Node& gauge = look.Reveal(Upgrade::A, AddPart(tank, "Weapons/GasGun_Gauge", order::kModule, Px(38, 36)));
+  AddLoop(gauge, 0.16f).Rotate(gauge, {{0, -7}, {0.08f, 7}, {0.16f, -7}});
+  Node& nozzle = AddPart(tank, "Weapons/GasGun_Nozzle", order::kModule, Px(0, -8));
+  auto& jet = AddPuffs(root.AddChild("Jet", Px(0, -70)), look,
+                       {.life = {0.35f, 0.55f},
+                        .speed = {300, 1500},
+                        .direction = -90,
+                        .spread = 14,
+                        .drag = 2.5f,
+                        .size = {0.18f, 0.3f},
+                        .endSize = 2.6f});
+
+  auto& gun = root.Add<GasGun>();
+  root.Add<Animator>()
+      .AddClip("Attack", 0.8f)
+      .Squash(tank, {{0, {1, 1}}, {0.2f, {1.25f, 1.1f}}, {0.3f, {0.82f, 1.08f}}, {0.8f, {1, 1}, Ease::OutElastic}})
+      .Squash(nozzle, {{0.2f, {1, 1}}, {0.28f, {1.4f, 1.2f}}, {0.6f, {1, 1}}})
+      .Event(0.2f, [&jet] { jet.Emit(16); })
+      .Event(0.35f, gun, &GasGun::ShowGas);
+}
+
+void BuildCloud(Node& root) {
+  root.Add<Collider>(ColliderDef{.radius = 2, .listensTo = layer::kTargets});
+  root.Add<PoisonGas>();
+  auto& look = root.Add<UpgradeLook>(E_GearType::GasGun);
+  Node& billows = root.AddChild("Billows");
+  billows.tint.a = 0.85f;
+  AddPuffs(billows, look,
+           {.rate = 18,
+            .prewarm = true,
+            .life = 1.1f,
+            .area = {130, 0},
+            .radius = {10, 70},
+            .speed = 28,
+            .spin = {-25, 25},
+            .size = {0.7f, 1},
+            .endSize = 1.2f,
+            .fadeIn = 0.2f,
+            .fadeOut = 0.25f});
+  Node& skull = AddPart(root, "Weapons/GasGun_Skull", order::kProjectile);
+  AddLoop(skull, 1).Rotate(skull, {{0, -10}, {0.5f, 10}, {1, -10}}).Scale(skull, {{0, 1.1f}, {0.5f, 1.3f}, {1, 1.1f}});
+}
+
+const Template kGun{"GasGun", BuildGun};
+const Template kCloud{"P_PoisonGas", BuildCloud};
+
+}  // namespace
+}  // namespace velkaro
