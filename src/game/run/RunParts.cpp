@@ -1,0 +1,120 @@
+#include "game/run/RunParts.h"
+
+#include "game/model/GameRoot.h"
+
+namespace velkaro {
+
+SpriteRenderer& AddSprite(Node& parent, std::string_view art, int order, Vec2 position) {
+  return parent.AddChild(std::string(art.substr(art.rfind('/') + 1)), position).Add<SpriteRenderer>(art, order);
+}
+
+Node& AddHiddenPart(Node& parent, std::string_view art, int order, Vec2 position) {
+  Node& part = AddPart(parent, art, order, position);
+  part.SetActive(false);
+  return part;
+}
+
+SpriteRenderer& AddGlow(Node& parent, Color color, float size, int order) {
+  SpriteRenderer& glow = AddSprite(parent, "Fx/Glow", order);
+  glow.color = color;
+  glow.style.additive = true;
+  glow.SetSize(Vec2::All(size));
+  return glow;
+}
+
+Clip& AddLoop(Node& node, float seconds) { return node.Add<Animator>().AddClip("Loop", seconds).Loop().AsDefault(); }
+
+void AddSpin(Node& node, float degrees) {
+  const float turn = 360 / std::abs(degrees);
+  AddLoop(node, turn).Rotate(node, {{0, 0}, {turn, std::copysign(360.0f, degrees), Ease::Linear}});
+}
+
+void AddFlipbook(SpriteRenderer& renderer, std::string_view art, int frames, float secondsPerFrame) {
+  Clip& clip = AddLoop(renderer.node, frames * secondsPerFrame);
+  for (int i = 0; i < frames; ++i) {
+    clip.Event(i * secondsPerFrame,
+               [&renderer, frame = Art(fmt::format("{}{}", art, i + 1))] { renderer.sprite = frame; });
+  }
+}
+
+Tween FlashWhite(Node& node, float strength, float seconds) {
+  node.flash = strength;
+  return tween::Field(node, node.flash, 0, seconds);
+}
+
+Effect::Effect(Node& root, float seconds)
+    : root(root), clip(root.Add<Animator>().AddClip("Play", seconds).AsDefault().DeactivateAtEnd(root)) {}
+
+Effect& Effect::Flare(const FlareDef& def) {
+  SpriteRenderer& flare = AddSprite(root, def.art, order::kEffect);
+  flare.color = def.color;
+  flare.style.additive = def.additive;
+  flare.SetSize(Vec2::All(def.size));
+  clip.Scale(flare.node, {{0, 0.35f}, {def.seconds, 1, Ease::OutCubic}})
+      .Fade(flare.node, {{0, 1}, {def.seconds, 0, Ease::InQuad}});
+  return *this;
+}
+
+Effect& Effect::Particles(ParticleDef def) {
+  root.Add<ParticleEmitter>(std::move(def), order::kEffect);
+  return *this;
+}
+
+Effect& Effect::Sparks(int count, Color color, float speed) {
+  return Particles({.sprites = {Art("Fx/Streak")},
+                    .colors = {color, kWhite},
+                    .burst = count,
+                    .life = {0.15f, 0.3f},
+                    .speed = {speed * 0.6f, speed * 1.3f},
+                    .drag = 3,
+                    .alignToVelocity = true,
+                    .size = {0.3f, 0.55f},
+                    .endSize = 0.3f});
+}
+
+Effect& Effect::Debris(int count) {
+  return Particles({.sprites = {Art("Fx/Chip")},
+                    .colors = GroundColors(),
+                    .burst = count,
+                    .life = {0.4f, 0.55f},
+                    .speed = {260, 470},
+                    .spread = 110,
+                    .gravity = 1500,
+                    .rotation = {0, 360},
+                    .spin = {-500, 500},
+                    .size = {0.55f, 0.9f},
+                    .fadeOut = 0.25f});
+}
+
+Effect& Effect::Smoke(int count, float size, Color color) {
+  const Sprite puff = Art("Fx/Puff");
+  const float scale = size / Px(puff.Size().x);
+  return Particles({.sprites = {puff},
+                    .colors = {color},
+                    .burst = count,
+                    .life = {0.35f, 0.6f},
+                    .radius = {0, 25 * scale},
+                    .speed = {90 * scale, 220 * scale},
+                    .gravity = -120,
+                    .drag = 4,
+                    .rotation = {0, 360},
+                    .size = {0.7f * scale, 1.1f * scale},
+                    .endSize = 0.3f});
+}
+
+std::vector<Color> GroundColors() {
+  using Palette = std::array<uint32_t, 3>;
+  constexpr std::array<Palette, 6> kPlanets{{{0xf08a4b, 0xffb86b, 0xcf6240},
+                                             {0x6aa84a, 0x96703f, 0x8fdc5a},
+                                             {0x8fd8f7, 0xbdeeff, 0xf4fdff},
+                                             {0xff9cc0, 0xffe2ab, 0xfff6ea},
+                                             {0x756685, 0x5b5070, 0xff7a2b},
+                                             {0x4fb0b0, 0x8fa6c0, 0x62759b}}};
+  constexpr Palette kElsewhere{0x9a8fc4, 0xc9c0e8, 0x6f5fa0};
+
+  const GameRoot& root = GameRoot::Instance();
+  const Palette& palette = root.currGameMode == E_GameMode::Stage ? kPlanets.at(root.currGameStage - 1) : kElsewhere;
+  return {Color::Hex(palette[0]), Color::Hex(palette[1]), Color::Hex(palette[2])};
+}
+
+}  // namespace velkaro

@@ -1,0 +1,159 @@
+#include "engine/task/Wait.h"
+#include "game/model/rules/Balancing.h"
+#include "game/run/GameManager.h"
+#include "game/run/RunParts.h"
+#include "game/run/board/Worker.h"
+
+namespace velkaro {
+namespace {
+
+constexpr Color kGold = Color::Hex(0xffd23f);
+
+/// Stands on the machine and blows reward bubbles: some at once, and more every 15 seconds.
+class Disco final : public Component {
+  void Awake() override {
+    After(0.5f, [this] { Blow({}); });
+    Every(15, [this] { Blow({0, 1.5f}); });
+  }
+
+  void Blow(Vec2 offset) const {
+    const int count = Balancing::GetDiggerEquipValue_B(E_DiggerOptionType::Worker_Upgrade_B) ? 3 : 2;
+    GameManager::Instance().SpawnBubble(count, node.Position() + offset);
+  }
+};
+
+struct Figure {
+  Node& rig;
+  Node& frontFoot;
+  Node& backFoot;
+  Node& body;
+};
+
+Figure AddFigure(Node& root, Vec2 position = {}) {
+  Node& rig = root.AddChild("Rig", position);
+  return {rig, AddPart(rig, "Run/Worker_Foot", order::kWorker, Px(-8, 3)),
+          AddPart(rig, "Run/Worker_Foot", order::kWorker, Px(9, 3)), rig.AddChild("Body", Px(0, 9))};
+}
+
+/// Two hops, leaning one way and then the other.
+Clip& Dance(Clip& clip, const Figure& figure) {
+  const float beat = clip.Length() / 4;
+  return clip
+      .MoveY(figure.rig, {{0, 0},
+                          {beat, 0.45f, Ease::OutQuad},
+                          {2 * beat, 0, Ease::InQuad},
+                          {3 * beat, 0.45f, Ease::OutQuad},
+                          {4 * beat, 0, Ease::InQuad}})
+      .Rotate(figure.rig, {{0, 0}, {beat, 14}, {3 * beat, -14}, {4 * beat, 0}});
+}
+
+void AddCarriedStar(Node& root) {
+  Node& holder = root.AddChild("Star", Px(0, 92));
+  Node& star = AddPart(holder, "Run/Star", order::kWorker);
+  star.SetScale(0.8f);
+  Animator& animator = holder.Add<Animator>();
+  animator.AddClip("Show", 0.3f)
+      .AsDefault()
+      .Scale(star, {{0, 0}, {0.3f, 1, Ease::OutBack}})
+      .MoveY(star, {{0, -0.8f}, {0.3f, 0, Ease::OutBack}})
+      .Then("Bob");
+  animator.AddClip("Bob", 0.7f)
+      .Loop()
+      .MoveY(star, {{0, 0}, {0.35f, 0.14f}, {0.7f, 0}})
+      .Rotate(star, {{0, 0}, {0.2f, 10}, {0.5f, -10}, {0.7f, 0}});
+  holder.SetActive(false);
+}
+
+void BuildWorker(Node& root) {
+  root.Add<Worker>();
+  const Figure figure = AddFigure(root);
+  Node& body = figure.body;
+  Node& calm = AddPart(body, "Run/Worker_Body", order::kWorker);
+  Node& happy = AddHiddenPart(body, "Run/Worker_Body_Happy", order::kWorker);
+  Node& dazed = AddHiddenPart(body, "Run/Worker_Body_Dazed", order::kWorker);
+  Node& pick = AddHiddenPart(body, "Run/Worker_Pick", order::kWorker, Px(-22, 12));
+  AddCarriedStar(root);
+  auto& sparks = root.AddChild("Sparks", Px(-56, 34))
+                     .Add<ParticleEmitter>(ParticleDef{.sprites = {Art("Fx/Spark")},
+                                                       .colors = {kGold, kWhite},
+                                                       .life = {0.25f, 0.4f},
+                                                       .speed = {110, 240},
+                                                       .direction = 60,
+                                                       .spread = 120,
+                                                       .gravity = 600,
+                                                       .size = {0.3f, 0.5f}},
+                                           order::kEffect);
+
+  Animator& animator = root.Add<Animator>();
+  // Played at the walking speed, which is 2 at least.
+  animator.AddClip("Move", 0.8f)
+      .Loop()
+      .MoveY(body, {{0, 0}, {0.2f, 0.13f}, {0.4f, 0}, {0.6f, 0.13f}, {0.8f, 0}})
+      .Rotate(body, {{0, 6}, {0.4f, -3}, {0.8f, 6}})
+      .Move(figure.frontFoot, {{0, Px(-5, 0)}, {0.4f, Px(12, 0)}, {0.6f, Px(4, 6)}, {0.8f, Px(-5, 0)}})
+      .Move(figure.backFoot, {{0, Px(5, 0)}, {0.2f, Px(-4, 6)}, {0.4f, Px(-12, 0)}, {0.8f, Px(5, 0)}});
+  animator.AddClip("Farming", 0.55f)
+      .Loop()
+      .Active(pick, {{0, true}})
+      .Rotate(pick, {{0, 55}, {0.32f, -20}, {0.4f, 62, Ease::InQuad}, {0.55f, 55}})
+      .Rotate(body, {{0, 8}, {0.32f, -12}, {0.4f, 14, Ease::InQuad}, {0.55f, 8}})
+      .Event(0.4f, [&sparks] { sparks.Emit(3); });
+  Dance(animator.AddClip("Dance", 0.8f).Loop(), figure).Active(calm, {{0, false}}).Active(happy, {{0, true}});
+  animator.AddClip("Die", 0.5f)
+      .Active(calm, {{0, false}})
+      .Active(dazed, {{0, true}})
+      .MoveY(figure.rig, {{0, 0}, {0.2f, 1.1f, Ease::OutQuad}, {0.5f, 0.5f, Ease::OutBounce}})
+      .Rotate(figure.rig, {{0, 0}, {0.35f, -90}});
+}
+
+void BuildCheerleader(Node& root) {
+  const Figure figure = AddFigure(root, {0, -0.35f});
+  AddPart(figure.body, "Run/Worker_Body_Cheer", order::kWorker);
+  Clip& clip = Dance(AddLoop(root, 0.9f), figure);
+  for (const float side : {-1.0f, 1.0f}) {
+    Node& pompom = AddPart(figure.body, "Run/Worker_Pompom", order::kWorker, Px(32 * side, 32));
+    clip.MoveY(pompom, {{0, 0.45f * side}, {0.45f, -0.45f * side}, {0.9f, 0.45f * side}});
+  }
+}
+
+void BuildDisco(Node& root) {
+  root.Add<Disco>();
+  const Figure figure = AddFigure(root, {0, 0.5f});
+  AddPart(figure.body, "Run/Worker_Body_Disco", order::kWorker);
+  Dance(AddLoop(root, 1), figure);
+
+  Node& ball = AddPart(root, "Run/Disco_Ball", order::kWorker, Px(-62, 70));
+  AddLoop(ball, 2).MoveY(ball, {{0, 0}, {1, 0.25f}, {2, 0}}).Rotate(ball, {{0, -15}, {1, 15}, {2, -15}});
+  ball.Add<ParticleEmitter>(ParticleDef{.sprites = {Art("Fx/Spark")},
+                                        .colors = {kGold, Color::Hex(0xff7ad9), Color::Hex(0x7df0ff)},
+                                        .rate = 8,
+                                        .radius = 22,
+                                        .speed = {40, 110},
+                                        .size = {0.3f, 0.6f},
+                                        .local = true},
+                            order::kEffect);
+}
+
+void BuildHandIn(Node& root) {
+  Effect(root, 0.5f)
+      .Flare({.color = kGold, .size = 4, .seconds = 0.3f})
+      .Particles({.sprites = {Art("Fx/Star")},
+                  .colors = {kGold},
+                  .burst = 6,
+                  .life = {0.35f, 0.5f},
+                  .radius = 16,
+                  .speed = {180, 300},
+                  .drag = 4,
+                  .spin = {-300, 300},
+                  .size = {0.35f, 0.55f},
+                  .endSize = 0.4f});
+}
+
+const Template kWorker{"Worker", BuildWorker};
+const Template kCheerleader{"Worker_Cheer", BuildCheerleader};
+const Template kDisco{"Worker_Disco", BuildDisco};
+const Template kHandIn{"FX_Star_HandIn", BuildHandIn};
+
+}  // namespace
+
+}  // namespace velkaro

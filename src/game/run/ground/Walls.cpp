@@ -1,0 +1,59 @@
+#include "game/run/ground/Walls.h"
+
+#include "game/model/GameRoot.h"
+#include "game/run/GameManager.h"
+#include "game/run/RunParts.h"
+#include "game/shell/AtlasManager.h"
+
+namespace velkaro {
+namespace {
+
+Sprite StageSprite(std::string_view name) { return AtlasManager::Instance().GetStageSprite(StageSpriteName(name)); }
+
+void BuildShimmer(Node& root) {
+  const Color rose = Color::Hex(0xffb0ef);
+  AddLoop(root, 3).Tint(*root.Parent(), {{0, rose}, {1, Color::Hex(0x9fe8ff)}, {2, Color::Hex(0xffe680)}, {3, rose}});
+}
+
+const Template kShimmer{"Material_Fx_OneTimeSide", BuildShimmer};
+
+}  // namespace
+
+std::string StageSpriteName(std::string_view name) {
+  return fmt::format("{}_{:02}_{}", RunMode(), GameRoot::Instance().currGameStage, name);
+}
+
+void Wall::Awake() {
+  spr = node.Get<SpriteRenderer>();
+  spr->style.mode = DrawMode::Tiled;
+}
+
+void Wall::FinalUpdate() {
+  if (!spr->sprite) return;
+  FitToScreen();
+  spr->style.scroll.y = std::fmod(-node.Parent()->Y() * parallax / Px(spr->sprite.Size().y), 1.0f);
+}
+
+void FillWidth::FitToScreen() { spr->SetSize({PlayWidth(), kHeight}); }
+
+void BackWall::Start() { spr->sprite = StageSprite(spriteName); }
+
+void SideWall::Start() {
+  spr->sprite = StageSprite(spriteName);
+  if (RunMode() == E_GameMode::Event_A && spriteName == "Side_2") Instantiate("Material_Fx_OneTimeSide", node);
+  // Out of step with the left wall, so that the shaft does not look mirrored.
+  if (sidePosition == SidePosition::Right) node.SetLocalY(4);
+}
+
+void SideWall::FitToScreen() {
+  // The walls thicken with the screen, so that they stay within reach of the workers' picks.
+  constexpr float kDrawnForWidth = Px(720);
+  const float stretch = PlayWidth() / kDrawnForWidth;
+  const float side = sidePosition == SidePosition::Left ? -1 : 1;
+  const float width = Px(spr->sprite.Size().x);
+  spr->SetSize({width, kHeight});
+  node.SetScale({-side * stretch, 1});
+  node.SetLocalX(side * (PlayWidth() - width * stretch) / 2);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,72 @@
+#include "game/run/weapons/GearRoot.h"
+
+#include "game/model/GameRoot.h"
+#include "game/model/rules/Rules.h"
+#include "game/run/GameManager.h"
+#include "base/Log.h"
+
+namespace velkaro {
+
+void GearRoot::Awake() { animator = node.TryGet<Animator>(); }
+
+void GearRoot::Init(E_GearType type) {
+  data = &GearData::GearDataList.Get(&GearData::gear_type, type);
+  AfterInit();
+  isInit = true;
+}
+
+void GearRoot::AfterInit() {
+  WaitForReach();
+  UpdateAttackDelay();
+}
+
+const GearData& GearRoot::GetData() const {
+  if (!data) throw std::logic_error(node.name + " was used before Init");
+  return *data;
+}
+
+void GearRoot::Pause() {
+  if (animator) animator->speed = 0;
+  isPause = true;
+}
+
+void GearRoot::Resume() {
+  if (animator) animator->speed = 1;
+  isPause = false;
+}
+
+void GearRoot::UpdateAttackDelay() {
+  const GearData& row = GetData();
+  attackDelay = row.delay;
+  if (IsPlanetWeapon(row.gear_type)) attackDelay /= 1 + Balancing::GetPlanetWeaponOptionValueSum(row.gear_type).speed;
+  if (std::exchange(isFirstUpdateAttackDelay, false)) elapsedAttackDelayTime = attackDelay;
+}
+
+BigNumber GearRoot::GetDamage() const { return Balancing::GetGearDamage(GetData()); }
+
+void GearRoot::PlayAnim(std::string_view animName) {
+  if (animator) {
+    animator->Play(animName);
+  } else {
+    Log::Error("animator is null");
+  }
+}
+
+int GearRoot::SkillLevel(E_SkillType skill) { return GameManager::Instance().GetSkillLevel(skill); }
+
+float GearRoot::SkillValue(E_SkillType skill) { return GameManager::Instance().GetSkillValue(skill); }
+
+void GearRoot::FixedUpdate() {
+  if (!isInit || isPause) return;
+  GameManager& run = GameManager::Instance();
+  if (!run.IsPlaying()) return;
+
+  CheckUpdate();
+  elapsedAttackDelayTime += Time::Delta();
+  if (elapsedAttackDelayTime < attackDelay) return;
+  if (run.GetBoardY() - run.GetNearstEnemyY() > maxRange) return WaitForReach();
+  Attack();
+  elapsedAttackDelayTime = 0;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,46 @@
+#include "game/run/weapons/MachineGun.h"
+
+#include "game/run/RunParts.h"
+#include "game/run/weapons/ProjectileRoot.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace velkaro {
+namespace {
+
+/// `look` is the suffix of its pictures.
+Template::Builder GunTemplate(std::string look) {
+  return [look](Node& root) {
+    root.Add<MachineGun>();
+    Node& flash = AddHiddenPart(root, "Run/Muzzle_Flash", order::kGear, Px(0, -68));
+    Node& barrel = AddPart(root, "Run/Gun_Barrel" + look, order::kGear);
+    Node& body = AddPart(root, "Run/Gun_Body" + look, order::kGear);
+
+    Animator& animator = root.Add<Animator>();
+    animator.AddClip("Stop", 1);
+    animator.AddClip("Attack", 0.16f)
+        .MoveY(barrel, {{0, Px(13)}, {0.16f, 0, Ease::OutQuad}})
+        .Squash(body, {{0, {1.12f, 0.9f}}, {0.12f, {1, 1}}})
+        .Active(flash, {{0, true}, {0.07f, false}})
+        .Scale(flash, {{0, 1.15f}, {0.07f, 0.7f}});
+  };
+}
+
+const Template kGun{"MachineGun", GunTemplate("")};
+const Template kRapidGun{"MachineGun_Upgrade_A", GunTemplate("_Upgrade_A")};
+const Template kPiercingGun{"MachineGun_Upgrade_B", GunTemplate("_Upgrade_B")};
+
+}  // namespace
+
+void MachineGun::UpdateAttackDelay() {
+  GearRoot::UpdateAttackDelay();
+  attackDelay /= 1 + SkillValue(E_SkillType::MachineGun_Upgrade_A);
+  elapsedAttackDelayTime = attackDelay;
+}
+
+void MachineGun::Attack() {
+  ContinuousFireGunRoot::Attack();
+  Launch("P_MachineGunBullet", E_ProjectileIndex::MachineGunBullet, *this);
+  SoundManager::Instance().PlaySfx("sfx_gun_shot", 0.35f);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,61 @@
+#include "game/model/rules/Balancing.h"
+#include "game/run/GameManager.h"
+#include "game/run/RunParts.h"
+#include "game/run/weapons/ProjectileRoot.h"
+
+namespace velkaro {
+namespace {
+
+bool IsPiercingUpgraded() { return GameManager::Instance().GetSkillLevel(E_SkillType::MachineGun_Upgrade_B) > 0; }
+
+/// Flies straight down. Upgraded, it pierces one unit, or two with the right digger.
+class MachineGunBullet final : public ProjectileRoot {
+ public:
+  explicit MachineGunBullet(SpriteRenderer& spr) : spr(spr) {}
+
+ private:
+  void AfterInit() override {
+    range *= 1 + GameManager::Instance().GetSkillValue(E_SkillType::MachineGun_Range_Up);
+    isPiercing = IsPiercingUpgraded();
+    spr->sprite = isPiercing ? bullet_UpgradeB : bullet_Normal;
+    if (isPiercing && Balancing::GetDiggerEquipValue_B(E_DiggerOptionType::MachineGun_Upgrade_B)) maxPierceCount = 2;
+    // Its tail would stick out above the deck.
+    spr->node.SetActive(false);
+  }
+
+  void Move() override {
+    node.TranslateAlongSelf(kDown * (GetSpeed() * Time::Delta()));
+    spr->node.SetActive(Distance(startPos, node.Position()) > 1);
+  }
+
+  void Colided(bool withEffect) override {
+    node.SetActive(false);
+    if (withEffect) PlayEffect(IsPiercingUpgraded() ? "FX_Gun_UpgradeB" : "FX_Gun_Normal", node.Position() + kUp / 4);
+  }
+
+  Ref<SpriteRenderer> spr;
+  const Sprite bullet_Normal = Art("Run/Bullet");
+  const Sprite bullet_UpgradeB = Art("Run/Bullet_Upgrade_B");
+};
+
+void BuildBullet(Node& root) {
+  root.Add<Collider>(ColliderDef{.size = {0.25f, 0.6f}, .offset = {0, 0.3f}, .listensTo = layer::kTargets});
+  root.Add<MachineGunBullet>(AddSprite(root, "Run/Bullet", order::kProjectile));
+}
+
+Template::Builder ImpactTemplate(Color color) {
+  return [color](Node& root) {
+    Effect(root, 0.55f)
+        .Flare({.color = color, .size = 3, .seconds = 0.18f})
+        .Flare({.art = "Fx/Burst", .color = Lerp(color, kWhite, 0.7f), .size = 1.3f, .seconds = 0.12f})
+        .Debris(2);
+  };
+}
+
+const Template kBullet{"P_MachineGunBullet", BuildBullet};
+const Template kImpact{"FX_Gun_Normal", ImpactTemplate(Color::Hex(0xffc53f))};
+const Template kPiercingImpact{"FX_Gun_UpgradeB", ImpactTemplate(Color::Hex(0xff6ad5))};
+
+}  // namespace
+
+}  // namespace velkaro

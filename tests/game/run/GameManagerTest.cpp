@@ -1,0 +1,124 @@
+#include "game/run/RunTest.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "game/run/bubbles/BubbleRoot.h"
+#include "game/run/enemies/Enemy.h"
+
+namespace velkaro {
+namespace {
+
+class GameManagerTest : public RunTest {
+ protected:
+  void LoseEveryLife() {
+    TheBoard().SetInvincible(false);
+    TheBoard().ApplyDmg(BigNumber(Board::kMaxLives));
+  }
+};
+
+TEST_F(GameManagerTest, TheCrewEarnsALevelUpThatHoldsTheRun) {
+  Enter();
+  TheBoard().SetMoveEnable(false);
+  game.WaitUntil([] { return IsOpen("PopupLevelUp"); });
+  EXPECT_EQ(TheRun().GetLevel(), 2);
+  EXPECT_EQ(TheRun().GetExp(), 10);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(TheRun().IsPlaying());
+}
+
+TEST_F(GameManagerTest, AGreatGainIsOneLevel) {
+  EnterStill();
+  TheRun().AddExp(1000);
+  EXPECT_EQ(TheRun().GetLevel(), 2);
+  EXPECT_EQ(TheRun().GetExp(), 850);
+}
+
+TEST_F(GameManagerTest, TheFirstLevelIsAFirstGameOnceAndHasOneEnemyAndNoStars) {
+  Enter("0 1 1");
+  EXPECT_TRUE(TheRun().IsFirstGame());
+  std::vector<float> unusual;
+  while (Ground* row = TheRun().GetGc().GetNearstGround()) {
+    if (row->GetGroundType() != E_GroundType::Normal) unusual.push_back(row->node.Y());
+    row->Kill();
+  }
+  EXPECT_EQ(unusual, std::vector{-64.5f});
+
+  game.Run("enter Stage");
+  EXPECT_FALSE(TheRun().IsFirstGame());
+}
+
+TEST_F(GameManagerTest, AContinueIsOfferedOnlyPastHalfWay) {
+  EnterStill();
+  LoseEveryLife();
+  EXPECT_FALSE(IsOpen("PopupContinue"));
+  game.Run("wait-for PopupStageResult");
+
+  game.Run("enter Stage");
+  DigTo(GetGoal(TheRun().GetStageData()) / 2.0f + 15);
+  LoseEveryLife();
+  EXPECT_TRUE(IsOpen("PopupContinue"));
+  EXPECT_EQ(TheRun().GetGameState(), E_GameState::End);
+}
+
+TEST_F(GameManagerTest, LeavingDuringTheVictoryBannerDoesNotEndTheRunAgain) {
+  EnterStill();
+  TheRun().EndGame(true, false);
+  game.Wait(0.7f);
+  TheRun().EndGame(false, true);
+  game.Run("wait-for PopupStageResult\nwait 4");
+
+  EXPECT_EQ(PopupManager::Instance().GetPopupList().size(), 1u);
+  EXPECT_EQ(Audio::Get().PlayCount("sfx_stage_failed"), 0);
+  EXPECT_EQ(GameRoot::UDS().GetGameLevel(E_GameMode::Stage), 3);
+}
+
+TEST_F(GameManagerTest, ABossThatFailsToEnterLetsTheRunGoOn) {
+  game.WaitForLobby();
+  EditRows<EnemyData>([](EnemyData& row) { row.addr_key = "Boss_Missing"; });
+  EditRows<StageData>([](StageData& row) { row.boss = 101, row.boss_spawn_point = 1; });
+  Enter();
+  TopRow().Kill();
+  EXPECT_FALSE(TheBoard().IsMove());
+
+  game.WaitUntil([] { return !TheRun().IsBossEnterEvent(); });
+  EXPECT_EQ(game.TakeErrors().size(), 1u);
+  EXPECT_TRUE(TheBoard().IsMove());
+  EXPECT_FALSE(TheRun().IsBossBattle());
+  game.Wait(1);
+  EXPECT_TRUE(Audio::Get().IsPlaying("bgm_stage_2"));
+}
+
+TEST_F(GameManagerTest, ARunThatCannotBeSetUpReturnsToTheLobby) {
+  game.WaitForLobby();
+  ReplaceRows<GroundData>({});
+  PopupManager::Instance().ShowTransition([] { Scene::Load("InGameScene"); });
+  game.Wait(2);
+  game.WaitForLobby();
+  EXPECT_FALSE(game.TakeErrors().empty());
+}
+
+TEST_F(GameManagerTest, ATapPopsOneBubbleAndItsRewardArrives) {
+  EnterStill();
+  const Vec2 place{2, -5};
+  auto& first = PoolManager::Instance().Spawn<BubbleRoot>("Bubble_Reward", place);
+  auto& second = PoolManager::Instance().Spawn<BubbleRoot>("Bubble_Reward", place);
+  game.TapAt(Screen::CanvasToWindow(Camera::Main().WorldToCanvas(place)));
+  EXPECT_NE(first.IsPop(), second.IsPop());
+
+  // The first bubble past the first planet is always a planet coin.
+  game.Wait(3);
+  EXPECT_EQ(TheRun().GetCoinB(), 5);
+}
+
+TEST_F(GameManagerTest, ACrabBubbleTakesALifeWithoutAPush) {
+  EnterStill();
+  const float y = TheRun().GetBoardY();
+  auto& bubble = PoolManager::Instance().Spawn<BubbleRoot>("Bubble_Crab", {0, y - 4});
+  game.WaitUntil([&] { return bubble.IsPop(); });
+  game.Wait(0.5f);
+  EXPECT_EQ(TheBoard().GetLives(), 2);
+  EXPECT_EQ(TheRun().GetBoardY(), y);
+}
+
+}  // namespace
+
+}  // namespace velkaro
