@@ -1,5 +1,6 @@
 #include "game/run/GameManager.h"
 
+#include "base/ScopeGuard.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
@@ -13,14 +14,14 @@
 #include "game/run/bosses/Boss.h"
 #include "game/run/bosses/Snake.h"
 #include "game/run/ground/GroundComponent.h"
+#include "game/run/hud/InGame_MeterInfo.h"
 #include "game/run/hud/UI_InGame.h"
 #include "game/run/weapons/BM_GearRoot.h"
 #include "game/shell/AtlasManager.h"
-#include "game/shell/popups/PopupManager.h"
 #include "game/shell/SceneStackManager.h"
+#include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "platform/Platform.h"
-#include "base/ScopeGuard.h"
 
 namespace velkaro {
 namespace {

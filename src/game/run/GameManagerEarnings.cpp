@@ -1,3 +1,5 @@
+#include "base/Log.h"
+#include "base/Random.h"
 #include "engine/task/Wait.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Balancing.h"
@@ -5,10 +7,11 @@
 #include "game/run/PoolManager.h"
 #include "game/run/UIManager.h"
 #include "game/run/board/Board.h"
+#include "game/run/hud/InGame_ExpInfo.h"
+#include "game/run/hud/InGame_SpeedButton.h"
+#include "game/run/hud/InGame_StopButton.h"
 #include "game/run/hud/UI_InGame.h"
 #include "game/shell/sound/SoundManager.h"
-#include "base/Random.h"
-#include "base/Log.h"
 
 namespace velkaro {
 namespace {

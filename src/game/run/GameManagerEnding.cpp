@@ -7,6 +7,7 @@
 #include "game/run/UIManager.h"
 #include "game/run/board/Board.h"
 #include "game/run/hud/ContinuePopup.h"
+#include "game/run/hud/InGame_MeterInfo.h"
 #include "game/run/hud/UI_InGame.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"

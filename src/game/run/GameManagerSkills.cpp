@@ -1,13 +1,13 @@
+#include "base/Random.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/run/GameManager.h"
 #include "game/run/UIManager.h"
 #include "game/run/board/Board.h"
-#include "game/run/hud/cards/SkillSelectRootPopup.h"
 #include "game/run/hud/UI_InGame.h"
+#include "game/run/hud/cards/SkillSelectRootPopup.h"
 #include "game/run/weapons/GearRoot.h"
 #include "game/shell/popups/PopupManager.h"
-#include "base/Random.h"
 
 namespace velkaro {
 namespace {
@@ -46,7 +46,7 @@ void GameManager::LevelUp() {
 
   const Ref popup =
       PopupManager::Instance().AddHoldingRun<SkillSelectRootPopup>(isEvent ? "PopupEventgameLevelUp" : "PopupLevelUp");
-  popup->SetOnWillCloseListener(Bind(*this, [this, popup] { OnCardPopupClose(popup->isAdWatched); }));
+  popup->SetOnWillCloseListener(Bind(*this, [this, popup] { OnCardPopupClose(popup->IsAdWatched()); }));
   if (isEvent) RaiseEventRankScore(scoreForEvent);
 }
 
@@ -72,9 +72,7 @@ bool GameManager::DrawBonusPopup() {
   return true;
 }
 
-void GameManager::ShowBonusPopup() {
-  PopupManager::Instance().AddHoldingRun("PopupIngameBonus");
-}
+void GameManager::ShowBonusPopup() { PopupManager::Instance().AddHoldingRun("PopupIngameBonus"); }
 
 void GameManager::AddSkill(const SkillData& row, bool showToast) {
   const bool hasGear = row.gear_type != E_GearType::None;

@@ -1,3 +1,4 @@
+#include "base/Random.h"
 #include "engine/task/Wait.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
@@ -8,9 +9,11 @@
 #include "game/run/board/Board.h"
 #include "game/run/bosses/Boss.h"
 #include "game/run/ground/GroundComponent.h"
+#include "game/run/hud/InGame_FeverTimeButton.h"
+#include "game/run/hud/InGame_SpeedButton.h"
+#include "game/run/hud/InGame_StopButton.h"
 #include "game/run/hud/UI_InGame.h"
 #include "game/shell/sound/SoundManager.h"
-#include "base/Random.h"
 
 namespace velkaro {
 namespace {

@@ -4,6 +4,7 @@
 #include "game/run/UIManager.h"
 #include "game/run/board/Board.h"
 #include "game/run/board/Worker.h"
+#include "game/run/hud/InGame_FeverTimeButton.h"
 #include "game/run/hud/UI_InGame.h"
 #include "game/run/weapons/FiverModeDrill.h"
 #include "game/shell/sound/SoundManager.h"

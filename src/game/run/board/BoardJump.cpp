@@ -4,6 +4,7 @@
 #include "game/run/GameManager.h"
 #include "game/run/UIManager.h"
 #include "game/run/board/Board.h"
+#include "game/run/hud/InGame_StopButton.h"
 #include "game/run/hud/UI_InGame.h"
 #include "game/run/weapons/GearRoot.h"
 #include "game/shell/sound/SoundManager.h"
@@ -47,7 +48,7 @@ void Board::AddJumpGauge(int amount, bool ignoreDelay) {
     jumpRefillGaugeCount = 0;
     ++leftJumpCount;
     for (InGame_StopButton* button : JumpButtons()) {
-      if (!button->isProgressStop) button->SetEnable(true);
+      if (!button->IsProgressStop()) button->SetEnable(true);
     }
   }
   UpdateJumpButtons();
