@@ -184,8 +184,8 @@ Element ResultBanner(UI_InGame& hud) {
   const auto dropIn = [](Clip& clip, Node& banner) {
     clip.MoveY(banner, {{0, 500}, {0.55f, 0, Ease::OutBounce}}).Rotate(banner, {{0.3f, 0}, {0.7f, -6}});
   };
-  return ui::Stack(Effect(clear, 0.45f, popIn).Bind(hud.stageClearTitleObj),
-                   Effect(failure, 0.7f, dropIn).Bind(hud.stageFailTitleObj))
+  return ui::Stack(Effect(clear, 0.45f, popIn).Name("Clear").Bind(hud.stageClearTitleObj),
+                   Effect(failure, 0.7f, dropIn).Name("Failure").Bind(hud.stageFailTitleObj))
       .Name("StageResult")
       .Anchor(anchor::kCenter)
       .At(0, kAnnouncementY)

@@ -1,0 +1,130 @@
+#include "playtest/RunBot.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/HitList.h"
+#include "game/run/GameManager.h"
+#include "game/run/RunLayers.h"
+#include "game/run/bubbles/Boss_Cab_Bubble.h"
+#include "game/run/hud/cards/Item_SkillCard.h"
+#include "game/run/hud/cards/SkillSelectRootPopup.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
+#include "playtest/RunThreats.h"
+
+namespace velkaro {
+namespace {
+
+constexpr std::string_view kResultPopup = "PopupStageResult";
+constexpr double kLongestRun = 20 * 60;
+/// A person's pace, between two taps and over a choice.
+constexpr float kTapSeconds = 0.2f;
+constexpr float kReadingSeconds = 0.5f;
+
+bool IsOver() { return PopupManager::Instance().IsShowDialog(kResultPopup); }
+
+}  // namespace
+
+Json RunBot::Outcome::ToJson() const {
+  return {{"cleared", cleared},
+          {"depth", depth},
+          {"seconds", std::round(seconds * 10) / 10},
+          {"level", level},
+          {"coins", std::floor(coins)}};
+}
+
+RunBot::Outcome RunBot::Play() {
+  game.WaitUntil([] { return GameManager::GetInstance() && GameManager::Instance().HasBoard(); }, "a run");
+  const double start = Time::RealNow();
+  bool cleared = false;
+  PlayUntil([&] {
+    if (GameManager::Instance().GetGameState() == E_GameState::End) cleared |= game.IsThere("StageResult/Clear");
+    return IsOver();
+  });
+  const GameManager& run = GameManager::Instance();
+  return {.cleared = cleared,
+          .depth = static_cast<int>(-run.GetBoardY()),
+          .seconds = Time::RealNow() - start,
+          .level = run.GetLevel(),
+          .coins = run.GetCoinA_ForStageResult().ToDouble()};
+}
+
+void RunBot::PlayUntil(const std::function<bool()>& done) {
+  const double deadline = Time::RealNow() + kLongestRun;
+  while (!done()) {
+    if (IsOver()) throw std::runtime_error("the run ended before the bot was done");
+    if (Time::RealNow() > deadline) throw std::runtime_error("the run does not end: " + game.Dump(false).dump());
+    Step();
+    game.CheckErrors();
+  }
+}
+
+void RunBot::Leave() {
+  game.WaitUntil([this] { return TryTap("Btn_Okay") || TryTap("Btn_Skip"); }, "the result's exit");
+  const auto hasLeft = [this] {
+    if (!game.IsThere("PageAd") && !IsOver()) AnswerPopup();
+    return Scene::Name() != kInGameScene;
+  };
+  game.WaitUntil(hasLeft, "the end of the run's scene");
+}
+
+void RunBot::Step() {
+  if (const Node* target = TutorialManager::Instance().GetTarget()) {
+    if (TryTap(target->name)) return;
+  } else if (!PopupManager::Instance().IsEmpty()) {
+    if (AnswerPopup()) return;
+  } else if (style == Style::Active && GameManager::Instance().IsPlaying()) {
+    if (Dodge()) return;
+    if (Time::RealNow() >= restsUntil && (TryTap("Btn_Freeze") || PopBubble() || TryTap("Btn_Fever"))) return;
+  }
+  game.Tick();
+}
+
+bool RunBot::AnswerPopup() {
+  const RootPopup* popup = PopupManager::Instance().GetFrontPopup();
+  // An ad ends by itself.
+  if (!popup || popup->IsClosing() || popup->node.name == "PageAd") return false;
+  if (dynamic_cast<const SkillSelectRootPopup*>(popup)) return PickCard();
+  return TryTap("Btn_GiveUp") || TryTap("Btn_Close") || TryTap("Btn_Negative") || TryTap("Btn_Positive");
+}
+
+bool RunBot::PickCard() {
+  game.Wait(kReadingSeconds);
+  std::vector<Node*> cards = game.TappableButtons();
+  std::erase_if(cards, [](const Node* button) { return !button->TryGet<Item_SkillCard>(); });
+  if (cards.empty()) return false;
+  const auto recommended = std::ranges::find_if(cards, [](Node* card) { return card->Find("Recommend")->IsActive(); });
+  game.Tap(recommended != cards.end() ? **recommended : *cards[game.chance.Range(0, static_cast<int>(cards.size()))]);
+  return true;
+}
+
+bool RunBot::Dodge() {
+  const Move move = ChooseMove();
+  return move != Move::Stay && TryTap(move == Move::Jump ? "Btn_Jump" : "Btn_Down");
+}
+
+bool RunBot::PopBubble() {
+  const Camera& camera = GameManager::Instance().GetDefaultCamera();
+  Node* best = nullptr;
+  for (const auto& collider : physics::OverlapBox(camera.View().Grown(-1.5f), MaskOf(layer::kBubble))) {
+    Node& bubble = collider->node;
+    if (bubble.Get<BubbleRoot>().IsPop() || HitList().TargetAt(camera.WorldToCanvas(bubble.Position()))) continue;
+    // A tap there would open the offer of workers.
+    if (physics::Pick(bubble.Position(), MaskOf(layer::kAd))) continue;
+    if (!best || bubble.TryGet<Boss_Cab_Bubble>()) best = &bubble;
+  }
+  if (!best) return false;
+  restsUntil = Time::RealNow() + 2 * kTapSeconds;
+  game.Tap(*best);
+  return true;
+}
+
+bool RunBot::TryTap(std::string_view name) {
+  if (!game.CanTap(name)) return false;
+  restsUntil = Time::RealNow() + kTapSeconds;
+  game.Tap(name);
+  return true;
+}
+
+}  // namespace velkaro
