@@ -4,9 +4,9 @@
 
 #include "platform/CurlHttp.h"
 #include "platform/PlatformParts.h"
-#include "platform/local/LocalServices.h"
 #include "platform/local/LocalClockService.h"
 #include "platform/local/LocalNotifications.h"
+#include "platform/local/LocalServices.h"
 
 namespace velkaro {
 namespace {
@@ -25,7 +25,7 @@ Platform::Platform(Parts parts)
       settings(Settings::Load(dataFolder / "settings.json")),
       fileIo(std::move(parts.fileIo)),
       responder(std::move(parts.responder)),
-      worker(std::make_unique<Worker>(responder->dispatcher, parts.workerMode)),
+      worker(std::make_unique<BackgroundWorker>(responder->dispatcher, parts.workerMode)),
       clock(std::move(parts.clock)),
       device(std::make_unique<Device>(std::move(parts.device))),
       entropy(std::move(parts.entropy)),

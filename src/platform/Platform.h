@@ -19,7 +19,7 @@ namespace velkaro {
 
 class FileIo;
 class Responder;
-class Worker;
+class BackgroundWorker;
 struct Services;
 
 /// Everything outside the game: time, chance, files, the device and the online services.
@@ -72,7 +72,7 @@ class Platform {
   Settings settings;
   std::unique_ptr<FileIo> fileIo;
   std::unique_ptr<Responder> responder;
-  std::unique_ptr<Worker> worker;
+  std::unique_ptr<BackgroundWorker> worker;
   std::unique_ptr<Clock> clock;
   std::unique_ptr<Device> device;
   std::unique_ptr<Entropy> entropy;

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "base/SafeFile.h"
+#include "platform/BackgroundWorker.h"
 #include "platform/Platform.h"
-#include "platform/Worker.h"
 #include "platform/local/Responder.h"
 
 namespace velkaro {
@@ -15,7 +15,7 @@ struct Platform::Parts {
   std::filesystem::path assetsFolder;
   /// Whatever keeps the data folder ours, released after the last write.
   std::shared_ptr<void> folderHold;
-  Worker::Mode workerMode = Worker::Mode::Threaded;
+  BackgroundWorker::Mode workerMode = BackgroundWorker::Mode::Threaded;
   Device device;
   std::unique_ptr<FileIo> fileIo;
   std::unique_ptr<Responder> responder;

@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "base/SafeFile.h"
+#include "platform/BackgroundWorker.h"
 #include "platform/Json.h"
-#include "platform/Worker.h"
 
 namespace velkaro {
 namespace {
@@ -12,7 +12,7 @@ constexpr float kWriteDelay = 1;
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file, Worker& worker, FileIo& io)
+Preferences::Preferences(std::filesystem::path file, BackgroundWorker& worker, FileIo& io)
     : file(std::move(file)), worker(worker), io(io) {
   try {
     Load();

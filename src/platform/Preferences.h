@@ -8,13 +8,13 @@
 namespace velkaro {
 
 class FileIo;
-class Worker;
+class BackgroundWorker;
 
 /// Small values kept on this device, apart from the save. A value of another type reads as absent.
 /// Setting one is cheap: changes reach the file in the background within a second, and at destruction.
 class Preferences {
  public:
-  Preferences(std::filesystem::path file, Worker& worker, FileIo& io);
+  Preferences(std::filesystem::path file, BackgroundWorker& worker, FileIo& io);
   ~Preferences();
 
   int GetInt(const std::string& key, int fallback = 0) const;
@@ -42,7 +42,7 @@ class Preferences {
   void Load();
 
   std::filesystem::path file;
-  Worker& worker;
+  BackgroundWorker& worker;
   FileIo& io;
   std::map<std::string, Value> values;
   bool isDirty = false;

@@ -5,7 +5,7 @@
 #include "base/Log.h"
 #include "base/SafeFile.h"
 #include "base/Text.h"
-#include "platform/Worker.h"
+#include "platform/BackgroundWorker.h"
 
 namespace velkaro {
 namespace {
@@ -59,7 +59,7 @@ void KeepAs(const fs::path& file, const fs::path& name) {
 
 }  // namespace
 
-SaveStore::SaveStore(const fs::path& folder, Worker& worker, FileIo& io)
+SaveStore::SaveStore(const fs::path& folder, BackgroundWorker& worker, FileIo& io)
     : file(folder / "save.dat"), previousFile(folder / "save.previous.dat"), worker(worker), io(io) {}
 
 SaveStore::~SaveStore() { worker.WaitUntilIdle(); }

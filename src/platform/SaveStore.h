@@ -10,7 +10,7 @@
 namespace velkaro {
 
 class FileIo;
-class Worker;
+class BackgroundWorker;
 
 /// The save file: texts under keys, held in a cache and written as a whole.
 ///
@@ -33,7 +33,7 @@ class SaveStore {
     Lost,
   };
 
-  SaveStore(const std::filesystem::path& folder, Worker& worker, FileIo& io);
+  SaveStore(const std::filesystem::path& folder, BackgroundWorker& worker, FileIo& io);
   ~SaveStore();
 
   /// Replaces the cache with the file's content. Damage is logged as a warning.
@@ -66,7 +66,7 @@ class SaveStore {
 
   std::filesystem::path file;
   std::filesystem::path previousFile;
-  Worker& worker;
+  BackgroundWorker& worker;
   FileIo& io;
   Values cache;
 };

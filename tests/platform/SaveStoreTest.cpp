@@ -7,8 +7,8 @@
 
 #include "base/FailingIo.h"
 #include "base/LogCapture.h"
+#include "platform/BackgroundWorker.h"
 #include "platform/Dispatcher.h"
-#include "platform/Worker.h"
 #include "platform/testing/TempFolder.h"
 
 namespace velkaro {
@@ -30,7 +30,7 @@ struct SaveStoreTest : testing::Test {
   TempFolder folder;
   FailingIo io;
   Dispatcher dispatcher;
-  Worker worker{dispatcher, Worker::Mode::Threaded};
+  BackgroundWorker worker{dispatcher, BackgroundWorker::Mode::Threaded};
   SaveStore store{folder.Path(), worker, io};
 };
 

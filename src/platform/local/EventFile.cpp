@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/Worker.h"
+#include "platform/BackgroundWorker.h"
 
 namespace velkaro {
 

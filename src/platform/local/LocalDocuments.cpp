@@ -5,7 +5,7 @@
 
 #include "base/Log.h"
 #include "base/SafeFile.h"
-#include "platform/Worker.h"
+#include "platform/BackgroundWorker.h"
 #include "platform/local/PublishedFile.h"
 
 namespace velkaro {

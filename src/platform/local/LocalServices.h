@@ -13,7 +13,7 @@ namespace velkaro {
 struct LocalContext {
   Platform& platform;
   Responder& responder;
-  Worker& worker;
+  BackgroundWorker& worker;
   FileIo& io;
 
   /// Answers on a later frame, with a failure while the device is offline.

@@ -121,7 +121,7 @@ Platform::Parts TestPlatform::MakeParts(const std::shared_ptr<Controls>& control
       .dataFolder = options.dataFolder,
       .assetsFolder = options.assetsFolder,
       .folderHold = controls,
-      .workerMode = Worker::Mode::Inline,
+      .workerMode = BackgroundWorker::Mode::Inline,
       .fileIo = std::make_unique<TestFileIo>(controls->isDiskFull),
       .responder = std::make_unique<FaultyResponder>(options.faults),
       .clock = std::make_unique<VirtualClock>(options, controls->elapsed),

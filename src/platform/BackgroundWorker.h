@@ -13,15 +13,15 @@ namespace velkaro {
 class Dispatcher;
 
 /// Runs slow jobs off the frame, one at a time and in order. Its destruction finishes those still waiting.
-class Worker {
+class BackgroundWorker {
  public:
   using Callback = std::function<void(const std::optional<std::string>& failure)>;
 
   /// Inline runs each job within Run, so that the frame of its callback does not depend on the disk's speed.
   enum class Mode { Threaded, Inline };
 
-  Worker(Dispatcher& dispatcher, Mode mode);
-  ~Worker();
+  BackgroundWorker(Dispatcher& dispatcher, Mode mode);
+  ~BackgroundWorker();
 
   /// `done` is called on the main thread, with the message of what the job threw. Without it, a failure is logged.
   void Run(std::function<void()> job, Callback done = {});

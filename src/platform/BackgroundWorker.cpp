@@ -1,15 +1,15 @@
-#include "platform/Worker.h"
+#include "platform/BackgroundWorker.h"
 
 #include "base/Log.h"
 #include "platform/Dispatcher.h"
 
 namespace velkaro {
 
-Worker::Worker(Dispatcher& dispatcher, Mode mode) : dispatcher(dispatcher) {
-  if (mode == Mode::Threaded) thread = std::thread(&Worker::Loop, this);
+BackgroundWorker::BackgroundWorker(Dispatcher& dispatcher, Mode mode) : dispatcher(dispatcher) {
+  if (mode == Mode::Threaded) thread = std::thread(&BackgroundWorker::Loop, this);
 }
 
-Worker::~Worker() {
+BackgroundWorker::~BackgroundWorker() {
   if (!thread.joinable()) return;
   {
     const std::scoped_lock lock(mutex);
@@ -19,7 +19,7 @@ Worker::~Worker() {
   thread.join();
 }
 
-void Worker::Run(std::function<void()> job, Callback done) {
+void BackgroundWorker::Run(std::function<void()> job, Callback done) {
   if (!thread.joinable()) return Perform({std::move(job), std::move(done)});
   {
     const std::scoped_lock lock(mutex);
@@ -28,12 +28,12 @@ void Worker::Run(std::function<void()> job, Callback done) {
   changed.notify_all();
 }
 
-void Worker::WaitUntilIdle() {
+void BackgroundWorker::WaitUntilIdle() {
   std::unique_lock lock(mutex);
   changed.wait(lock, [&] { return jobs.empty() && !isBusy; });
 }
 
-void Worker::Perform(Job job) {
+void BackgroundWorker::Perform(Job job) {
   std::optional<std::string> failure;
   try {
     job.work();
@@ -47,7 +47,7 @@ void Worker::Perform(Job job) {
   }
 }
 
-void Worker::Loop() {
+void BackgroundWorker::Loop() {
   std::unique_lock lock(mutex);
   while (true) {
     changed.wait(lock, [&] { return !jobs.empty() || isStopping; });
