@@ -1,9 +1,10 @@
 #include "game/run/weapons/GearRoot.h"
 
+#include "base/Log.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/run/GameManager.h"
-#include "base/Log.h"
+#include "game/run/weapons/UpgradeLook.h"
 
 namespace velkaro {
 
@@ -40,6 +41,7 @@ void GearRoot::UpdateAttackDelay() {
   attackDelay = row.delay;
   if (IsPlanetWeapon(row.gear_type)) attackDelay /= 1 + Balancing::GetPlanetWeaponOptionValueSum(row.gear_type).speed;
   if (std::exchange(isFirstUpdateAttackDelay, false)) elapsedAttackDelayTime = attackDelay;
+  if (auto* look = node.TryGet<UpgradeLook>(); look && look->Refresh()) FlashWhite(node, 1, 0.8f);
 }
 
 BigNumber GearRoot::GetDamage() const { return Balancing::GetGearDamage(GetData()); }

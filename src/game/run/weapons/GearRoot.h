@@ -22,7 +22,8 @@ class GearRoot : public Component {
   /// Both include its animator.
   void Pause();
   void Resume();
-  /// Runs after every skill. An override calls this first, then applies the gear's own skills.
+  /// Runs after every skill, and so refreshes its `UpgradeLook` too. An override calls this first, then applies the
+  /// gear's own skills.
   virtual void UpdateAttackDelay();
   void SetMaxRange(float range) { maxRange = range; }
   /// Of one hit, with the skills taken by now.
