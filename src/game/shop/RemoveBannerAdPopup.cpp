@@ -54,10 +54,8 @@ void RemoveBannerAdPopup::ShowPackage() {
 
 void RemoveBannerAdPopup::OnClickPurchase(ShopItem_Root& item) {
   GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::banner;
-  const auto closeOnSuccess = [this](bool success) {
-    if (success) OnClickClose();
-  };
-  GameRoot::UDS().Purchase(item.GetData(), {.purchaseResultCallback = Bind(*this, closeOnSuccess)});
+  // Closing resumes the run, so it waits until the goods have been looked at.
+  GameRoot::UDS().Purchase(item.GetData(), {.rewardPopupCloseCallback = Bind(*this, &RootPopup::OnClickClose)});
 }
 
 }  // namespace velkaro

@@ -106,7 +106,8 @@ TEST_F(OnlineGameTest, BuyingTheOfferOnTheBannerRemovesIt) {
 
   game.Run("wait-tap Btn_RemoveBanner\n wait-tap PopupRemoveBanner/Btn_Close\n wait 1\n wait-for AdBanner 0");
   EXPECT_FALSE(isFrameRemoved);
-  game.Run("tap Btn_RemoveBanner\n wait-tap PopupRemoveBanner/Btn_Buy\n wait-gone AdBanner 2");
+  game.Run("tap Btn_RemoveBanner\n wait-tap PopupRemoveBanner/Btn_Buy");
+  game.Run("wait-tap PopupRewardReceive/Btn_Close\n wait-gone AdBanner 2");
   EXPECT_TRUE(isFrameRemoved);
 }
 
