@@ -1,0 +1,143 @@
+#include "game/run/bosses/Boss.h"
+
+#include "engine/render/SortingGroup.h"
+#include "game/model/rules/Conditions.h"
+#include "game/run/GameManager.h"
+#include "game/run/RunParts.h"
+#include "game/run/UIManager.h"
+#include "game/run/board/Board.h"
+#include "game/run/bosses/BossLook.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/hud/InGame_FeverTimeButton.h"
+#include "game/run/hud/InGame_MeterInfo.h"
+#include "game/run/hud/UI_InGame.h"
+
+namespace velkaro {
+namespace {
+
+constexpr int kExtraBubbles = 2;
+constexpr float kHurryFactor = 6;
+constexpr Color kSilhouette = kBlack.WithAlpha(0.5f);
+
+}  // namespace
+
+void Boss::Awake() {
+  Enemy::Awake();
+  look = node.FindInChildren<BossLook>();
+}
+
+void Boss::AfterInit() { node.SetLayerRecursively(layer::kDefault); }
+
+void Boss::BossReady() {
+  if (RunMode() != E_GameMode::Dungeon_A) {
+    ShowHpBar(true);
+    GameUI().UpdateBossHpBar(GetHpRatio());
+  }
+  BecomeTarget();
+  isReady = true;
+}
+
+void Boss::BecomeTarget() {
+  node.SetLayerRecursively(layer::kBoss);
+  boxCollider2D->listensTo = MaskOf(layer::kGround);
+}
+
+void Boss::CheckUpdate() {
+  if (!isReady) return;
+  Enemy::CheckUpdate();
+  if (isMoveWithPlayer) MoveWithPlayer();
+}
+
+void Boss::OnTriggerEnter(Collider& other) {
+  auto* row = other.node.TryGet<Ground>();
+  if (row && isKillGroundWhenCollide) row->Kill();
+}
+
+void Boss::Hit() {
+  Enemy::Hit();
+  if (IsDie()) return;
+  look->Flinch();
+  GameUI().UpdateBossHpBar(GetHpRatio());
+}
+
+void Boss::Die() {
+  if (IsDie()) return;
+  HoldClip(false);
+  FadeIn(0.1f);
+  Enemy::Die();
+  boxCollider2D->listensTo = 0;
+  if (bossDieCallback) bossDieCallback();
+  GameManager::Instance().SpawnBubble(kExtraBubbles, node.Position());
+
+  UI_InGame& ui = GameUI();
+  if (Conditions::IsOpenFeverTime()) ui.GetFeverTimeButton().node.SetActive(true);
+  ui.ShowBossHpBar(false);
+  ui.GetMeterInfo().HideBossMark();
+  if (attackRange) std::exchange(attackRange, {})->node.Destroy();
+}
+
+Board& Boss::GetBoard() { return GameManager::Instance().GetBoard(); }
+float Boss::GetBoardY() { return GameManager::Instance().GetBoardY(); }
+
+bool Boss::CanFollow() const { return state == E_UnitState::Idle && GetBoard().IsMove(); }
+
+void Boss::KeepBelowBoard(float near, float far) {
+  const float gap = DistanceToBoard();
+  if (!CanFollow() || gap > far) return;
+  const float speed = GetBoard().GetOriginSpeed() * (gap < near ? kHurryFactor : 1);
+  node.Translate(kDown * speed * Time::Delta());
+}
+
+Task<> Boss::EnterAsSilhouette(float depth) {
+  auto& group = node.Get<SortingGroup>();
+  const float boardY = GetBoardY();
+  const Vec2 fullSize = node.Scale();
+
+  node.SetScale(0.75f);
+  look->node.tint = kSilhouette;
+  group.order = order::kScenery;
+  node.SetPosition({0, boardY + 20});
+  PlaySfx("sfx_whoosh");
+  co_await tween::MoveY(node, boardY - 32, 1.5f).Eased(Ease::InQuad).Unscaled();
+  co_await RealDelay(1);
+
+  PlayAnim("Idle");
+  node.SetScale(fullSize);
+  look->node.tint = kWhite;
+  group.order = order::kWorker + 1;
+  BecomeTarget();
+  co_await tween::MoveY(node, boardY - depth, 1).Eased(Ease::OutBack).Unscaled();
+  look->Roar();
+  co_await RealDelay(0.5f);
+
+  group.order = order::kBoss;
+  isMoveWithPlayer = true;
+}
+
+void Boss::LoadAttackRange() {
+  attackRange = Instantiate<BossAttackRange>("BossAttackRange");
+  attackRange->Hide();
+}
+
+Tween Boss::GrowAttackRange(Vec2 position, float width, float length, float seconds) {
+  return attackRange ? attackRange->Grow(position, width, length, seconds) : Tween();
+}
+
+void Boss::HideAttackRange() {
+  if (attackRange) attackRange->Hide();
+}
+
+void Boss::FadeOut(float seconds) { FadeTo(kBlack.WithAlpha(0), seconds); }
+void Boss::FadeIn(float seconds) { FadeTo(kWhite, seconds); }
+
+void Boss::FadeTo(Color tint, float seconds) {
+  if (IsDie()) return;
+  fade.Kill();
+  fade = tween::Tint(look->node, tint, seconds).Eased(Ease::Linear);
+}
+
+void Boss::HoldClip(bool hold) { animator->speed = hold && !IsDie() ? 0 : 1; }
+
+void Boss::ShowHpBar(bool show) const { GameUI().ShowBossHpBar(show && !IsDie()); }
+
+}  // namespace velkaro
