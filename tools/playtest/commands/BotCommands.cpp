@@ -1,5 +1,7 @@
 #include <ostream>
 
+#include "game/run/GameManager.h"
+#include "game/shell/popups/PopupManager.h"
 #include "playtest/Command.h"
 #include "playtest/RunBot.h"
 
@@ -12,7 +14,8 @@ RunBot::Style StyleOf(Arguments& arguments) {
   return RunBot::Style::Idle;
 }
 
-/// `bot run [idle]` plays to the result, `bot to NAME [idle]` until that is there, and `bot leave` leaves the result.
+/// `bot run [idle]` plays to the result, `bot to NAME [idle]` until that is there and `bot depth METRES` that far down.
+/// `bot leave` leaves the result.
 void Bot(Driver& game, Arguments& arguments) {
   const std::string task = arguments.Word();
   if (task == "run") {
@@ -20,6 +23,10 @@ void Bot(Driver& game, Arguments& arguments) {
   } else if (task == "to") {
     const std::string name = arguments.Word();
     RunBot(game, StyleOf(arguments)).PlayUntil([&] { return game.IsThere(name); });
+  } else if (task == "depth") {
+    RunBot(game).PlayUntil([depth = arguments.Number()] {
+      return -GameManager::Instance().GetBoardY() >= depth && PopupManager::Instance().IsEmpty();
+    });
   } else if (task == "leave") {
     RunBot(game).Leave();
   } else {

@@ -35,6 +35,13 @@ void Skill(Driver&, Arguments& arguments) {
 
 void FillFever(Driver&, Arguments&) { GameManager::Instance().AddFeverPoint(GameManager::kMaxFeverPoint); }
 
+void Wreck(Driver&, Arguments&) {
+  Board& board = GameManager::Instance().GetBoard();
+  while (board.GetLives() > 1) board.DecLife();
+  board.SetInvincible(false);
+  board.ApplyDmg(BigNumber(1));
+}
+
 Json DescribeRun() {
   const GameManager* run = GameManager::GetInstance();
   if (!run || !run->HasBoard()) return nullptr;
@@ -52,6 +59,7 @@ Json DescribeRun() {
 const Command kEnter{"enter", Enter};
 const Command kSkill{"skill", Skill};
 const Command kFillFever{"fill-fever", FillFever};
+const Command kWreck{"wreck", Wreck};
 const DumpSection kRun{"run", DescribeRun};
 
 }  // namespace

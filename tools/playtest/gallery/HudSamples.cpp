@@ -16,11 +16,16 @@ namespace {
 PopupManager& Popups() { return PopupManager::Instance(); }
 
 /// A run well under way, with the machine gun due for its upgrade.
-void Enter(Driver& game, std::string_view mode = "Stage") {
-  game.Run(
-      fmt::format("progress 0 2 2\n enter {}\n skill MachineGun_Power_Up\n skill MachineGun_Power_Up\n"
-                  "skill MachineGun_Range_Up\n skill Worker_Add\n wait 2",
-                  mode));
+void Enter(Driver& game, E_GameMode mode = E_GameMode::Stage) {
+  game.Run(R"(progress 0 2 2
+              enter Stage
+              skill MachineGun_Power_Up
+              skill MachineGun_Power_Up
+              skill MachineGun_Range_Up
+              skill Worker_Add
+              wait 2)");
+  GameRoot::Instance().currGameMode = mode;
+  GameUI().Init();
   GameManager& run = GameManager::Instance();
   run.AddCoinA(BigNumber(1280));
   run.AddCoinB(BigNumber(15));
@@ -50,7 +55,7 @@ void Fever(Driver& game) {
 }
 
 void EventDisplay(Driver& game) {
-  Enter(game, "Event_A");
+  Enter(game, E_GameMode::Event_A);
   for (int row = 0; row < 40; ++row) GameManager::Instance().AddScoreForEvent(E_GroundType::Polluted);
   GameUI().ShowFreezeJumpButton(8, false);
 }
@@ -65,11 +70,9 @@ GallerySample::Opener Banner(bool isClear) {
   };
 }
 
-GallerySample::Opener InRun(std::string key, std::string mode = "Stage") {
+GallerySample::Opener InRun(std::string key, E_GameMode mode = E_GameMode::Stage) {
   return [=](Driver& game) {
     Enter(game, mode);
-    Popups().CloseAllPopup();
-    game.Wait(0.5f);
     Popups().AddHoldingRun(key);
   };
 }
@@ -92,9 +95,9 @@ void BonusCards(Driver& game) {
 
 void Workers(Driver&) { Popups().Add<AdWorkerAdderPopup>("PopupAdWorkerAdder").SetWorkerCount(3); }
 
-GallerySample::Opener Result(bool isClear, std::string mode = "Stage") {
+GallerySample::Opener Result(bool isClear, E_GameMode mode = E_GameMode::Stage) {
   return [=](Driver& game) {
-    mode == "Event_A" ? EventDisplay(game) : Enter(game, mode);
+    mode == E_GameMode::Event_A ? EventDisplay(game) : Enter(game, mode);
     Popups().Add<StageResultPopup>("PopupStageResult", E_PopupType::DoNotClose).SetResult(isClear);
     game.Wait(0.5f);
   };
@@ -110,7 +113,7 @@ const GallerySample kSamples[] = {
     {"PopupLevelUp", InRun("PopupLevelUp")},
     {"PopupLevelUp_First", FirstCards},
     {"PopupLevelUp_Bonus", BonusStart},
-    {"PopupEventgameLevelUp", InRun("PopupEventgameLevelUp", "Event_A")},
+    {"PopupEventgameLevelUp", InRun("PopupEventgameLevelUp", E_GameMode::Event_A)},
     {"PopupDungeonLevelUp", InRun("PopupDungeonLevelUp")},
     {"PopupIngameBonus", InRun("PopupIngameBonus")},
     {"PopupIngameAdRecieve", BonusCards},
@@ -118,7 +121,7 @@ const GallerySample kSamples[] = {
     {"PopupContinue", InRun("PopupContinue")},
     {"PopupStageResult", Result(true)},
     {"PopupStageResult_Failure", Result(false)},
-    {"PopupStageResult_Event", Result(false, "Event_A")},
+    {"PopupStageResult_Event", Result(false, E_GameMode::Event_A)},
 };
 
 }  // namespace

@@ -18,8 +18,7 @@ constexpr int kTutorialStagePoint = Const::GetStagePoint(0, 1, 3);
 ui::Element InGame_FeverTimeButton::Describe(InGame_FeverTimeButton& button) {
   const ui::Element face = ui::Column({.gap = 0}, theme::Text(Term("Hud/Fever")).Margin({0, 26, 0, 0}),
                                       theme::Bar(theme::Hue::Red).Size(104, 28).Bind(button.feverTimeProgress));
-  const ui::Element flame =
-      theme::Sway(ui::Image("Hud/Flame"), 5, 0.7f).Anchor(anchor::kTop, anchor::kCenter).At(0, -4);
+  const ui::Element flame = theme::Sway(ui::Image("Hud/Flame"), 5, 0.7f).Anchor(anchor::kTop, anchor::kCenter).At(0, 8);
   return theme::Button("Btn_Fever", ui::Stack(face).Width(84), theme::Hue::Gold)
       .MinSize(0, 0)
       .Size(132, 124)
@@ -52,7 +51,7 @@ void InGame_FeverTimeButton::OnClickFeverTime() {
 void InGame_FeverTimeButton::SetReady(bool isReady) {
   feverTimeButton->SetInteractable(isReady);
   readyEffect->SetActive(isReady);
-  flame->SetScale(isReady ? 1.15f : 0.85f);
+  flame->SetScale(isReady ? 1.05f : 0.85f);
 }
 
 Task<> InGame_FeverTimeButton::CheckTutorial() {
@@ -67,7 +66,7 @@ Task<> InGame_FeverTimeButton::CheckTutorial() {
   // The player may not have waited to be told.
   if (!feverTimeButton->IsInteractable()) co_return;
   pointerObj = Instantiate("Arrow_Pointer", node);
-  pointerObj->SetLocalY(44);
+  pointerObj->SetLocalY(60);
 }
 
 }  // namespace velkaro

@@ -28,7 +28,7 @@ ui::Element InGame_MeterInfo::Describe(InGame_MeterInfo& meter) {
       ui::Stack(ui::Image("Hud/Meter_Trough").Fill(-6), mark("Hud/Flag").At(6, -kBarLength - 8),
                 ui::Element(skull).Bind(meter.bossObj), ui::Element(bar).Fill().Rotate(180).Bind(meter.leftMeterSlider),
                 ui::Element(skull).Bind(meter.bossForDungeonRt));
-  return ui::Stack(ui::Element(shaft).Size(12, kBarLength).Anchor(anchor::kTopLeft).At(26, -150),
+  return ui::Stack(ui::Element(shaft).Size(12, kBarLength).Anchor(anchor::kLeft, anchor::kTopLeft).At(26, 70),
                    theme::Text(theme::Style::Title).Anchor(anchor::kTop).At(0, -96).Bind(meter.depthText))
       .Name("MeterInfo")
       .Fill();

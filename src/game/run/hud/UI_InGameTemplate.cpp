@@ -144,9 +144,9 @@ Element BossWarning() {
 }
 
 Element FeverBanner() {
-  const Element flame = theme::Sway(ui::Image("Hud/Flame").Size(120), 8, 0.4f);
+  const Element flame = theme::Sway(ui::Image("Hud/Flame").Size(96), 8, 0.4f);
   const Element words = ui::Row(
-      {.gap = 8}, flame, theme::Text(Term("Hud/Fever_Time"), Style::Huge).FontSize(80).Tint(theme::kGold), flame);
+      {.gap = 8}, flame, theme::Text(Term("Hud/Fever_Time"), Style::Huge).FontSize(74).Tint(theme::kGold), flame);
   const Element banner = ui::Stack(theme::Rays(theme::kOrange, 640), words).Name("Banner");
   return Effect(ui::Stack(banner).Anchor(anchor::kCenter).At(0, kAnnouncementY), 1.6f, [](Clip& clip, Node& effect) {
     Node& banner = *effect.Find("Banner");
@@ -176,7 +176,9 @@ Element FeverRush() {
 }
 
 Element ResultBanner(UI_InGame& hud) {
-  const auto title = [](std::string_view term, Hue hue) { return theme::Ribbon(Term(term), hue).Scale(1.6f); };
+  const auto title = [](std::string_view term, Hue hue) {
+    return theme::Ribbon(Term(term), hue).FontSize(52).Scale(1.6f);
+  };
   const Element clear = ui::Stack(theme::Rays(theme::kGold, 760).Anchor(anchor::kCenter), Confetti(),
                                   title("Hud/Stage_Clear", Hue::Gold));
   const Element failure = ui::Stack(title("Hud/Stage_Failed", Hue::Red));
@@ -203,10 +205,10 @@ void BuildDisplay(Node& root) {
   auto& hud = root.Add<UI_InGame>();
   ui::Stack(HitEffect().Bind(hud.hitScreenEffect).Bind(hud.needToHideObjWhenFeverTime),
             FeverRush().Bind(hud.feverTimeScreenEffect), Part(hud.expInfo).Bind(hud.expAttractorTarget),
-            BossWarning().Bind(hud.bossWarnScreenEffect).Bind(hud.needToHideObjWhenFeverTime),
             ui::Stack(TopArea(hud), BottomArea(hud), Element().Name("BannerArea").Fill().Hidden().Bind(hud.bannerArea))
                 .Fill()
                 .Do(KeepInSafeArea),
+            BossWarning().Bind(hud.bossWarnScreenEffect).Bind(hud.needToHideObjWhenFeverTime),
             FeverBanner().Bind(hud.feverTimeObj), ResultBanner(hud))
       .Fill()
       .Into(root);

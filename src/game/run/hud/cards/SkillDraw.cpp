@@ -54,7 +54,7 @@ const SkillData* TakeNewGear() {
 }
 
 Skills WarnIfShort(Skills drawn, int targetCount) {
-  if (std::ssize(drawn) < targetCount) Log::Warning("SelectUniqueSkills Infinite Loop");
+  if (std::ssize(drawn) < targetCount) Log::Info("SelectUniqueSkills Infinite Loop");
   return drawn;
 }
 
@@ -94,7 +94,7 @@ const SkillData* DrawBonusWeapon(const Pools& pools) {
   if (gear != E_GearType::None) {
     const Pools favourite{OfGear(pools.add, gear), OfGear(pools.powerUp, gear)};
     if (const SkillData* row = favourite.Draw(kFavouriteAddChance)) return row;
-    Log::Warning("Error selecting default weapon skill: {} has no card in the pool", gear);
+    Log::Info("Error selecting default weapon skill: {} has no card in the pool", gear);
   }
   return pools.Draw();
 }
@@ -179,7 +179,7 @@ const SkillData* SelectSkillByType(E_SelectSkillType type, const Skills& exclude
     const SkillData* upgrade = TryGetUpgradedSkill(*row);
     return upgrade ? upgrade : row;
   }
-  Log::Warning("SelectSkillByType Infinite Loop for selectSkillType: {}", type);
+  Log::Info("SelectSkillByType Infinite Loop for selectSkillType: {}", type);
   return nullptr;
 }
 

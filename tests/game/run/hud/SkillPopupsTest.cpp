@@ -1,0 +1,93 @@
+#include "game/run/RunTest.h"
+#include "game/run/hud/cards/Item_SkillCard.h"
+
+namespace velkaro {
+namespace {
+
+class SkillPopupsTest : public RunTest {
+ protected:
+  static void LevelUp() { TheRun().AddExp(static_cast<float>(Balancing::GetMaxExp(TheRun().GetLevel()))); }
+  static int CardsTaken() {
+    int count = 0;
+    for (E_SkillType skill : TheRun().GetSelectedSkillTypes()) count += TheRun().GetSkillLevel(skill);
+    return count;
+  }
+
+  void ExpectRunGoesOn() {
+    game.Run("wait 1.5\n expect /popups []\n expect /time_scale 1");
+    EXPECT_TRUE(game.CanTap("Btn_Jump"));
+  }
+};
+
+TEST_F(SkillPopupsTest, WithNoCardToOfferEveryPopupClosesAndTheRunGoesOn) {
+  game.WaitForLobby();
+  EditRows<SkillData>([](SkillData& row) { row.max_level = 0; });
+  EnterStill();
+  LevelUp();
+  ExpectRunGoesOn();
+  TheRun().ShowBonusPopup();
+  ExpectRunGoesOn();
+  PopupManager::Instance().ShowPreSelectPopup();
+  ExpectRunGoesOn();
+}
+
+TEST_F(SkillPopupsTest, TheBonusGrantsTheCardsShownAndNothingForAnEmptyPool) {
+  game.WaitForLobby();
+  EditRows<SkillData>([](SkillData& row) { row.max_level *= row.gear_type != E_GearType::Worker; });
+  EnterStill();
+  const int before = CardsTaken();
+  TheRun().ShowBonusPopup();
+  game.Run("give Ticket_SKip_Ads 2\n wait 0.5");
+  ASSERT_FALSE(game.IsThere("Btn_Card_1"));
+  const E_SkillType shown = game.FindAll("Btn_Card_0").at(0)->Get<Item_SkillCard>().GetSkillData()->skill_type;
+  const int level = TheRun().GetSkillLevel(shown);
+
+  game.Run("tap Btn_Ad\n wait 1\n expect /popups [\"PopupIngameAdRecieve\"]\n expect /time_scale 0\n tap Btn_Close");
+  EXPECT_EQ(TheRun().GetSkillLevel(shown), level + 1);
+  EXPECT_EQ(CardsTaken(), before + 1);
+  ExpectRunGoesOn();
+}
+
+TEST_F(SkillPopupsTest, ARerollWhileThePopupOpensStillLetsOneCardBePicked) {
+  EnterStill();
+  const int before = CardsTaken();
+  game.Run("give Ticket_Reload_Skill 3");
+  LevelUp();
+  game.Run("wait 0.1\n tap Btn_Reroll\n wait 1.1\n expect-has /texts \"2/1\"\n tap Btn_Card_1\n wait 0.2");
+  EXPECT_FALSE(game.CanTap("Btn_Card_0"));
+  ExpectRunGoesOn();
+  EXPECT_EQ(CardsTaken(), before + 1);
+}
+
+TEST_F(SkillPopupsTest, TheRunStandsStillUntilTheLastOfTwoLevelUpsIsAnswered) {
+  Enter();
+  game.Wait(0.5f);
+  LevelUp();
+  LevelUp();
+  const float y = TheRun().GetBoardY();
+  game.Run("wait 0.5\n tap Btn_Card_0\n wait 2\n expect /popups [\"PopupLevelUp\"]");
+  EXPECT_EQ(TheRun().GetBoardY(), y);
+}
+
+TEST_F(SkillPopupsTest, ThePreSelectionTakesThreePicks) {
+  EnterStill();
+  const int before = CardsTaken();
+  PopupManager::Instance().ShowPreSelectPopup();
+  for (int pick = 1; pick <= 3; ++pick)
+    game.Run(fmt::format("wait 1.1\n expect-has /texts \"{}/3\"\n tap Btn_Card_0", pick));
+  ExpectRunGoesOn();
+  EXPECT_EQ(CardsTaken(), before + 3);
+}
+
+TEST_F(SkillPopupsTest, AnEventCardComesWithItsDebuff) {
+  EnterStill();
+  GameRoot::Instance().currGameMode = E_GameMode::Event_A;
+  LevelUp();
+  game.Run("wait 0.5\n tap Btn_Card_1");
+  const std::vector<E_SkillType> taken = TheRun().GetSelectedSkillTypes();
+  EXPECT_TRUE(Const::IsBuff(taken.at(taken.size() - 2)));
+  EXPECT_TRUE(Const::IsDebuff(taken.back()));
+}
+
+}  // namespace
+}  // namespace velkaro

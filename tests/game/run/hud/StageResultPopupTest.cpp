@@ -1,0 +1,61 @@
+#include "game/run/RunTest.h"
+
+namespace velkaro {
+namespace {
+
+class StageResultPopupTest : public RunTest {
+ protected:
+  static double Held(E_ItemType type) { return GameRoot::UDS().GetItemCount(type).ToDouble(); }
+
+  void Finish(bool isClear) {
+    TheRun().EndGame(isClear, !isClear);
+    game.Run("wait-for PopupStageResult\n wait 1.2");
+  }
+};
+
+TEST_F(StageResultPopupTest, TheAdAddsFiveTimesTheCoinsOnceAndSavesThem) {
+  EnterStill();
+  const double stars = Held(E_ItemType::Coin_A);
+  TheRun().AddCoinA(1000 - TheRun().GetCoinA());
+  TheRun().AddCoinB(BigNumber(20));
+  Finish(true);
+  game.Run(R"(expect-has /texts "+5,000"
+              tap Btn_RewardMore
+              wait-for PopupRewardReceive
+              wait 1
+              back
+              wait 1.5
+              expect-has /texts "6,000"
+              expect /buttons ["Btn_Okay"]
+              restart)");
+  game.WaitForLobby();
+  EXPECT_EQ(Held(E_ItemType::Coin_A), stars + 6000);
+  EXPECT_EQ(Held(E_ItemType::Coin_B), 120);
+}
+
+TEST_F(StageResultPopupTest, AnEventRunPaysNothingAndRaisesThePlayersScore) {
+  EnterStill();
+  GameRoot::Instance().currGameMode = E_GameMode::Event_A;
+  const double stars = Held(E_ItemType::Coin_A);
+  TheRun().AddCoinA(BigNumber(500));
+  TheRun().AddScoreForEvent(E_GroundType::Polluted);
+  Finish(false);
+  game.Run("expect-has /texts \"3,000\"\n expect /buttons [\"Btn_Okay\"]");
+  EXPECT_EQ(Held(E_ItemType::Coin_A), stars);
+  EXPECT_EQ(GameRoot::UDS().GetOneTimeRecord()->GetMyRankData()->Score, 3000);
+}
+
+TEST_F(StageResultPopupTest, AClearedDungeonPaysItsFloorsRewardAndOffersNoAd) {
+  EnterStill();
+  GameRoot::Instance().currGameMode = E_GameMode::Dungeon_A;
+  const ItemAmount floorReward = Balancing::GetFirstClearRewardAmountDungeonA();
+  const double due = (Balancing::GetRewardCoinAmountDungeonA(false) + floorReward.amount).ToDouble();
+  const double before = Held(E_ItemType::Coin_A) + Held(E_ItemType::Coin_B);
+  const double earned = (TheRun().GetCoinA() + TheRun().GetCoinB()).ToDouble();
+  Finish(true);
+  EXPECT_DOUBLE_EQ(Held(E_ItemType::Coin_A) + Held(E_ItemType::Coin_B), before + due + earned);
+  game.Run("expect /buttons [\"Btn_Okay\"]");
+}
+
+}  // namespace
+}  // namespace velkaro
