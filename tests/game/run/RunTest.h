@@ -17,7 +17,7 @@ class RunTest : public testing::Test {
  protected:
   /// Enters a level that has no boss and no tutorial, unless told otherwise.
   void Enter(std::string_view progress = "0 2 2") {
-    game.WaitForLobby();
+    if (!GameManager::GetInstance()) game.WaitForLobby();
     game.Run(fmt::format("progress {}\nenter Stage", progress));
     game.Tick(2);
   }
@@ -46,7 +46,9 @@ class RunTest : public testing::Test {
     ReplaceRows(std::move(rows));
   }
 
-  static const EnemyData& EnemyRow(std::string_view key) { return EnemyData::EnemyDataList.Get(&EnemyData::addr_key, key); }
+  static const EnemyData& EnemyRow(std::string_view key) {
+    return EnemyData::EnemyDataList.Get(&EnemyData::addr_key, key);
+  }
   static GameManager& TheRun() { return GameManager::Instance(); }
   static Board& TheBoard() { return TheRun().GetBoard(); }
   static Ground& TopRow() { return *Ref(TheRun().GetGc().GetNearstGround()); }

@@ -14,6 +14,8 @@ namespace {
 using enum E_SkillType;
 
 constexpr float kHoverHeight = 4;
+/// The level bar would hide a drone drawn right at its place.
+constexpr Vec2 kBelowLevelBar{0, -0.5f};
 constexpr float kBeamWidth = 0.5f;
 constexpr float kBeamTick = 0.1f;
 constexpr float kBeamFade = 0.25f;
@@ -169,14 +171,14 @@ Node& AddImpact(Node& laser, UpgradeLook& look) {
 
 void BuildDrone(Node& root) {
   auto& look = root.Add<UpgradeLook>(E_GearType::Drone);
-  Node& laser = root.AddChild("Laser", Px(0, -38));
+  Node& laser = root.AddChild("Laser", kBelowLevelBar + Px(0, -38));
   laser.SetActive(false);
   SpriteRenderer& beam = look.AddSprite(laser, "Weapons/Drone_Beam", order::kProjectile);
   beam.style.mode = DrawMode::Tiled;
   AddLoop(beam.node, 0.12f).Value({{0, 1}, {0.12f, 0, Ease::Linear}}, [&beam](float y) { beam.style.scroll.y = y; });
   AddGlow(laser, kWhite, 1.3f);
 
-  Node& hull = root.AddChild("Hull");
+  Node& hull = root.AddChild("Hull", kBelowLevelBar);
   AddLoop(hull, 1.6f).MoveY(hull, {{0, -0.1f}, {0.8f, 0.1f}, {1.6f, -0.1f}});
   AddRotors(look.Reveal(Upgrade::B, AddPart(hull, "Weapons/Drone_Outriggers", order::kModule)), 46, -24);
   look.AddPart(hull, "Weapons/Drone_Body", order::kModule);

@@ -57,11 +57,11 @@ void AddSight(Node& root, Clip& signal) {
 
 void BuildLauncher(Node& root) {
   auto& look = root.Add<UpgradeLook>(E_GearType::Missile);
-  Node& twin = look.Reveal(Upgrade::A, AddPart(root, "Weapons/Missile_Dish_Upgrade_A", order::kMachine, Px(4, 22)));
+  Node& twin = look.Reveal(Upgrade::A, AddPart(root, "Weapons/Missile_Dish_Upgrade_A", order::kMachine, Px(6, -12)));
   twin.SetLocalRotation(-62);
   twin.SetScale(0.62f);
   AddPart(root, "Weapons/Missile_Mast", order::kMachine);
-  Node& dish = look.AddPart(root, "Weapons/Missile_Dish", order::kMachine, Px(0, 52));
+  Node& dish = look.AddPart(root, "Weapons/Missile_Dish", order::kMachine, Px(0, 14));
   auto& waves = dish.AddChild("Waves", Px(0, 51))
                     .Add<ParticleEmitter>(ParticleDef{.sprites = {Art("Fx/Ring")},
                                                       .colors = {Color::Hex(0xff8fa3)},

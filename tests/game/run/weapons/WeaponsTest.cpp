@@ -1,0 +1,260 @@
+#include "engine/audio/Audio.h"
+#include "game/run/weapons/ProjectileRoot.h"
+#include "game/run/weapons/WeaponTest.h"
+#include "game/shell/SceneStackManager.h"
+#include "playtest/RunBot.h"
+
+namespace velkaro {
+namespace {
+
+using enum E_GearType;
+
+/// Every gear attacks once in 12 s here, and every card and digger is worth 0.5. So the 23 s that are watched hold two
+/// attacks, three with one such bonus to its speed, and four with two.
+struct Volley {
+  E_GearType gear;
+  /// Taken after the card that mounts it.
+  std::string cards;
+  /// All the damage dealt, in whole hits.
+  double hits;
+  /// For weapons whose hits depend on chance or on the frame in which they land.
+  double slack = 0;
+  float gap = 7;
+  /// Whether the digger that goes with the last card is equipped.
+  bool digger = false;
+};
+
+void PrintTo(const Volley& volley, std::ostream* out) { *out << EnumName(volley.gear) << ' ' << volley.cards; }
+
+const Volley kVolleys[] = {
+    {Ball, "", 2 * 3},
+    {Ball, "Bounce_Up Bounce_Up", 2 * 5},
+    {Ball, "Upgrade_A", 3 * 3},
+    {.gear = Ball, .cards = "Upgrade_A", .hits = 3 * 2 * 3, .digger = true},
+    {Ball, "Upgrade_B", 2 * (1 + 2 * 2)},
+    {.gear = Ball, .cards = "Upgrade_B", .hits = 2 * (1 + 3 * 2), .digger = true},
+    {Drone, "", 2 * 20},
+    // Thirty tenths add up to a little under 3 s.
+    {Drone, "Upgrade_A", 2 * 31},
+    {Drone, "Upgrade_B", 3 * 20},
+    {.gear = Drone, .cards = "Upgrade_A", .hits = 3 * 31, .digger = true},
+    // The saw's first cut comes a step before it has touched anything.
+    {.gear = Saw, .hits = 1, .gap = 4},
+    {.gear = Saw, .cards = "Upgrade_A", .hits = 2, .gap = 4},
+    {Saw, "", 0},
+    // Its blade is down from 15 to 17 s, and was not at 0 or 8 s.
+    {Saw, "Speed_Up Upgrade_B", 1},
+    {Missile, "", 2 * 3},
+    {Missile, "Range_Up Reduce_Delay", 3 * 4},
+    {Missile, "Upgrade_A", 2 * 2 * 3},
+    {.gear = Missile, .cards = "Upgrade_A", .hits = 2 * 3 * 3, .digger = true},
+    {Missile, "Upgrade_B", 2 * 3 * (1 + 6 / 4.0)},
+    // Each punch lifts the board, and so reaches fewer rows than the last.
+    {.gear = DoublePang, .hits = 2 * (3 + 2), .gap = 4},
+    {.gear = DoublePang, .cards = "Upgrade_A", .hits = 89 * 2 * 3 * 0.5, .gap = 4},
+    {.gear = DoublePang, .cards = "Upgrade_B", .hits = 2 * (3 + 2 + 1), .gap = 4},
+    // A sinking ball covers three or four rows, and fewer at first.
+    {Plasmatron, "", 2 * (1 + 34), 4},
+    {Plasmatron, "Upgrade_A", 2 * (1 + 48), 4},
+    {Plasmatron, "Upgrade_B", 3 * (1 + 34), 6},
+    {.gear = Plasmatron, .cards = "Upgrade_B", .hits = 3 * (1 + 49), .slack = 6, .digger = true},
+    {Hive, "", 2 * 4},
+    {Hive, "Upgrade_A", 3 * 4},
+    {Hive, "Upgrade_B", 2 * 8},
+    {Shell, "", 2 * 40},
+    {Shell, "Upgrade_A", 3 * 40},
+    {Shell, "Upgrade_B", 2 * 60},
+    {Shell, "Upgrade_A Upgrade_B", 3 * 60},
+    {Volcano, "", 2 * (1 + 5 * 2 * 0.2)},
+    {Volcano, "Upgrade_A", 3 * (1 + 5 * 2 * 0.2)},
+    {Volcano, "Upgrade_B", 2 * (1 + 10 * 2 * 0.2)},
+    {IcicleMaker, "", 2},
+    {IcicleMaker, "Upgrade_A", 3},
+    {IcicleMaker, "Upgrade_B", 2 * 2},
+    {GasGun, "", 2 * (1 + 10 * 4)},
+    {GasGun, "Upgrade_A", 3 * (1 + 10 * 4)},
+    {GasGun, "Upgrade_B", 2 * (1 + 15 * 4)},
+};
+
+class VolleyTest : public WeaponTest, public testing::WithParamInterface<Volley> {
+ protected:
+  static void PinTables() {
+    EditRows<GearData>([](GearData& row) { row.delay = 12; });
+    EditRows<SkillData>([](SkillData& row) { row.value = 0.5f; });
+    EditRows<DiggerData>([](DiggerData& row) { row.equip_b_value = 0.5f; });
+  }
+
+  static void EquipDigger(const Volley& volley) {
+    const auto option = ParseEnum<E_DiggerOptionType>(fmt::format("{}_{}", volley.gear, volley.cards)).value();
+    const int index = DiggerData::DiggerDataList.Get(&DiggerData::equip_b, option).index;
+    GameRoot::UDS().AddDigger(index, 1);
+    DiggerRecord& digger = *GameRoot::UDS().GetDigger(index);
+    digger.Grade = 2;
+    digger.IsUnlock = digger.IsEquip = true;
+  }
+};
+
+TEST_P(VolleyTest, DealsItsHits) {
+  const Volley& volley = GetParam();
+  game.WaitForLobby();
+  PinTables();
+  EnterRange(volley.gap);
+  if (volley.digger) EquipDigger(volley);
+  Take(volley.gear, "Add " + volley.cards);
+
+  game.Wait(21);
+  if (volley.gear == IcicleMaker) TheBoard().Jump();
+  game.Wait(2);
+  EXPECT_NEAR(Dealt() / HitOf(volley.gear), volley.hits, volley.slack + 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, VolleyTest, testing::ValuesIn(kVolleys), [](const auto& info) {
+  std::string name = fmt::format("{}_{}_{}", info.param.gear, info.param.cards, info.index);
+  std::ranges::replace(name, ' ', '_');
+  return name;
+});
+
+const E_GearType kGears[] = {Ball, Drone, Saw,     Missile,     DoublePang, Plasmatron,
+                             Hive, Shell, Volcano, IcicleMaker, GasGun};
+
+class InterruptionTest : public WeaponTest, public testing::WithParamInterface<E_GearType> {
+ protected:
+  /// Returns in the frame in which the gear has hurt a row, with the rest of its attack still to come.
+  void AwaitAttack(std::string_view when) {
+    for (GearRoot* gear : TheRun().GetObjectArea().AllInChildren<GearRoot>()) {
+      if (gear->GetData().gear_type != GetParam()) gear->node.SetActive(false);
+    }
+    HardenRows();
+    HoverAt(6);
+    if (GetParam() == IcicleMaker) {
+      game.Wait(3);
+      TheBoard().Jump();
+    }
+    EXPECT_TRUE(game.TryWaitUntil([] { return Dealt() > 0; })) << when;
+  }
+};
+
+TEST_P(InterruptionTest, AnAttackSurvivesALevelUpFeverABossAndLeaving) {
+  game.WaitForLobby();
+  EditRows<StageData>([](StageData& row) { row.goal = 400, row.boss_spawn_point = 300; });
+  EnterRange(6, "0 1 4");
+  if (IsPlanetWeapon(GetParam())) GameRoot::UDS().EquipPlanetWeapon(GetParam());
+  Take(GetParam(), "Add Upgrade_A Upgrade_B");
+  AwaitAttack("at first");
+
+  TheRun().AddExp(static_cast<float>(Balancing::GetMaxExp(1)));
+  EXPECT_EQ(Time::Scale(), 0);
+  RunBot(game, RunBot::Style::Idle).PlayUntil([] { return Time::Scale() > 0; });
+  AwaitAttack("after a level-up");
+
+  for (const Ref<Ground>& row : TheRun().GetGc().GetGroundList()) row->SetMaxHp(BigNumber(1));
+  TheBoard().SetMoveEnable(true);
+  TheRun().StartFeverTime();
+  game.WaitUntil([] { return !TheRun().IsFeverTime(); }, "the end of fever time");
+  TheBoard().SetMoveEnable(false);
+  game.Wait(1);
+  AwaitAttack("after fever time");
+
+  DigTo(301);
+  game.WaitUntil([] { return TheRun().IsBossBattle() && !TheRun().IsBossEnterEvent(); }, "the boss");
+  AwaitAttack("after a boss's entry");
+
+  SceneStackManager::Instance().PushScene(kLobbyScene);
+  game.WaitForLobby();
+  game.Wait(5);
+  EXPECT_FALSE(Audio::Get().IsPlaying("sfx_hive_buzz"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, InterruptionTest, testing::ValuesIn(kGears),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_F(WeaponTest, ACloudOrPlasmaBallThatIsClearedAwayDoesNotTickInItsNextLife) {
+  for (const auto& [gear, key, index] : {std::tuple{GasGun, "P_PoisonGas", E_ProjectileIndex::PoisonGas},
+                                         std::tuple{Plasmatron, "P_Plasma", E_ProjectileIndex::Plasma}}) {
+    EnterRange(7);
+    Take(gear, "Add");
+    GearRoot& launcher = *TheBoard().GetGears(gear).at(0);
+    launcher.Pause();
+    const auto fire = [&]() -> Node& {
+      HardenRows();
+      Node& shot = Launch(key, index, launcher).node;
+      game.WaitUntil([&] { return Dealt() > 1.5 * HitOf(gear); }, "the first tick");
+      return shot;
+    };
+
+    Node& shot = fire();
+    game.Wait(4);
+    const double wholeLife = Dealt();
+    fire().SetActive(false);
+    EXPECT_EQ(&fire(), &shot);
+    game.Wait(4);
+    EXPECT_NEAR(Dealt(), wholeLife, 2.1 * HitOf(gear)) << key;
+    EXPECT_FALSE(shot.IsActive());
+  }
+}
+
+TEST_F(WeaponTest, TenIciclesHangAtMostAndOneThatBreaksDoesNoHarmAndFreesItsSpot) {
+  EnterRange(7);
+  Take(IcicleMaker, "Add");
+  const auto spots = [] {
+    std::multiset<float> taken;
+    for (const ProjectileRoot* icicle : TheBoard().node.AllInChildren<ProjectileRoot>()) {
+      if (icicle->node.IsActive()) taken.insert(icicle->node.X());
+    }
+    return taken;
+  };
+  const std::multiset<float> full{-3.5f, -3, -2.5f, -2, 0, 0, 2.25f, 2.75f, 3.25f, 3.75f};
+  game.Wait(20);
+  EXPECT_EQ(spots(), full);
+
+  HoverAt(1.5f);
+  game.Tick(2);
+  EXPECT_TRUE(spots().empty());
+  EXPECT_EQ(Dealt(), 0);
+
+  HoverAt(7);
+  game.Wait(20);
+  EXPECT_EQ(spots(), full);
+}
+
+TEST_F(WeaponTest, TheSawCutsOnWhileTheGearsArePaused) {
+  EnterRange(4);
+  Take(Saw, "Add");
+  TheBoard().PauseAllGear();
+  game.Wait(1);
+  EXPECT_GT(Dealt(), 0);
+}
+
+TEST_F(WeaponTest, NoGearDealsUnderHalfOrOverTwiceTheMedian) {
+  // Like a dig: the ground comes nearer, until the player jumps away from it.
+  const auto damagePerSecond = [&] {
+    constexpr int kDives = 5;
+    constexpr int kFramesPerDive = 8 * 60;
+    HardenRows();
+    for (int frame = 0; frame < kDives * kFramesPerDive; ++frame) {
+      if (frame % kFramesPerDive == 0) TheBoard().RefillJumps(), TheBoard().Jump();
+      HoverAt(Lerp(9.5f, 2.5f, static_cast<float>(frame % kFramesPerDive) / kFramesPerDive));
+      game.Tick();
+    }
+    return Dealt() / (kDives * kFramesPerDive * Driver::kFrame);
+  };
+
+  for (const std::string cards : {"Add", "Add Upgrade_A", "Add Upgrade_B", "Add Upgrade_A Upgrade_B"}) {
+    std::vector<std::pair<double, E_GearType>> ranking;
+    for (const E_GearType gear : kGears) {
+      EnterRange(9);
+      Take(gear, cards);
+      game.Wait(3);
+      ranking.emplace_back(damagePerSecond(), gear);
+    }
+    std::ranges::sort(ranking);
+    const double median = ranking[ranking.size() / 2].first;
+    for (const auto& [damage, gear] : ranking) {
+      EXPECT_TRUE(damage >= median / 2 && damage <= median * 2)
+          << fmt::format("{} with {} deals {:.0f} a second, the median {:.0f}", gear, cards, damage, median);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
