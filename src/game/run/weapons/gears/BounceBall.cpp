@@ -1,3 +1,4 @@
+#include "engine/render/TrailRenderer.h"
 #include "game/run/GameManager.h"
 #include "game/run/weapons/BounceRoot.h"
 #include "game/run/weapons/UpgradeLook.h"
@@ -37,14 +38,15 @@ void BuildBall(Node& root) {
                                         .size = {0.3f, 0.5f},
                                         .endSize = 0.2f},
                             order::kProjectile - 1);
-  look.Reveal(Upgrade::A, root.AddChild("Flames"))
-      .Add<ParticleEmitter>(ParticleDef{.sprites = {Art("Weapons/Fireball")},
-                                        .rate = 60,
-                                        .life = 0.16f,
-                                        .rotation = {0, 360},
-                                        .size = 0.42f,
-                                        .endSize = 0.25f},
-                            order::kProjectile);
+  Node& flames = look.Reveal(Upgrade::A, root.AddChild("Flames"));
+  const auto addTongue = [&flames](float width, float seconds, Color color) {
+    flames.Add<TrailRenderer>(
+        TrailDef{
+            .seconds = seconds, .width = width, .color = color, .endColor = color.WithAlpha(0.4f), .additive = false},
+        order::kProjectile - 1);
+  };
+  addTongue(46, 0.12f, Color::Hex(0xff8a3d));
+  addTongue(26, 0.08f, Color::Hex(0xfff2a8));
   AddSpin(look.AddPart(root, "Weapons/Ball", order::kProjectile), 540);
 }
 

@@ -72,9 +72,9 @@ class Arm {
       : side(side),
         shoulder(root.AddChild("Arm", Px(side * 110, -28))),
         spring(AddSprite(shoulder, "Weapons/DoublePang_Spring", order::kGear)),
-        glove(look.AddPart(shoulder, "Weapons/DoublePang_Glove", order::kGear)) {
+        glove(look.AddPart(shoulder, "Weapons/DoublePang_Glove", kGloveOrder)) {
     glove.SetScale({-side, 1});
-    look.Reveal(Upgrade::B, AddPart(glove, "Weapons/DoublePang_Stud", order::kGear, Px(0, -6)));
+    look.Reveal(Upgrade::B, AddPart(glove, "Weapons/DoublePang_Stud", kGloveOrder, Px(0, -6)));
   }
 
   void operator()(float thrown) const {
@@ -85,8 +85,10 @@ class Arm {
   }
 
  private:
+  /// In front of its own impact.
+  static constexpr int kGloveOrder = order::kEffect + 1;
   static constexpr float kRestLength = 0.55f;
-  static constexpr float kGloveLength = 1.2f;
+  static constexpr float kGloveLength = 1.4f;
 
   /// With the ground out of reach it boxes the air.
   Vec2 Aim() const {
@@ -121,8 +123,8 @@ void BuildDoublePang(Node& root) {
 
 void BuildImpact(Node& root) {
   Effect(root, 0.55f)
-      .Flare({.art = "Fx/Burst", .color = Color::Hex(0xffd23f), .size = 4, .seconds = 0.25f, .additive = false})
-      .Flare({.art = "Fx/Ring", .size = 4.5f, .seconds = 0.25f})
+      .Flare({.art = "Fx/Burst", .color = Color::Hex(0xffd23f), .size = 4.6f, .seconds = 0.25f, .additive = false})
+      .Sparks(6, Color::Hex(0xffd23f), 800)
       .Debris(4);
 }
 

@@ -142,7 +142,7 @@ class Drone final : public GearRoot {
 void AddRotors(Node& parent, float x, float y) {
   for (const float side : {-1.0f, 1.0f}) {
     Node& rotor = AddPart(parent, "Weapons/Drone_Rotor", order::kModule, Px(side * x, y));
-    AddLoop(rotor, 0.14f).Squash(rotor, {{0, {1, 1}}, {0.07f, {0.45f, 1}}, {0.14f, {1, 1}}});
+    AddLoop(rotor, 0.14f).Squash(rotor, {{0, {1, 1}}, {0.07f, {0.6f, 1}}, {0.14f, {1, 1}}});
   }
 }
 

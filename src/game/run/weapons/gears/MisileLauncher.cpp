@@ -57,8 +57,8 @@ void AddSight(Node& root, Clip& signal) {
 
 void BuildLauncher(Node& root) {
   auto& look = root.Add<UpgradeLook>(E_GearType::Missile);
-  Node& twin = look.Reveal(Upgrade::A, AddPart(root, "Weapons/Missile_Dish_Upgrade_A", order::kMachine, Px(6, -12)));
-  twin.SetLocalRotation(-62);
+  Node& twin = look.Reveal(Upgrade::A, AddPart(root, "Weapons/Missile_Dish_Upgrade_A", order::kMachine, Px(12, -24)));
+  twin.SetLocalRotation(-75);
   twin.SetScale(0.62f);
   AddPart(root, "Weapons/Missile_Mast", order::kMachine);
   Node& dish = look.AddPart(root, "Weapons/Missile_Dish", order::kMachine, Px(0, 14));

@@ -72,7 +72,8 @@ void BuildMissile(Node& root) {
                                                         .size = {0.5f, 0.7f},
                                                         .endSize = 0.3f},
                                             order::kEffect - 2);
-  look.On(Upgrade::B, [&exhaust] { exhaust.def.sprites = {Art("Weapons/Fireball")}; });
+  look.On(Upgrade::B,
+          [&exhaust] { exhaust.def.colors = {Color::Hex(0xff8a3d), Color::Hex(0xffd23f), Color::Hex(0xff5a36)}; });
   Node& flame = AddPart(tail, "Weapons/Flame", order::kEffect - 1);
   AddLoop(flame, 0.1f).Squash(flame, {{0, {1.1f, 1.3f}}, {0.05f, {0.9f, 1.8f}}, {0.1f, {1.1f, 1.3f}}});
   look.AddPart(root, "Weapons/Missile", order::kEffect - 1, Px(0, 36));
@@ -105,12 +106,12 @@ Template::Builder ExplosionTemplate(Color glow, Color smoke, int fireballs) {
 void BuildFlames(Node& root) {
   Effect(root, kBurnTicks * kBurnTick)
       .Particles({.sprites = {Art("Weapons/Flame")},
-                  .rate = 9,
+                  .rate = 12,
                   .life = 0.55f,
                   .area = {520, 40},
                   .speed = 30,
                   .spread = 0,
-                  .size = {0.6f, 0.95f},
+                  .size = {0.9f, 1.3f},
                   .endSize = 0.4f,
                   .fadeIn = 0.15f});
 }

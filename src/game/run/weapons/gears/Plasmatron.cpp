@@ -9,8 +9,8 @@ using enum E_SkillType;
 
 constexpr float kChargeSeconds = 0.25f;
 constexpr Vec2 kOrbOffset{0, -0.5f};
-/// The gear's own place lies behind the level bar.
-constexpr Vec2 kAboveLevelBar{0, 0.7f};
+/// The level bar and the depth cover the gear's own place, so it waits to one side and swoops in to attack.
+constexpr Vec2 kPerch{3.9f, 1.15f};
 
 /// A claw that hovers over the board and lets plasma balls fall.
 class Plasmatron final : public GearRoot {
@@ -82,8 +82,8 @@ Node& AddOrb(Node& parent, UpgradeLook& look, int order) {
 
 void BuildPlasmatron(Node& root) {
   auto& look = root.Add<UpgradeLook>(E_GearType::Plasmatron);
-  Node& hull = root.AddChild("Hull", kAboveLevelBar);
-  hull.SetScale(0.85f);
+  Node& perch = root.AddChild("Perch", kPerch);
+  Node& hull = perch.AddChild("Hull");
   AddLoop(hull, 2.2f).MoveY(hull, {{0, -0.12f}, {1.1f, 0.12f}, {2.2f, -0.12f}});
   Node& orb = AddOrb(hull, look, order::kModule);
 
@@ -94,7 +94,7 @@ void BuildPlasmatron(Node& root) {
                    {kChargeSeconds + 0.02f, 0, Ease::Step},
                    {0.7f, 0},
                    {1.4f, 1, Ease::OutBack}})
-      .MoveY(orb, {{0.12f, 0}, {kChargeSeconds, -1.3f, Ease::InQuad}, {0.7f, 0}})
+      .Move(perch, {{0, {}}, {kChargeSeconds, kOrbOffset - kPerch}, {0.45f, kOrbOffset - kPerch}, {1.2f, {}}})
       .Flash(orb, {{0, 0}, {kChargeSeconds, 0.9f}, {0.7f, 0}});
   for (const float side : {-1.0f, 1.0f}) {
     Node& claw = AddPart(hull, "Weapons/Plasmatron_Claw", order::kModule, Px(side * 16, 44));

@@ -95,13 +95,14 @@ void BuildCloud(Node& root) {
   root.Add<Collider>(ColliderDef{.radius = 2, .listensTo = layer::kTargets});
   root.Add<PoisonGas>();
   auto& look = root.Add<UpgradeLook>(E_GearType::GasGun);
+  // Wider than the jump button, behind which it forms.
   Node& billows = root.AddChild("Billows");
   billows.tint.a = 0.85f;
   AddPuffs(billows, look,
-           {.rate = 18,
+           {.rate = 30,
             .prewarm = true,
             .life = 1.1f,
-            .area = {130, 0},
+            .area = {380, 0},
             .radius = {10, 70},
             .speed = 28,
             .spin = {-25, 25},
@@ -109,8 +110,10 @@ void BuildCloud(Node& root) {
             .endSize = 1.2f,
             .fadeIn = 0.2f,
             .fadeOut = 0.25f});
-  Node& skull = AddPart(root, "Weapons/GasGun_Skull", order::kProjectile);
-  AddLoop(skull, 1).Rotate(skull, {{0, -10}, {0.5f, 10}, {1, -10}}).Scale(skull, {{0, 1.1f}, {0.5f, 1.3f}, {1, 1.1f}});
+  for (const float side : {-1.0f, 1.0f}) {
+    Node& skull = AddPart(root, "Weapons/GasGun_Skull", order::kProjectile, Px(side * 150, 20));
+    AddLoop(skull, 1).Rotate(skull, {{0, side * -12}, {0.5f, side * 12}, {1, side * -12}});
+  }
 }
 
 const Template kGun{"GasGun", BuildGun};

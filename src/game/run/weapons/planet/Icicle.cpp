@@ -25,8 +25,7 @@ Template::Builder IcicleTemplate(std::string art) {
 
 void BuildShatter(Node& root) {
   Effect(root, 0.55f)
-      .Flare({.color = kIce, .size = 3.5f})
-      .Flare({.art = "Fx/Spark", .size = 2.4f})
+      .Flare({.art = "Fx/Spark", .color = kIce, .size = 1.8f, .additive = false})
       .Particles({.sprites = {Art("Weapons/IcicleMaker_Shard")},
                   .burst = 7,
                   .life = {0.35f, 0.55f},
