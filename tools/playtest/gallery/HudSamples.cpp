@@ -24,9 +24,12 @@ void Enter(Driver& game, E_GameMode mode = E_GameMode::Stage) {
               skill MachineGun_Range_Up
               skill Worker_Add
               wait 2)");
+  GameManager& run = GameManager::Instance();
+  // No level-up must come between, and no row of a mode whose scenery is not there.
+  run.GetBoard().PauseAllWorker();
+  if (mode != E_GameMode::Stage) run.GetBoard().PauseAllGear();
   GameRoot::Instance().currGameMode = mode;
   GameUI().Init();
-  GameManager& run = GameManager::Instance();
   run.AddCoinA(BigNumber(1280));
   run.AddCoinB(BigNumber(15));
   run.AddFeverPoint(6000);

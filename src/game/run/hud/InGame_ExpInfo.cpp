@@ -17,13 +17,13 @@ constexpr Vec2 kAboveBoard{0, 5};
 
 ui::Element InGame_ExpInfo::Describe(InGame_ExpInfo& info) {
   const ui::Element bar = theme::Bar(theme::Hue::Blue)
-                              .Size(330, 40)
+                              .Size(220, 40)
                               .Add(theme::Text(theme::Style::Small).Bind(info.expText))
                               .Bind(info.expProgress);
   const ui::Element level = theme::Badge("", theme::Hue::Blue).FontSize(30).MinSize(96, 54).Bind(info.lvText);
   return ui::Stack(ui::Element(bar).Margin({84, 0, 0, 0}), ui::Element(level).Anchor(anchor::kLeft))
       .Name("ExpInfo")
-      .Anchor(anchor::kCenter);
+      .Anchor(anchor::kCenter, {0.5f, 0.25f});
 }
 
 void InGame_ExpInfo::UpdateInfo() {

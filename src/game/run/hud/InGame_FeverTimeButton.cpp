@@ -23,7 +23,10 @@ ui::Element InGame_FeverTimeButton::Describe(InGame_FeverTimeButton& button) {
       .MinSize(0, 0)
       .Size(132, 124)
       .Add(ui::Element(flame).Bind(button.flame))
-      .Add(theme::Rays(theme::kGold, 300).Anchor(anchor::kCenter).Bind(button.readyEffect))
+      .Add(ui::Stack(theme::Rays(kWhite, 300).Anchor(anchor::kCenter),
+                     theme::Pulse(ui::Image("UI/Frame"), 0.1f, 0.5f).Fill(-8))
+               .Fill()
+               .Bind(button.readyEffect))
       .Do([&button](Node&) { button.readyEffect->SetAsFirstSibling(); })
       .OnTap(button, &InGame_FeverTimeButton::OnClickFeverTime)
       .Bind(button.feverTimeButton);

@@ -18,12 +18,12 @@ const Template kEventLevelUp{"PopupEventgameLevelUp", SkillLevelUpWithDebuffPopu
 void SkillLevelUpWithDebuffPopup::Build(Node& root) {
   auto& popup = root.Add<SkillLevelUpWithDebuffPopup>();
   const auto debuff = [&popup](int) {
-    return ui::Image("UI/Button_Red")
+    return ui::Image("UI/Panel")
         .Size(Item_SkillCard::kWidth - 60, 92)
         .Margin({0, -8, 0, 12})
         .Padding({20, 0, 20, 8})
         .Add(ui::Row({.gap = 14}, ui::Image().Size(68).With<DynamicImage>().Bind(popup.debuffIcons),
-                     theme::Text().Bind(popup.debuffDescTexts)))
+                     theme::Text().Tint(theme::kRed).FontSize(32).Bind(popup.debuffDescTexts)))
         .Bind(popup.debuffObjs);
   };
   popup.BuildScreen({.title = Term("Popup/PopupLevelUp_Title"),
