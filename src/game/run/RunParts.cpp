@@ -1,5 +1,7 @@
 #include "game/run/RunParts.h"
 
+#include <map>
+
 #include "game/model/GameRoot.h"
 
 namespace velkaro {
@@ -110,10 +112,19 @@ std::vector<Color> GroundColors() {
                                              {0xff9cc0, 0xffe2ab, 0xfff6ea},
                                              {0x756685, 0x5b5070, 0xff7a2b},
                                              {0x4fb0b0, 0x8fa6c0, 0x62759b}}};
-  constexpr Palette kElsewhere{0x9a8fc4, 0xc9c0e8, 0x6f5fa0};
+  constexpr Palette kDungeon{0x8378a8, 0x6d8496, 0xf2ecff};
+  using enum E_GameMode;
+  static const std::map<E_GameMode, Palette> kModes{
+      {Event_A, {0xff6f9c, 0x4cc3ff, 0x5fdd8b}},          {Event_B, {0xf4f0ff, 0xffd9ec, 0xbfb8ee}},
+      {Adventure_A, {0xd9c27e, 0x9fb98a, 0x5fc95a}},      {Adventure_B, {0xa878f0, 0xe08ae0, 0x5fe0e8}},
+      {Adventure_C, {0xffc233, 0xf59a2e, 0xffe27a}},      {Adventure_D, {0xb9c4d8, 0x93a8b8, 0xfff4de}},
+      {Adventure_Boss_A, {0x8a6a48, 0x5f8a6a, 0x6fbf4a}}, {Adventure_Boss_B, {0xb07a4e, 0x5f9a9a, 0xc99464}},
+      {Adventure_Boss_C, {0x38b6e8, 0x3fd4d0, 0xf0fcff}}};
 
   const GameRoot& root = GameRoot::Instance();
-  const Palette& palette = root.currGameMode == E_GameMode::Stage ? kPlanets.at(root.currGameStage - 1) : kElsewhere;
+  const Palette& palette = root.currGameMode == Stage           ? kPlanets.at(root.currGameStage - 1)
+                           : kModes.contains(root.currGameMode) ? kModes.at(root.currGameMode)
+                                                                : kDungeon;
   return {Color::Hex(palette[0]), Color::Hex(palette[1]), Color::Hex(palette[2])};
 }
 

@@ -1,9 +1,10 @@
 #include "game/run/ground/GroundComponent.h"
 
+#include "base/Random.h"
 #include "game/model/rules/Rules.h"
 #include "game/run/GameManager.h"
 #include "game/run/PoolManager.h"
-#include "base/Random.h"
+#include "game/run/RunParts.h"
 
 namespace velkaro {
 namespace {
@@ -20,6 +21,16 @@ float HpGrowth() {
   if (!Const::IsOneTimeEventMode()) return kBase;
   return kBase + 0.015f * static_cast<float>(GameManager::Instance().GetScoreForEvent()) / 100000;
 }
+
+/// The spider's silk, which lies on the nearest row of its den.
+void BuildWeb(Node& root) {
+  SpriteRenderer& silk = AddSprite(root, "Dungeon_A_1/Net", order::kGroundDetail);
+  silk.style.mode = DrawMode::Tiled;
+  silk.SetSize({kMaxPlayWidth, silk.Size().y});
+  AddLoop(root, 2).Squash(silk.node, {{0, {1, 1}}, {1, {1, 1.12f}}, {2, {1, 1}}});
+}
+
+const Template kWeb{"Dungeon_A_01_Net", BuildWeb};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/render/Label.h"
+#include "engine/scene/Template.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Slider.h"
 #include "game/model/GameRoot.h"
@@ -196,7 +197,8 @@ Task<> StageResultPopup::OnClickExit() {
 void StageResultPopup::LeaveRun() {
   PoolManager::Instance().ReleaseAll();
   SceneStackManager::Instance().Clear();
-  SceneStackManager::Instance().PushScene(Const::IsAdventureMode() ? kAdventureScene : kLobbyScene);
+  const bool returnsToMap = Const::IsAdventureMode() && HasTemplate(kAdventureScene);
+  SceneStackManager::Instance().PushScene(returnsToMap ? kAdventureScene : kLobbyScene);
 }
 
 }  // namespace velkaro
