@@ -37,8 +37,10 @@ bool UIManager::IsActiveUI() const { return ui && ui->node.IsActiveSelf(); }
 
 void UIManager::ShowUI() {
   fade.Kill();
+  // A display that the run has switched on already must not blink.
+  if (!ui->node.IsActiveSelf()) ui->node.tint.a = 0;
   ui->node.SetActive(true);
-  fade = tween::Fade(ui->node, 1, kFadeSeconds).From(0.0f).Unscaled().OnComplete(Bind(*this, [this] {
+  fade = tween::Fade(ui->node, 1, kFadeSeconds).Unscaled().OnComplete(Bind(*this, [this] {
     subCanvas->SetActive(true);
     ShowBanner(true);
   }));

@@ -60,6 +60,7 @@ Element Item_SkillCard::Describe(int slot) {
           .Bind(bg)
           .Padding({16, 8, 20, 16})
           .Add(ui::Row({.gap = 20}, picture, Element(words).Flex()).FillWidth())
+          .Add(SelectEffect().Bind(selectEffect))
           .Add(CornerBadge("Hud/Card_New", Hue::Red).Bind(newBadge))
           .Add(CornerBadge("Hud/Card_Hot", Hue::Red).Bind(hotBadge))
           .Add(CornerBadge("Hud/Card_Special", Hue::Violet).Bind(specialBadge))
@@ -68,8 +69,7 @@ Element Item_SkillCard::Describe(int slot) {
                    .Anchor(anchor::kBottomRight)
                    .At(-22, 18)
                    .Hidden()
-                   .Bind(recommend))
-          .Add(SelectEffect().Bind(selectEffect));
+                   .Bind(recommend));
   return theme::Tappable(fmt::format("Btn_Card_{}", slot), face)
       .Size(kWidth, kHeight)
       .Hidden()

@@ -45,6 +45,7 @@ void SkillSelectRootPopup::Start() {
   ShowRerollButton();
   Attempt("Error in RefreshSkillCard", [this] { CehckSkillCard(); });
   if (std::ranges::none_of(skillCards, [](const auto& card) { return card->GetSkillData(); })) return Finish();
+  SoundManager::Instance().PlaySfx("sfx_lv_up_show", 0.6f);
   RefreshChipRecord();
   CheckMyTicketCount();
 }
@@ -160,6 +161,8 @@ Task<> SkillSelectRootPopup::OnSelectSkill(const SkillData* skillData) {
 void SkillSelectRootPopup::Finish() {
   Time::SetScale(GameRoot::UDS().GetGameSpeed());
   OnClickClose();
+  // The display stays away for the offer that follows.
+  if (PopupManager::Instance().IsShowDialog("PopupIngameBonus")) SetAutoHideAndShowInGameUI(false);
 }
 
 Task<> SkillSelectRootPopup::RefreshSkillWithAnim() {
