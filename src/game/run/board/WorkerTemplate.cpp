@@ -36,15 +36,15 @@ Figure AddFigure(Node& root, Vec2 position = {}) {
 }
 
 /// Two hops, leaning one way and then the other.
-Clip& Dance(Clip& clip, const Figure& figure) {
+Clip& Dance(Clip& clip, Node& rig) {
   const float beat = clip.Length() / 4;
   return clip
-      .MoveY(figure.rig, {{0, 0},
-                          {beat, 0.45f, Ease::OutQuad},
-                          {2 * beat, 0, Ease::InQuad},
-                          {3 * beat, 0.45f, Ease::OutQuad},
-                          {4 * beat, 0, Ease::InQuad}})
-      .Rotate(figure.rig, {{0, 0}, {beat, 14}, {3 * beat, -14}, {4 * beat, 0}});
+      .MoveY(rig, {{0, 0},
+                   {beat, 0.45f, Ease::OutQuad},
+                   {2 * beat, 0, Ease::InQuad},
+                   {3 * beat, 0.45f, Ease::OutQuad},
+                   {4 * beat, 0, Ease::InQuad}})
+      .Rotate(rig, {{0, 0}, {beat, 14}, {3 * beat, -14}, {4 * beat, 0}});
 }
 
 void AddCarriedStar(Node& root) {
@@ -64,13 +64,8 @@ void AddCarriedStar(Node& root) {
   holder.SetActive(false);
 }
 
-void BuildWorker(Node& root) {
-  root.Add<Worker>();
-  const Figure figure = AddFigure(root);
-  Node& body = figure.body;
-  Node& calm = AddPart(body, "Run/Worker_Body", order::kWorker);
-  Node& happy = AddHiddenPart(body, "Run/Worker_Body_Happy", order::kWorker);
-  Node& dazed = AddHiddenPart(body, "Run/Worker_Body_Dazed", order::kWorker);
+/// The pick, the star and the clips that `Worker` plays, for any figure.
+Animator& AddWork(Node& root, Node& rig, Node& body) {
   Node& pick = AddHiddenPart(body, "Run/Worker_Pick", order::kWorker, Px(-22, 12));
   AddCarriedStar(root);
   auto& sparks = root.AddChild("Sparks", Px(-56, 34))
@@ -89,27 +84,56 @@ void BuildWorker(Node& root) {
   animator.AddClip("Move", 0.8f)
       .Loop()
       .MoveY(body, {{0, 0}, {0.2f, 0.13f}, {0.4f, 0}, {0.6f, 0.13f}, {0.8f, 0}})
-      .Rotate(body, {{0, 6}, {0.4f, -3}, {0.8f, 6}})
-      .Move(figure.frontFoot, {{0, Px(-5, 0)}, {0.4f, Px(12, 0)}, {0.6f, Px(4, 6)}, {0.8f, Px(-5, 0)}})
-      .Move(figure.backFoot, {{0, Px(5, 0)}, {0.2f, Px(-4, 6)}, {0.4f, Px(-12, 0)}, {0.8f, Px(5, 0)}});
+      .Rotate(body, {{0, 6}, {0.4f, -3}, {0.8f, 6}});
   animator.AddClip("Farming", 0.55f)
       .Loop()
       .Active(pick, {{0, true}})
       .Rotate(pick, {{0, 55}, {0.32f, -20}, {0.4f, 62, Ease::InQuad}, {0.55f, 55}})
       .Rotate(body, {{0, 8}, {0.32f, -12}, {0.4f, 14, Ease::InQuad}, {0.55f, 8}})
       .Event(0.4f, [&sparks] { sparks.Emit(3); });
-  Dance(animator.AddClip("Dance", 0.8f).Loop(), figure).Active(calm, {{0, false}}).Active(happy, {{0, true}});
+  Dance(animator.AddClip("Dance", 0.8f).Loop(), rig);
   animator.AddClip("Die", 0.5f)
-      .Active(calm, {{0, false}})
-      .Active(dazed, {{0, true}})
-      .MoveY(figure.rig, {{0, 0}, {0.2f, 1.1f, Ease::OutQuad}, {0.5f, 0.5f, Ease::OutBounce}})
-      .Rotate(figure.rig, {{0, 0}, {0.35f, -90}});
+      .MoveY(rig, {{0, 0}, {0.2f, 1.1f, Ease::OutQuad}, {0.5f, 0.5f, Ease::OutBounce}})
+      .Rotate(rig, {{0, 0}, {0.35f, -90}});
+  return animator;
+}
+
+void BuildWorker(Node& root) {
+  root.Add<Worker>();
+  const Figure figure = AddFigure(root);
+  Node& calm = AddPart(figure.body, "Run/Worker_Body", order::kWorker);
+  Node& happy = AddHiddenPart(figure.body, "Run/Worker_Body_Happy", order::kWorker);
+  Node& dazed = AddHiddenPart(figure.body, "Run/Worker_Body_Dazed", order::kWorker);
+
+  Animator& animator = AddWork(root, figure.rig, figure.body);
+  animator.GetClip("Move")
+      .Move(figure.frontFoot, {{0, Px(-5, 0)}, {0.4f, Px(12, 0)}, {0.6f, Px(4, 6)}, {0.8f, Px(-5, 0)}})
+      .Move(figure.backFoot, {{0, Px(5, 0)}, {0.2f, Px(-4, 6)}, {0.4f, Px(-12, 0)}, {0.8f, Px(5, 0)}});
+  animator.GetClip("Dance").Active(calm, {{0, false}}).Active(happy, {{0, true}});
+  animator.GetClip("Die").Active(calm, {{0, false}}).Active(dazed, {{0, true}});
+}
+
+/// A digger idles beside the machine, or does a worker's job once the board has given it that component. Its picture
+/// has the name of its template.
+void BuildDigger(Node& root) {
+  Node& rig = root.AddChild("Rig");
+  Node& body = rig.AddChild("Body", Px(0, 9));
+  Node& picture = AddPart(body, "Digger/" + root.name, order::kDigger, Px(0, -9));
+  picture.SetScale(0.46f);
+
+  // Each breathes at a pace of its own.
+  const float breath = 1 + 0.13f * (root.SiblingIndex() % 5);
+  AddWork(root, rig, body)
+      .AddClip("Idle", breath)
+      .Loop()
+      .AsDefault()
+      .Squash(rig, {{0, {1, 1}}, {breath / 2, {1.04f, 0.94f}}, {breath, {1, 1}}});
 }
 
 void BuildCheerleader(Node& root) {
   const Figure figure = AddFigure(root, {0, -0.35f});
   AddPart(figure.body, "Run/Worker_Body_Cheer", order::kWorker);
-  Clip& clip = Dance(AddLoop(root, 0.9f), figure);
+  Clip& clip = Dance(AddLoop(root, 0.9f), figure.rig);
   for (const float side : {-1.0f, 1.0f}) {
     Node& pompom = AddPart(figure.body, "Run/Worker_Pompom", order::kWorker, Px(32 * side, 32));
     clip.MoveY(pompom, {{0, 0.45f * side}, {0.45f, -0.45f * side}, {0.9f, 0.45f * side}});
@@ -120,7 +144,7 @@ void BuildDisco(Node& root) {
   root.Add<Disco>();
   const Figure figure = AddFigure(root, {0, 0.5f});
   AddPart(figure.body, "Run/Worker_Body_Disco", order::kWorker);
-  Dance(AddLoop(root, 1), figure);
+  Dance(AddLoop(root, 1), figure.rig);
 
   Node& ball = AddPart(root, "Run/Disco_Ball", order::kWorker, Px(-62, 70));
   AddLoop(ball, 2).MoveY(ball, {{0, 0}, {1, 0.25f}, {2, 0}}).Rotate(ball, {{0, -15}, {1, 15}, {2, -15}});
@@ -152,6 +176,12 @@ void BuildHandIn(Node& root) {
 const Template kWorker{"Worker", BuildWorker};
 const Template kCheerleader{"Worker_Cheer", BuildCheerleader};
 const Template kDisco{"Worker_Disco", BuildDisco};
+const std::vector<Template> kDiggers = [] {
+  std::vector<Template> diggers;
+  for (const E_DiggerType type : EnumValues<E_DiggerType>())
+    diggers.emplace_back("Digger_" + EnumName(type), BuildDigger);
+  return diggers;
+}();
 const Template kHandIn{"FX_Star_HandIn", BuildHandIn};
 
 }  // namespace

@@ -1,9 +1,37 @@
 #include "game/run/weapons/BM_GearRoot.h"
 
-#include "game/model/rules/Balancing.h"
+#include "base/Log.h"
+#include "game/model/GameRoot.h"
+#include "game/model/rules/Rules.h"
+#include "game/run/GameManager.h"
+#include "game/run/NumberFontComponent.h"
+#include "game/run/weapons/Blast.h"
 
 namespace velkaro {
 
-BigNumber BM_GearRoot::GetDamage() const { return Balancing::GetGearDamage(boardModuleUid); }
+BigNumber BM_GearRoot::GetDamage() const {
+  if (!boardModuleUid.empty()) return Balancing::GetGearDamage(boardModuleUid);
+  Log::Error("!!!!!! -Board Uid is null or empty- !!!!!!");
+  return GearRoot::GetDamage();
+}
+
+bool BM_GearRoot::HasSetEffect() const {
+  const BoardModuleData& row = BoardModuleData::BoardModuleDataList.Get(&BoardModuleData::gear_index, GetData().index);
+  return GameRoot::UDS().IsBoardModuleSetEffectEnabled(row);
+}
+
+void BM_GearRoot::StrikeArea(const Rect& area, int most) const {
+  const BigNumber damage = GetDamage();
+  for (const Ref<UnitRoot>& unit : EnemiesAndRows()) {
+    if (!unit || !unit->node.IsActive() || unit->node.Y() > node.Y()) continue;
+    const Collider* box = unit->node.TryGet<Collider>();
+    if (!box || !box->IsLive() || !box->Bounds().Overlaps(area)) continue;
+
+    const Vec2 wound = box->ClosestPoint(area.Center());
+    unit->ApplyDmg(damage);
+    GameManager::Instance().GetNf().ShowDamage(damage, wound);
+    if (--most == 0) return;
+  }
+}
 
 }  // namespace velkaro

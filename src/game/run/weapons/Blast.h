@@ -8,4 +8,7 @@ namespace velkaro {
 /// since breaking one row changes the column.
 std::vector<Ref<Ground>> RowsWithin(Vec2 center, float radius);
 
+/// What beams and flames walk: the listed enemies, then the rows. Also a copy; a hit may deactivate those after it.
+std::vector<Ref<UnitRoot>> EnemiesAndRows();
+
 }  // namespace velkaro
