@@ -2,7 +2,7 @@
 
 #include "game/model/tables/EnemyData.h"
 #include "game/run/GameManager.h"
-#include "game/run/RunLayers.h"
+#include "game/run/RunParts.h"
 #include "game/run/board/Board.h"
 #include "game/run/bosses/Boss.h"
 
@@ -12,6 +12,7 @@ namespace {
 constexpr float kJumpHeight = 4.75f;
 constexpr float kReactionSeconds = 0.25f;
 constexpr float kSafetyGap = 0.5f;
+constexpr float kLaneGap = 1.5f;
 constexpr float kAnyWidth = 40;
 
 /// How far above itself an enemy's attack hurts, for those that wind up in plain sight.
@@ -31,7 +32,20 @@ bool IsAboutToLand(const Board& board) {
 bool CanOutjump(const Enemy& enemy, const Board& board) {
   if (enemy.IsDie() || enemy.GetState() != E_UnitState::Attack) return false;
   const float height = board.node.Y() - enemy.node.Y();
-  return height <= ReachOf(enemy) + kSafetyGap && height + kJumpHeight > ReachOf(enemy);
+  // A boss winds up for long enough to jump twice.
+  const int jumps = dynamic_cast<const Boss*>(&enemy) ? std::min(board.GetLeftJumpCount(), 2) : 1;
+  return ReachOf(enemy) > 0 && height <= ReachOf(enemy) + kSafetyGap && height + jumps * kJumpHeight > ReachOf(enemy);
+}
+
+/// Out of the lane that a boss has marked, if one move will do that.
+Move DodgeLane(const Boss* boss, const Board& board) {
+  const BossAttackRange* range = boss ? boss->GetAttackRange() : nullptr;
+  if (!range || !range->node.IsActive()) return Move::Stay;
+  const Rect lane = range->lane->Bounds();
+  const float y = board.node.Y();
+  if (y < lane.min.y || y > lane.max.y + kLaneGap) return Move::Stay;
+  if (lane.max.y > y + kViewHeight / 2) return Move::Down;
+  return y + kJumpHeight > lane.max.y ? Move::Jump : Move::Stay;
 }
 
 }  // namespace
@@ -41,6 +55,7 @@ Move ChooseMove() {
   const Board& board = run.GetBoard();
   if (run.IsFeverTime() || board.IsKnockBack() || board.GetLeftJumpCount() == 0) return Move::Stay;
   if (RunMode() == E_GameMode::Dungeon_A) return Move::Down;
+  if (const Move move = DodgeLane(run.GetBoss(), board); move != Move::Stay) return move;
 
   const auto threatens = [&](const Ref<Enemy>& enemy) { return CanOutjump(*enemy, board); };
   return IsAboutToLand(board) || std::ranges::any_of(run.GetEnemyList(), threatens) ? Move::Jump : Move::Stay;

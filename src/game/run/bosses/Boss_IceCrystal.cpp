@@ -107,7 +107,7 @@ void AddEffects(Boss_IceCrystal& crystal) {
   crystal.fx_blizzard = AddOneShot(crystal.node, {-200, 420},
                                    {.sprites = {Art("Boss_Ice/Flake"), Art("Fx/Dot"), Art("Fx/Streak")},
                                     .colors = {kWhite, kIce},
-                                    .rate = 190,
+                                    .rate = 300,
                                     .duration = kBlizzardSeconds - 0.7f,
                                     .life = 0.7f,
                                     .area = {1300, 1400},
@@ -115,9 +115,9 @@ void AddEffects(Boss_IceCrystal& crystal) {
                                     .direction = 30,
                                     .spread = 14,
                                     .alignToVelocity = true,
-                                    .size = {0.3f, 1},
+                                    .size = {0.4f, 1.3f},
                                     .fadeIn = 0.2f});
-  crystal.fx_charge = AddOneShot(crystal.node, {0, 160},
+  crystal.fx_charge = AddOneShot(crystal.node, {0, 210},
                                  {.sprites = {Art("Fx/Ring")},
                                   .colors = {kIce.WithAlpha(0.7f)},
                                   .rate = 3.5f,
@@ -132,9 +132,10 @@ void AddEffects(Boss_IceCrystal& crystal) {
 
 void BuildIceCrystal(Node& root) {
   auto& crystal = root.Add<Boss_IceCrystal>();
-  // The leap stops three units short of the board, so the collider stands that much above the origin.
+  // The leap stops three units short of the board, so the collider stands well above the origin.
   const BossRig rig(
-      crystal, {.art = "Boss_Ice/", .collider = {.size = {7, 4}, .offset = {0, 5}}, .color = kIce, .center = {0, 160}});
+      crystal, {.art = "Boss_Ice/", .collider = {.size = {7, 4}, .offset = {0, 4.7f}}, .color = kIce, .center = {0, 160}});
+  rig.look.SetLocalY(1.1f);
   AddEffects(crystal);
   AddGlow(rig.body, kIce.WithAlpha(0.4f), 13, -1).node.SetLocalY(Px(160));
   Node& halo = rig.Part(rig.body, "Halo", {.at = {0, 160}, .spin = 1, .period = 14});
@@ -145,7 +146,7 @@ void BuildIceCrystal(Node& root) {
 
   // Time enough for the first freezes' taps and a jump, at a brisk four a second.
   constexpr float kFreeze = 0.5f;
-  constexpr float kAim = 2.4f;
+  constexpr float kAim = 2.2f;
   constexpr float kLeap = kAim + kAimSeconds + 0.05f;
   constexpr float kEnd = kLeap + 1.6f;
   Clip& attack =
@@ -179,7 +180,7 @@ void BuildIceCrystal(Node& root) {
 
 void BuildFrost(Node& root) {
   SpriteRenderer& ice = AddSprite(root, "Boss_Ice/Frost", order::kWorker + 1);
-  ice.SetSize({std::min(PlayWidth(), 14.5f), ice.Size().y});
+  ice.SetSize({PlayWidth(), ice.Size().y});
   root.Add<Animator>()
       .AddClip("Form", 0.3f)
       .AsDefault()

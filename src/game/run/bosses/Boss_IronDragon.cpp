@@ -52,6 +52,13 @@ class Boss_IronDragon final : public Boss {
 
   void MoveWithPlayer() override { KeepBelowBoard(16, 18); }
 
+  // At rest its pictures rear up, since its face would be behind the jump button.
+  void Update() override {
+    if (IsDie()) return;
+    const float rearing = state == E_UnitState::Idle ? 2.6f : 0;
+    look->node.SetLocalY(MoveTowards(look->node.LocalPosition().y, rearing, 5 * Time::Delta()));
+  }
+
   void KillCurrentSequence() { currentSequence.Kill(); }
   Tween NewSequence() {
     KillCurrentSequence();

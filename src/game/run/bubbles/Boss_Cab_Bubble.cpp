@@ -10,7 +10,7 @@ namespace {
 void BuildCrabBubble(Node& root) {
   Node& look = BuildBubble(
       root.Add<Boss_Cab_Bubble>(),
-      {.radius = 1.2f, .riseSpeed = 1.2f, .color = Color::Hex(0xff6078), .listensTo = MaskOf(layer::kBoard)});
+      {.radius = 1.2f, .riseSpeed = 1.2f, .color = Color::Hex(0xb6f05a), .listensTo = MaskOf(layer::kBoard)});
   AddPart(look, "Run/Bubble_Crab", order::kBubble);
 }
 

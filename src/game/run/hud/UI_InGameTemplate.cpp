@@ -124,6 +124,8 @@ Element HitEffect() {
 }
 
 Element BossWarning() {
+  // Bosses make their entrance below the board.
+  constexpr float kAboveBoard = 350;
   const auto tape = [](Vec2 edge) { return ui::Image("Hud/Hazard").Tiled().Height(36).Anchor(edge).FillWidth(); };
   const Element words = ui::Row({.gap = 18}, theme::Icon("Warning", 84),
                                 theme::Text(Term("Hud/Warning"), Style::Huge).FontSize(88), theme::Icon("Warning", 84));
@@ -134,7 +136,7 @@ Element BossWarning() {
                            .Add(tape(anchor::kBottom))
                            .Add(theme::Pulse(words, 0.06f, 0.5f));
   const Element warning = ui::Stack(Vignette(Color::Hex(0xff2547)),
-                                    Element(band).Anchor(anchor::kCenter).FillWidth().At(0, kAnnouncementY));
+                                    Element(band).Anchor(anchor::kCenter).FillWidth().At(0, kAboveBoard));
   return Effect(Element(warning).Fill(), 2.4f, [](Clip& clip, Node& effect) {
     clip.Fade(*effect.Find("Vignette"),
               {{0, 0}, {0.3f, 1}, {0.8f, 0.2f}, {1.1f, 1}, {1.6f, 0.2f}, {1.9f, 1}, {2.4f, 0}})

@@ -1,0 +1,231 @@
+#include "game/run/bosses/Boss.h"
+
+#include "engine/audio/Audio.h"
+#include "game/run/RunParts.h"
+#include "game/run/RunTest.h"
+#include "game/run/UIManager.h"
+#include "game/run/hud/InGame_StopButton.h"
+#include "game/run/hud/UI_InGame.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
+#include "playtest/RunBot.h"
+
+namespace velkaro {
+namespace {
+
+constexpr std::string_view kCrabLoop = "sfx_boss_crab_attack_bubble";
+
+struct BossCase {
+  std::string key;
+  /// How long its longest attack takes.
+  float attackSeconds = 0;
+  /// In any other mode than Stage, the mode's own boss is the one meant.
+  E_GameMode mode = E_GameMode::Stage;
+  bool isMortal = true;
+};
+
+void PrintTo(const BossCase& boss, std::ostream* out) { *out << boss.key; }
+
+const BossCase kBosses[] = {
+    {"Boss_CrabRed", 2},
+    {"Boss_CrabViolet", 2.8f},
+    {"Boss_Eel", 3.5f},
+    {"Boss_Gas", 3.8f},
+    {"Boss_Spider", 2.3f, E_GameMode::Dungeon_A, false},
+    {"Boss_TotemA", 3.3f},
+    {"Boss_TotemB", 3.9f},
+    {"Boss_TotemC", 3.8f},
+    {"Boss_IceCrystal", 7.2f},
+    {"Boss_IronDragon", 6.2f},
+};
+
+class BossTest : public RunTest {
+ protected:
+  /// Plays until the entrance is over. The gears and the crew then rest, so that only the test hurts the boss.
+  Boss& Meet(const BossCase& boss) {
+    if (!GameManager::GetInstance()) game.WaitForLobby();
+    game.Run(fmt::format("progress 0 2 2\nenter {}", EnumName(boss.mode)));
+    if (boss.mode == E_GameMode::Stage) game.Run("boss " + boss.key);
+    PlayUntil([] { return TheRun().GetBoss() && !TheRun().IsBossEnterEvent(); });
+    TheBoard().PauseAllGear();
+    TheBoard().PauseAllWorker();
+    return TheBoss();
+  }
+
+  /// The ground gives way before the board reaches it, so that only the boss hurts the board.
+  void PlayUntil(const std::function<bool()>& done, RunBot::Style style = RunBot::Style::Idle) {
+    const double deadline = Time::RealNow() + 120;
+    RunBot(game, style).PlayUntil([&] {
+      if (Time::RealNow() > deadline) throw std::runtime_error("waited in vain");
+      if (TheRun().IsBossBattle() && TheBoard().node.Y() - TopRow().GetTop() < 7) TopRow().Kill();
+      return done();
+    });
+  }
+
+  void PlayFor(float seconds, RunBot::Style style = RunBot::Style::Idle) {
+    PlayUntil([end = Time::Now() + seconds] { return Time::Now() >= end; }, style);
+  }
+
+  void AwaitAttack(RunBot::Style style = RunBot::Style::Idle) {
+    PlayUntil([] { return TheBoss().GetState() != E_UnitState::Attack; }, style);
+    PlayUntil([] { return TheBoss().GetState() == E_UnitState::Attack; }, style);
+  }
+
+  /// Straight to the boss, and not through the row under a crab.
+  static void Hurt(float share) { TheBoss().UnitRoot::ApplyDmg(TheBoss().GetMaxHp() * share); }
+  static Boss& TheBoss() { return *Ref(TheRun().GetBoss()); }
+
+  void ExpectRunBackToNormal() {
+    for (const char* name : {"BossHp", "BossAttackRange", "Btn_Freeze", "Btn_Down", "Boss_IceCrystal_Frost"}) {
+      EXPECT_FALSE(game.IsThere(name)) << name;
+    }
+    EXPECT_FALSE(TheBoss().node.IsActive());
+    EXPECT_NEAR(GameUI().GetJumpButton().node.LocalPosition().x, 0, 0.01f);
+    EXPECT_TRUE(TheBoard().IsMove());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Audio::Get().IsPlaying(kCrabLoop));
+    EXPECT_EQ(SoundManager::Instance().GetCurrentBgm(), "bgm_stage_2");
+
+    const int jumps = TheBoard().GetLeftJumpCount();
+    game.Tap("Btn_Jump");
+    EXPECT_EQ(TheBoard().GetLeftJumpCount(), jumps - 1);
+  }
+};
+
+class EachBossTest : public BossTest, public testing::WithParamInterface<BossCase> {
+ protected:
+  /// Meets the boss afresh for moment after moment of its attack, and calls `act` there.
+  void AtEachMoment(float step, const std::function<void()>& act) {
+    for (float moment = 0.05f; moment < GetParam().attackSeconds && !HasFailure(); moment += step) {
+      SCOPED_TRACE(fmt::format("{} s into the attack", moment));
+      Meet(GetParam());
+      TheBoard().SetInvincible(true);
+      AwaitAttack();
+      PlayFor(moment);
+      act();
+    }
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EachBossTest, testing::ValuesIn(kBosses), [](const auto& info) { return info.param.key; });
+
+TEST_P(EachBossTest, EntersHarmlesslyThenHurtsABoardThatDoesNothing) {
+  Boss& boss = Meet(GetParam());
+  EXPECT_EQ(boss.GetData().addr_key, GetParam().key);
+  EXPECT_EQ(TheBoard().GetLives(), Board::kMaxLives);
+  EXPECT_EQ(game.IsThere("BossHp"), GetParam().isMortal);
+
+  // Standing still, it can be hurt only by an attack.
+  TheBoard().SetMoveEnable(false);
+  PlayUntil([] { return TheBoard().GetLives() < Board::kMaxLives; });
+}
+
+TEST_P(EachBossTest, APlayerWhoHeedsTheWarningIsNotHurt) {
+  Meet(GetParam());
+  AwaitAttack(RunBot::Style::Active);
+  PlayFor(GetParam().attackSeconds + 1, RunBot::Style::Active);
+  EXPECT_EQ(TheBoard().GetLives(), Board::kMaxLives);
+}
+
+TEST_P(EachBossTest, FallsToTheGunsUnlessItIsImmortal) {
+  Boss& boss = Meet(GetParam());
+  boss.SetMaxHp(BigNumber(200));
+  TheBoard().SetInvincible(true);
+  TheBoard().ResumeAllGear();
+  if (GetParam().isMortal) {
+    PlayUntil([&] { return boss.IsDie(); });
+  } else {
+    boss.ApplyDmg(boss.GetMaxHp());
+    EXPECT_EQ(boss.GetHpRatio(), 1);
+  }
+}
+
+TEST_P(EachBossTest, KilledAtAnyMomentOfItsAttackItLeavesTheRunInOrder) {
+  if (!GetParam().isMortal) return;
+  AtEachMoment(0.4f, [&] {
+    Hurt(1);
+    ASSERT_TRUE(TheBoss().IsDie());
+    PlayFor(5.5f);
+    ExpectRunBackToNormal();
+  });
+}
+
+TEST_P(EachBossTest, LeftAtAnyMomentOfItsAttackItLeavesNothingBehind) {
+  AtEachMoment(0.9f, [&] {
+    TheRun().EndGame(false, true);
+    RunBot bot(game);
+    bot.Play();
+    bot.Leave();
+    game.Wait(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Audio::Get().IsPlaying(kCrabLoop));
+    EXPECT_EQ(TutorialManager::Instance().GetTarget(), nullptr);
+  });
+}
+
+TEST_F(BossTest, TheFreezeIsEscapedByTapsAndTakesTwoMoreEachTime) {
+  Meet({"Boss_IceCrystal"});
+  for (const int taps : {14, 16}) {
+    PlayUntil([&] { return game.IsThere("Btn_Freeze"); });
+    EXPECT_FALSE(TheBoard().IsMove());
+    EXPECT_FALSE(game.IsThere("BossHp"));
+    for (int i = 0; i < taps; ++i) {
+      EXPECT_FALSE(game.CanTap("Btn_Jump"));
+      game.Tap("Btn_Freeze");
+      game.Wait(0.1f);
+    }
+    game.Tap("Btn_Jump");
+    PlayUntil([] { return TheBoss().GetState() == E_UnitState::Idle; }, RunBot::Style::Active);
+    EXPECT_EQ(TheBoard().GetLives(), Board::kMaxLives);
+    EXPECT_TRUE(game.IsThere("BossHp"));
+  }
+}
+
+TEST_F(BossTest, TheRamTeachesTheJumpOnceAndNeverToAPlayerWhoIsJumping) {
+  const auto isTeaching = [] { return TutorialManager::Instance().GetTarget() != nullptr; };
+  Meet({"Boss_TotemA"});
+  AwaitAttack();
+  game.Wait(0.9f);
+  game.Tap("Btn_Jump");
+  EXPECT_FALSE(game.TryWaitUntil(isTeaching, 2));
+
+  AwaitAttack();
+  game.WaitUntil(isTeaching, "the tutorial", 2);
+  EXPECT_EQ(Time::Scale(), 0);
+  PlayFor(2);
+  EXPECT_EQ(TheBoard().GetLives(), Board::kMaxLives);
+
+  AwaitAttack();
+  EXPECT_FALSE(game.TryWaitUntil(isTeaching, 2));
+}
+
+TEST_F(BossTest, ACrabSharesItsHitsWithItsRowAndTakesNoneWhileItFalls) {
+  Boss& crab = Meet({"Boss_CrabRed"});
+  const BigNumber rowHp = TopRow().GetLeftHp();
+  crab.ApplyDmg(rowHp);
+  game.Wait(0.1f);
+  crab.ApplyDmg(rowHp);
+  game.Wait(0.3f);
+  EXPECT_EQ(crab.GetLeftHp(), crab.GetMaxHp() - rowHp);
+  EXPECT_NEAR(crab.node.Y(), TopRow().GetTop(), 0.01f);
+}
+
+TEST_F(BossTest, TheRedCrabBlowsTwiceTheBubblesWhenBadlyHurtAndPointsAtThem) {
+  Meet({"Boss_CrabRed"});
+  TheBoard().SetMoveEnable(false);
+  TheBoard().SetInvincible(true);
+  for (const auto& [damage, bubbles] : {std::pair{0.6f, 4u}, {0.1f, 8u}}) {
+    Hurt(damage);
+    AwaitAttack();
+    game.Wait(1.6f);
+    const auto blown = physics::OverlapBox(TheRun().GetDefaultCamera().View(), MaskOf(layer::kBubble));
+    EXPECT_EQ(blown.size(), bubbles);
+    EXPECT_TRUE(game.IsThere("Arrow_Pointer_For_InGame"));
+    for (const Ref<Collider>& bubble : blown) bubble->node.SetActive(false);
+    game.Wait(0.1f);
+    EXPECT_FALSE(game.IsThere("Arrow_Pointer_For_InGame"));
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
