@@ -88,7 +88,7 @@ Node& AddLastBlast(Node& center, Color color) {
   BossRig::Emitter(blast, {}, Chips(color, 44, 1.9f));
   BossRig::Emitter(blast, {}, Shockwaves(kWhite));
   BossRig::Emitter(blast, {},
-                   {.sprites = {Art("Fx/Glow")}, .burst = 2, .life = 0.35f, .size = 9, .fadeOut = 1, .additive = true});
+                   {.sprites = {Art("Fx/Glow")}, .colors = {kGold}, .burst = 1, .life = 0.35f, .size = 8, .fadeOut = 1, .additive = true});
   return blast;
 }
 

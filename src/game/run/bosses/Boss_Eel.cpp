@@ -65,7 +65,7 @@ class Boss_Eel final : public Boss {
     const bool isShy = IsBossReady() && DistanceToBoard() < kShyDistance;
     shyness = MoveTowards(shyness, isShy ? 1.0f : 0.0f, 3 * Time::Delta());
     const float waitingX = Lerp(kLurkingX, kWithdrawnX, std::max(Evaluate(Ease::InOutSine, shyness), withdrawal));
-    body->SetLocalX(Lerp(waitingX, PlayWidth() / -2 - 1, lunge));
+    body->SetLocalX(Lerp(waitingX, PlayWidth() / -2 + 0.5f, lunge));
   }
 
   void CheckUpdate() override {
