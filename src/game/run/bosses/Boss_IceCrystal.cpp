@@ -24,7 +24,6 @@ class Boss_IceCrystal final : public Boss_Totem {
   void Die() override {
     Boss::Die();
     if (!frost->IsActiveSelf()) return;
-    GameUI().HideFreezeJumpButton();
     GetBoard().ResumeBoard(false);
     Thaw();
   }

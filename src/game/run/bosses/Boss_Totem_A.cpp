@@ -4,6 +4,7 @@
 #include "game/run/bosses/Boss_Totem.h"
 #include "game/run/hud/InGame_StopButton.h"
 #include "game/run/hud/UI_InGame.h"
+#include "game/shell/popups/PopupManager.h"
 #include "game/shell/tutorial/TutorialManager.h"
 
 namespace velkaro {
@@ -28,6 +29,7 @@ class Boss_Totem_A final : public Boss_Totem {
 
   bool NeedsTutorial() const {
     if (tutorialDone || IsDie() || !GameManager::Instance().IsPlaying()) return false;
+    if (!PopupManager::Instance().IsEmpty()) return false;
     // The tutorial stops time, so a button that is waiting for time to pass would never take its tap.
     const bool canJump = !GameUI().GetJumpButton().IsProgressStop() && !GetBoard().IsKnockBack();
     return canJump && std::abs(GetBoardY() - boardY) <= 4;
