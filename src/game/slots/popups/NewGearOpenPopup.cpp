@@ -1,0 +1,60 @@
+#include "game/slots/popups/NewGearOpenPopup.h"
+
+#include "engine/scene/Template.h"
+#include "game/model/rules/Term.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/slots/SlotRules.h"
+
+namespace velkaro {
+namespace {
+
+constexpr int kMostColumns = 3;
+constexpr float kLoneGearScale = 1.35f;
+
+}  // namespace
+
+void NewGearOpenPopup::Start() {
+  RootPopup::Start();
+  SoundManager::Instance().PlaySfx("sfx_new_gear_popup");
+}
+
+void NewGearOpenPopup::SetNewGearList(const std::vector<E_GearType>& gears) {
+  for (const E_GearType gear : gears) chipNewItems.at(SlotRules::IndexOf(gear))->node.SetActive(true);
+
+  Node& grid = *chipNewItems.front()->node.Parent();
+  grid.GetRect()->flow.columns = std::clamp(static_cast<int>(gears.size()), 1, kMostColumns);
+  if (gears.size() == 1) grid.SetScale(kLoneGearScale);
+}
+
+namespace {
+
+using theme::Style;
+
+ui::Element NewGear(E_GearType gear) {
+  const ui::Element icon = ui::Widget<NewGearIcon>([gear](NewGearIcon& picture) {
+    return ui::Image().Size(144).Bind(picture.iconImage).Do([&picture, gear](Node&) { picture.SetType(gear); });
+  });
+  return ui::Column({.gap = 8}, theme::Tile(theme::Grade::Legend, theme::Bob(icon, 5), 188).Add(theme::Shine()),
+                    theme::Text(slots::GearName(gear)).MaxWidth(204))
+      .Width(204)
+      .Hidden()
+      .With<ChipForNewGearOpenPopup>(gear)
+      .Do(slots::PopIn(0.25f));
+}
+
+void BuildNewGearOpenPopup(Node& root) {
+  auto& popup = root.Add<NewGearOpenPopup>();
+  const ui::Elements gears =
+      ui::Each(SlotRules::slotItemTypes, [&](E_GearType gear) { return NewGear(gear).Bind(popup.chipNewItems); });
+  theme::Overlay(
+      root,
+      ui::Column({.gap = 64}, theme::Rays(theme::kGold, 900).Anchor(anchor::kCenter), slots::Confetti(50, 0.25f),
+                 theme::Text(Term("Slots/New_Gear"), Style::Huge).Tint(theme::kGold), ui::Grid({.gap = 16}, gears),
+                 theme::Text(Term("Slots/New_Gear_Note"), Style::Body).Width(560)),
+      {.dim = 0.88f, .tapToClose = true});
+}
+
+const Template kNewGearOpenPopup{"PopupNewGearOpen", BuildNewGearOpenPopup};
+
+}  // namespace
+}  // namespace velkaro
