@@ -44,7 +44,9 @@ inline constexpr int kDeck = 0;
 inline constexpr int kModule = 10;
 inline constexpr int kDigger = 15;
 inline constexpr int kWorker = 20;
+/// For the atlas Fx; the next is for whatever else an effect shows.
 inline constexpr int kEffect = 30;
+inline constexpr int kEffectPicture = 35;
 inline constexpr int kCoin = 40;
 inline constexpr int kBubble = 50;
 inline constexpr int kNumber = 60;

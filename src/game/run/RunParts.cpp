@@ -5,6 +5,14 @@
 #include "game/model/GameRoot.h"
 
 namespace velkaro {
+namespace {
+
+/// Pictures lie over plain light and smoke, or each of a pile of effects would cost its own draw calls.
+int EffectOrder(Sprite sprite) {
+  return sprite.Get().page == Art("Fx/Glow").Get().page ? order::kEffect : order::kEffectPicture;
+}
+
+}  // namespace
 
 SpriteRenderer& AddSprite(Node& parent, std::string_view art, int order, Vec2 position) {
   return parent.AddChild(std::string(art.substr(art.rfind('/') + 1)), position).Add<SpriteRenderer>(art, order);
@@ -48,7 +56,7 @@ Effect::Effect(Node& root, float seconds)
     : root(root), clip(root.Add<Animator>().AddClip("Play", seconds).AsDefault().DeactivateAtEnd(root)) {}
 
 Effect& Effect::Flare(const FlareDef& def) {
-  SpriteRenderer& flare = AddSprite(root, def.art, order::kEffect);
+  SpriteRenderer& flare = AddSprite(root, def.art, EffectOrder(Art(def.art)));
   flare.color = def.color;
   flare.style.additive = def.additive;
   flare.SetSize(Vec2::All(def.size));
@@ -58,7 +66,8 @@ Effect& Effect::Flare(const FlareDef& def) {
 }
 
 Effect& Effect::Particles(ParticleDef def) {
-  root.Add<ParticleEmitter>(std::move(def), order::kEffect);
+  const int sortingOrder = EffectOrder(def.sprites.at(0));
+  root.Add<ParticleEmitter>(std::move(def), sortingOrder);
   return *this;
 }
 

@@ -40,7 +40,7 @@ class MachineGunBullet final : public ProjectileRoot {
 
 void BuildBullet(Node& root) {
   root.Add<Collider>(ColliderDef{.size = {0.25f, 0.6f}, .offset = {0, 0.3f}, .listensTo = layer::kTargets});
-  root.Add<MachineGunBullet>(AddSprite(root, "Run/Bullet", order::kProjectile));
+  root.Add<MachineGunBullet>(AddSprite(root, "Run/Bullet", order::kProjectile + 1));
 }
 
 Template::Builder ImpactTemplate(Color color) {

@@ -86,7 +86,7 @@ class Arm {
 
  private:
   /// In front of its own impact.
-  static constexpr int kGloveOrder = order::kEffect + 1;
+  static constexpr int kGloveOrder = order::kEffectPicture;
   static constexpr float kRestLength = 0.55f;
   static constexpr float kGloveLength = 1.4f;
 

@@ -47,7 +47,7 @@ class MisileLauncher final : public GearRoot {
 void AddSight(Node& root, Clip& signal) {
   Node& sight = root.AddChild("Sight");
   sight.SetActive(false);
-  Node& ring = AddPart(sight, "Weapons/Missile_Sight", order::kEffect);
+  Node& ring = AddPart(sight, "Weapons/Missile_Sight", order::kEffectPicture);
   signal.Active(sight, {{0, true}, {signal.Length(), false}})
       .Scale(ring, {{0, 2.2f}, {0.35f, 1, Ease::OutBack}})
       .Fade(ring, {{0, 0}, {0.2f, 1}})

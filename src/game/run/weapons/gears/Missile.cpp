@@ -71,12 +71,12 @@ void BuildMissile(Node& root) {
                                                         .rotation = {0, 360},
                                                         .size = {0.5f, 0.7f},
                                                         .endSize = 0.3f},
-                                            order::kEffect - 2);
+                                            order::kEffect);
   look.On(Upgrade::B,
           [&exhaust] { exhaust.def.colors = {Color::Hex(0xff8a3d), Color::Hex(0xffd23f), Color::Hex(0xff5a36)}; });
-  Node& flame = AddPart(tail, "Weapons/Flame", order::kEffect - 1);
+  Node& flame = AddPart(tail, "Weapons/Flame", order::kEffectPicture);
   AddLoop(flame, 0.1f).Squash(flame, {{0, {1.1f, 1.3f}}, {0.05f, {0.9f, 1.8f}}, {0.1f, {1.1f, 1.3f}}});
-  look.AddPart(root, "Weapons/Missile", order::kEffect - 1, Px(0, 36));
+  look.AddPart(root, "Weapons/Missile", order::kEffectPicture, Px(0, 36));
 }
 
 Template::Builder ExplosionTemplate(Color glow, Color smoke, int fireballs) {

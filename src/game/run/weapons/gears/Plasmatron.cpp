@@ -113,7 +113,7 @@ void BuildPlasma(Node& root) {
   AddLoop(arcs, 0.28f)
       .Rotate(arcs, {{0, 0}, {0.07f, 100, Ease::Step}, {0.14f, 215, Ease::Step}, {0.21f, 320, Ease::Step}})
       .Scale(arcs, {{0, 1}, {0.14f, 1.05f}, {0.28f, 1}});
-  root.Add<Plasma>(AddOrb(root, look, order::kEffect - 1), field);
+  root.Add<Plasma>(AddOrb(root, look, order::kEffectPicture), field);
 }
 
 const Template kPlasmatron{"Plasmatron", BuildPlasmatron};
