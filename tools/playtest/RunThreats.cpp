@@ -48,13 +48,20 @@ Move DodgeLane(const Boss* boss, const Board& board) {
   return y + kJumpHeight > lane.max.y ? Move::Jump : Move::Stay;
 }
 
+/// It dives out of the lane, and otherwise only so as not to waste a full gauge.
+Move FleeSpider(const Boss* spider, const Board& board) {
+  const BossAttackRange* range = spider ? spider->GetAttackRange() : nullptr;
+  const bool isInLane = range && range->node.IsActive() && range->lane->Bounds().min.y < board.node.Y();
+  return isInLane || board.GetLeftJumpCount() == Board::kMaxJumpCount ? Move::Down : Move::Stay;
+}
+
 }  // namespace
 
 Move ChooseMove() {
   const GameManager& run = GameManager::Instance();
   const Board& board = run.GetBoard();
   if (run.IsFeverTime() || board.IsKnockBack() || board.GetLeftJumpCount() == 0) return Move::Stay;
-  if (RunMode() == E_GameMode::Dungeon_A) return Move::Down;
+  if (RunMode() == E_GameMode::Dungeon_A) return FleeSpider(run.GetBoss(), board);
   if (const Move move = DodgeLane(run.GetBoss(), board); move != Move::Stay) return move;
 
   const auto threatens = [&](const Ref<Enemy>& enemy) { return CanOutjump(*enemy, board); };
