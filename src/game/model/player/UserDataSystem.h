@@ -49,6 +49,7 @@ class UserDataSystem {
  public:
   static constexpr float kFastGameSpeed = 1.35f;
   static constexpr int kFreePlanetCoins = 500;
+  static constexpr double kBonusEnterSeconds = 600;
 
   // Loading and saving
 

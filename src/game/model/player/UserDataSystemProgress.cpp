@@ -7,7 +7,6 @@
 namespace velkaro {
 namespace {
 
-constexpr double kBonusEnterSeconds = 600;
 /// The share of the goal that fills the bonus gauge in one run.
 constexpr float kBonusDepthShare = 0.65f;
 /// Set by a run that started with the bonus, so that it does not earn the next one.

@@ -1,0 +1,51 @@
+#include "game/lobby/Fragment_Stage.h"
+#include "game/lobby/StageOpenPopup.h"
+#include "game/lobby/UI_Lobby.h"
+#include "game/model/GameRoot.h"
+#include "game/model/rules/Rules.h"
+#include "game/online/ads/AdManager.h"
+#include "game/shell/popups/PopupManager.h"
+#include "platform/Platform.h"
+
+namespace velkaro {
+namespace {
+
+/// The planet that the last run finished, or 0.
+constexpr const char* kStageClearKey = "stsge_clear";
+
+bool IsNewlyUnlocked(E_GearType gear) {
+  const bool isStarter = gear >= E_GearType::FeverModeDrill && gear <= E_GearType::Ball;
+  if (isStarter || gear == E_GearType::None || IsPlanetWeapon(gear) || IsBoardModule(gear)) return false;
+  return Conditions::IsGearUnlock(gear) && !GameRoot::UDS().HaveGear(gear);
+}
+
+}  // namespace
+
+void UI_Lobby::CheckReturn() {
+  if (GameRoot::Instance().currGameMode == E_GameMode::Dungeon_A) stageFragment->OnClickEnterDungeon();
+}
+
+Task<> UI_Lobby::CheckPopup() {
+  co_await Until([] { return !AdManager::Instance().IsInterstitialAdShowing(); });
+  Attempt("UI_Lobby::CheckStageClear", [this] { CheckStageClear(); });
+  Attempt("UI_Lobby::CheckNewGear", [this] { CheckNewGear(); });
+}
+
+void UI_Lobby::CheckStageClear() {
+  const int cleared = Prefs().GetInt(kStageClearKey);
+  if (cleared == 0) return;
+  Prefs().SetInt(kStageClearKey, 0);
+  if (cleared >= Const::GetStageCount(E_GameMode::Stage)) return;
+  PopupManager::Instance().Add<StageOpenPopup>("PopupStageOpen").SetStage(cleared + 1);
+}
+
+void UI_Lobby::CheckNewGear() {
+  UserData& record = GameRoot::UDS().GetUD();
+  for (const E_GearType gear : EnumValues<E_GearType>()) {
+    if (!IsNewlyUnlocked(gear)) continue;
+    record.Gears[gear] = {.GearType = gear};
+    record.NewGearList.push_back(gear);
+  }
+}
+
+}  // namespace velkaro
