@@ -51,7 +51,6 @@ bool LobbyMenuOpenChecker::CheckOpen() {
 
 void LobbyMenuOpenChecker::LoadArrow() {
   RemoveArrow();
-  if (!HasTemplate("Arrow_Pointer")) return;
   tutorialArrow = Instantiate("Arrow_Pointer", menuButton->node);
   tutorialArrow->SetLocalPosition(kArrowPosition);
 }
