@@ -48,6 +48,13 @@ class WeaponTest : public RunTest {
     for (std::string card; words >> card;) game.Run(fmt::format("skill {}_{}", gear, card));
   }
 
+  /// Before the run: one weapon module, on the left, or its whole set.
+  void EquipModule(E_GearType weapon, bool wholeSet) {
+    const std::string set = EnumName(weapon).substr(std::string_view("BM_").size());
+    game.Run("equip BM_" + set);
+    if (wholeSet) game.Run(fmt::format("equip BM_{0}\nequip Machine_{0}\nequip Floor_{0}", set));
+  }
+
   static double HitOf(E_GearType gear) { return TheBoard().GetGears(gear).at(0)->GetDamage().ToDouble(); }
 };
 

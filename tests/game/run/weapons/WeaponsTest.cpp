@@ -13,7 +13,7 @@ using enum E_GearType;
 /// attacks, three with one such bonus to its speed, and four with two.
 struct Volley {
   E_GearType gear;
-  /// Taken after the card that mounts it.
+  /// Taken after the card that mounts it. A module takes none, but "Set" fits its whole set, with two of the weapon.
   std::string cards;
   /// All the damage dealt, in whole hits.
   double hits;
@@ -74,6 +74,36 @@ const Volley kVolleys[] = {
     {GasGun, "", 2 * (1 + 10 * 4)},
     {GasGun, "Upgrade_A", 3 * (1 + 10 * 4)},
     {GasGun, "Upgrade_B", 2 * (1 + 15 * 4)},
+    {RobotFactory, "", 2 * 7},
+    {RobotFactory, "Add Reduce_Delay", 3 * 2 * 7},
+    {RobotFactory, "Upgrade_A", 2 * 5 * 7},
+    {.gear = RobotFactory, .cards = "Upgrade_A", .hits = 2 * 5 * 8, .digger = true},
+    {RobotFactory, "Upgrade_B", 2 * 10},
+    {.gear = RobotFactory, .cards = "Upgrade_B", .hits = 2 * 2 * 10, .digger = true},
+    // A stick hurts the row that it lands on, and then all in its blast.
+    {MrDynamite, "", 2 * (1 + 2)},
+    {MrDynamite, "Add Upgrade_A", 2 * 5 * (1 + 2)},
+    {MrDynamite, "Upgrade_B", 3 * (1 + 5)},
+    {.gear = MrDynamite, .cards = "Upgrade_B", .hits = 4 * (1 + 5), .digger = true},
+    // The dragon's delay counts from its arrival, and its second upgrade does nothing to rows.
+    {IronDragon, "", 2 * 41},
+    {IronDragon, "Upgrade_A Reduce_Delay Reduce_Delay", 3 * 41},
+    {IronDragon, "Upgrade_B", 2 * 41},
+    {BM_Gun, "", 2},
+    {BM_Electro, "", 2},
+    {BM_Electro, "Set", 2 * 2},
+    // The flame reaches 7.6 below the board.
+    {.gear = BM_Flamer, .hits = 2 * 51, .slack = 2},
+    {.gear = BM_Flamer, .hits = 2 * 51 * 3, .slack = 6, .gap = 4},
+    {.gear = BM_Flamer, .hits = 0, .gap = 8},
+    {BM_Speaker, "", 2 * 5},
+    {BM_Forest, "", 2 * 2},
+    {BM_Forest, "Set", 2 * 2 * 2 * 2},
+    {BM_Magic, "", 2 * 5.5, 1},
+    // One witch every 7.2 s, the first of them nearly done.
+    {BM_Magic, "Set", 2 * 3.3 * 5.5, 4},
+    {BM_Heaven, "", 2 * 8},
+    {BM_Heaven, "Set", 2 * 2 * 20},
 };
 
 class VolleyTest : public WeaponTest, public testing::WithParamInterface<Volley> {
@@ -98,9 +128,17 @@ TEST_P(VolleyTest, DealsItsHits) {
   const Volley& volley = GetParam();
   game.WaitForLobby();
   PinTables();
-  EnterRange(volley.gap);
-  if (volley.digger) EquipDigger(volley);
-  Take(volley.gear, "Add " + volley.cards);
+  if (IsBoardModule(volley.gear)) {
+    EquipModule(volley.gear, volley.cards == "Set");
+    EnterRange(volley.gap);
+    // Its first attack came as the run began, and the watch begins just before its second.
+    game.Wait(10);
+    HardenRows();
+  } else {
+    EnterRange(volley.gap);
+    if (volley.digger) EquipDigger(volley);
+    Take(volley.gear, "Add " + volley.cards);
+  }
 
   game.Wait(21);
   if (volley.gear == IcicleMaker) TheBoard().Jump();
@@ -114,8 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Weapons, VolleyTest, testing::ValuesIn(kVolleys), [](co
   return name;
 });
 
-const E_GearType kGears[] = {Ball, Drone, Saw,     Missile,     DoublePang, Plasmatron,
-                             Hive, Shell, Volcano, IcicleMaker, GasGun};
+const E_GearType kGears[] = {Ball, Drone, Saw, Missile, DoublePang, Plasmatron, RobotFactory, DiceBuster, MrDynamite,
+                             Hive, Shell, Volcano, IcicleMaker, GasGun, IronDragon};
+const E_GearType kModules[] = {BM_Gun, BM_Flamer, BM_Electro, BM_Speaker, BM_Magic, BM_Forest, BM_Heaven};
 
 class InterruptionTest : public WeaponTest, public testing::WithParamInterface<E_GearType> {
  protected:
@@ -137,9 +176,10 @@ class InterruptionTest : public WeaponTest, public testing::WithParamInterface<E
 TEST_P(InterruptionTest, AnAttackSurvivesALevelUpFeverABossAndLeaving) {
   game.WaitForLobby();
   EditRows<StageData>([](StageData& row) { row.goal = 400, row.boss_spawn_point = 300; });
+  if (IsBoardModule(GetParam())) EquipModule(GetParam(), true);
   EnterRange(6, "0 1 4");
   if (IsPlanetWeapon(GetParam())) GameRoot::UDS().EquipPlanetWeapon(GetParam());
-  Take(GetParam(), "Add Upgrade_A Upgrade_B");
+  if (!IsBoardModule(GetParam())) Take(GetParam(), "Add Upgrade_A Upgrade_B");
   AwaitAttack("at first");
 
   TheRun().AddExp(static_cast<float>(Balancing::GetMaxExp(1)));
@@ -166,6 +206,8 @@ TEST_P(InterruptionTest, AnAttackSurvivesALevelUpFeverABossAndLeaving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, InterruptionTest, testing::ValuesIn(kGears),
+                         [](const auto& info) { return EnumName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Modules, InterruptionTest, testing::ValuesIn(kModules),
                          [](const auto& info) { return EnumName(info.param); });
 
 TEST_F(WeaponTest, ACloudOrPlasmaBallThatIsClearedAwayDoesNotTickInItsNextLife) {

@@ -97,7 +97,12 @@ void BuildMrDynamite(Node& root) {
   auto& gear = root.Add<MrDynamite>();
   // In front of the diggers, who crowd round the same spot.
   constexpr int kOrder = order::kDigger + 1;
+  // A shadow sets him off from the machine behind him.
+  SpriteRenderer& shadow = AddGlow(root, Color::Hex(0x1d1438), 4, order::kDeck - 1);
+  shadow.style.additive = false;
+  shadow.node.SetLocalY(0.8f);
   Node& stance = root.AddChild("Stance");
+  stance.SetScale(1.12f);
   AddLoop(stance, 1.4f).Rotate(stance, {{0, -3}, {0.7f, 3}, {1.4f, -3}});
   Node& figure = stance.AddChild("Figure");
   look.Reveal(Upgrade::A, AddPart(figure, "Weapons/MrDynamite_Bundle", kOrder));

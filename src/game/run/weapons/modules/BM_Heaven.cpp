@@ -120,7 +120,7 @@ void BuildCherub(Node& root) {
 
 void BuildCloud(Node& root) {
   auto& special = root.Add<BM_Heaven_Special>();
-  Node& cloud = AddPart(root, "Weapons/BM_Heaven_Cloud", order::kModule);
+  Node& cloud = AddPart(root, "Weapons/BM_Heaven_Cloud", order::kModule, {0, -0.45f});
   Animator& animator = root.Add<Animator>();
   animator.AddClip("Show", 0.35f)
       .AsDefault()

@@ -66,7 +66,8 @@ class IronDragon final : public GearRoot {
 
 void BuildIronDragon(Node& root) {
   auto& look = root.Add<UpgradeLook>(E_GearType::IronDragon);
-  Node& head = root.AddChild("Head", Px(14, -6));
+  Node& head = root.AddChild("Head", Px(18, -30));
+  head.SetScale(1.15f);
   Node& jaw = look.AddPart(head, "Weapons/IronDragon_Jaw", order::kModule);
   look.AddPart(head, "Weapons/IronDragon_Head", order::kModule);
   Node& clock = AddPart(head, "Weapons/IronDragon_Clock", order::kModule);

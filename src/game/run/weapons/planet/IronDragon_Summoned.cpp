@@ -61,8 +61,8 @@ Node& AddImpact(Node& root, UpgradeLook& look) {
 void BuildDragon(Node& root) {
   auto& look = root.Add<UpgradeLook>(E_GearType::IronDragon);
   Node& figure = root.AddChild("Figure");
-  // Hung low enough to clear the display at the top of the screen.
-  Node& body = figure.AddChild("Body", {0, -2.6f});
+  // Its face shows between the depth and the level bar.
+  Node& body = figure.AddChild("Body", {0, -1.8f});
   AddBody(body, look);
 
   Node& head = body.AddChild("Head");
