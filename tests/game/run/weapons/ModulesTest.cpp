@@ -1,6 +1,5 @@
 // What the table of volleys cannot show of the modules and of the gears that depend on chance or on their targets.
 
-#include "engine/audio/Audio.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/run/enemies/Enemy.h"
@@ -71,16 +70,17 @@ TEST_F(ModulesTest, ABoltStrikesOneUnitAndEnemiesFirst) {
 
 TEST_F(ModulesTest, SpeakersPlayTowardsTheMiddleAndWithTheirSetThreeBurstsInTenAreLong) {
   constexpr int kBursts = 100;
-  SetDelays(4);
+  constexpr int kDelay = 6;
+  SetDelays(kDelay);
   EquipModule(BM_Speaker, true);
   EnterRange(4);
-  game.Wait(2.4f);
-  const int notesBefore = Audio::Get().PlayCount("sfx_note");
-  for (int frame = 0; frame < kBursts / 2 * 4 * 60; frame += 20) {
+  game.Wait(4);
+  HardenRows();
+  for (int frame = 0; frame < kBursts / 2 * kDelay * 60; frame += 20) {
     game.Tick(20);
     for (const Node* note : game.FindAll("P_Music")) ASSERT_LT(std::abs(note->X()), 6.5f);
   }
-  const int extraNotes = Audio::Get().PlayCount("sfx_note") - notesBefore - 5 * kBursts;
+  const int extraNotes = static_cast<int>(std::lround(Dealt() / HitOf(BM_Speaker))) - 5 * kBursts;
   EXPECT_EQ(extraNotes % 10, 0);
   EXPECT_NEAR(extraNotes / 10, 30, 14);
 }
@@ -93,8 +93,9 @@ TEST_F(ModulesTest, TheDiceBusterFiresAsManyMissilesAsItsDiceShow) {
   };
   SetDelays(10);
   EditRows<SkillData>([](SkillData& row) { row.value = 0; });
-  game.Run(fmt::format("equip {} 2",
-                       DiggerData::DiggerDataList.Get(&DiggerData::equip_b, E_DiggerOptionType::DiceBuster_Upgrade_B).addr_key));
+  game.Run(fmt::format(
+      "equip {} 2",
+      DiggerData::DiggerDataList.Get(&DiggerData::equip_b, E_DiggerOptionType::DiceBuster_Upgrade_B).addr_key));
 
   for (const Case& test : {Case{"Add", 1, 0}, Case{"Add Upgrade_A", 2, 0}, Case{"Add Upgrade_B", 1, 3}}) {
     EnterRange(7);

@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Weapons, VolleyTest, testing::ValuesIn(kVolleys), [](co
   return name;
 });
 
-const E_GearType kGears[] = {Ball, Drone, Saw, Missile, DoublePang, Plasmatron, RobotFactory, DiceBuster, MrDynamite,
-                             Hive, Shell, Volcano, IcicleMaker, GasGun, IronDragon};
+const E_GearType kGears[] = {Ball,       Drone, Saw,   Missile, DoublePang,  Plasmatron, RobotFactory, DiceBuster,
+                             MrDynamite, Hive,  Shell, Volcano, IcicleMaker, GasGun,     IronDragon};
 const E_GearType kModules[] = {BM_Gun, BM_Flamer, BM_Electro, BM_Speaker, BM_Magic, BM_Forest, BM_Heaven};
 
 class InterruptionTest : public WeaponTest, public testing::WithParamInterface<E_GearType> {
@@ -267,9 +267,10 @@ TEST_F(WeaponTest, TheSawCutsOnWhileTheGearsArePaused) {
   EXPECT_GT(Dealt(), 0);
 }
 
-TEST_F(WeaponTest, NoGearDealsUnderHalfOrOverTwiceTheMedian) {
-  // Like a dig: the ground comes nearer, until the player jumps away from it.
-  const auto damagePerSecond = [&] {
+class BalanceTest : public WeaponTest {
+ protected:
+  /// Like a dig: the ground comes nearer, until the player jumps away from it.
+  double DamagePerSecond() {
     constexpr int kDives = 5;
     constexpr int kFramesPerDive = 8 * 60;
     HardenRows();
@@ -279,15 +280,28 @@ TEST_F(WeaponTest, NoGearDealsUnderHalfOrOverTwiceTheMedian) {
       game.Tick();
     }
     return Dealt() / (kDives * kFramesPerDive * Driver::kFrame);
-  };
+  }
+};
 
+TEST_F(BalanceTest, AModuleDealsAboutWhatItsGradePromises) {
+  constexpr std::array kByGrade{100.0, 160.0, 240.0};
+  for (const E_GearType weapon : kModules) {
+    EquipModule(weapon, false);
+    EnterRange(9);
+    const int grade = BoardModuleData::BoardModuleDataList.Get(&BoardModuleData::addr_key, EnumName(weapon)).grade;
+    EXPECT_NEAR(DamagePerSecond() / kByGrade.at(grade - 1), 1, 0.25) << EnumName(weapon);
+    GameRoot::UDS().UnEquipBoardModule(GameRoot::UDS().GetEquippedBoardModule(E_BoardModulePartsType::Weapon_L));
+  }
+}
+
+TEST_F(BalanceTest, NoGearDealsUnderHalfOrOverTwiceTheMedian) {
   for (const std::string cards : {"Add", "Add Upgrade_A", "Add Upgrade_B", "Add Upgrade_A Upgrade_B"}) {
     std::vector<std::pair<double, E_GearType>> ranking;
     for (const E_GearType gear : kGears) {
       EnterRange(9);
       Take(gear, cards);
       game.Wait(3);
-      ranking.emplace_back(damagePerSecond(), gear);
+      ranking.emplace_back(DamagePerSecond(), gear);
     }
     std::ranges::sort(ranking);
     const double median = ranking[ranking.size() / 2].first;

@@ -171,8 +171,8 @@ void BuildDiceBuster(Node& root) {
 void BuildMissile(Node& root) {
   root.Add<Collider>(ColliderDef{.radius = Px(16), .listensTo = layer::kTargets});
   root.Add<DiceBusterMissile>();
-  root.Add<TrailRenderer>(TrailDef{.seconds = 0.35f, .width = 14, .color = Color::Hex(0x8ff0c8)}, order::kEffect - 2);
-  root.Add<UpgradeLook>(E_GearType::DiceBuster).AddPart(root, "Weapons/DiceBuster_Rocket", order::kEffect - 1);
+  root.Add<TrailRenderer>(TrailDef{.seconds = 0.35f, .width = 14, .color = Color::Hex(0x8ff0c8)}, order::kEffect);
+  root.Add<UpgradeLook>(E_GearType::DiceBuster).AddPart(root, "Weapons/DiceBuster_Rocket", order::kEffectPicture);
 }
 
 void BuildBurst(Node& root) {

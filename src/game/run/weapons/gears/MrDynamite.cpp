@@ -128,8 +128,8 @@ void BuildStick(Node& root) {
   root.Add<Collider>(ColliderDef{.radius = Px(16), .listensTo = layer::kTargets});
   root.Add<Body>(BodyDef{.gravityScale = 4});
   root.Add<Dynamite>();
-  root.Add<UpgradeLook>(E_GearType::MrDynamite).AddPart(root, "Weapons/MrDynamite_Stick", order::kEffect - 1);
-  AddFuseSpark(root, order::kEffect - 1, Px(7, 34))
+  root.Add<UpgradeLook>(E_GearType::MrDynamite).AddPart(root, "Weapons/MrDynamite_Stick", order::kEffectPicture);
+  AddFuseSpark(root, order::kEffectPicture, Px(7, 34))
       .Add<ParticleEmitter>(ParticleDef{.sprites = {Art("Fx/Spark")},
                                         .colors = {kGold, kWhite},
                                         .rate = 40,
@@ -137,16 +137,18 @@ void BuildStick(Node& root) {
                                         .speed = {20, 80},
                                         .size = {0.25f, 0.45f},
                                         .endSize = 0.3f},
-                            order::kEffect - 2);
+                            order::kEffect);
 }
 
 void BuildBoom(Node& root) {
+  Node& boom = AddPart(root, "Weapons/MrDynamite_Boom", order::kEffectPicture);
   Effect(root, 0.65f)
       .Flare({.art = "Fx/Ring", .color = Color::Hex(0xff6078), .size = 2 * kBlastRadius, .seconds = 0.35f})
       .Smoke(7, 1.7f, Color::Hex(0x6a5f94))
-      .Flare({.art = "Weapons/MrDynamite_Boom", .size = 5.5f, .seconds = 0.4f, .additive = false})
       .Sparks(10, kGold, 800)
-      .Debris(9);
+      .Debris(9)
+      .clip.Scale(boom, {{0, 0.3f}, {0.1f, 1.15f, Ease::OutQuad}, {0.38f, 0, Ease::InCubic}})
+      .Rotate(boom, {{0, 0}, {0.38f, 25}});
 }
 
 const Template kMrDynamite{"MrDynamite", BuildMrDynamite};

@@ -11,7 +11,7 @@ using enum E_SkillType;
 
 constexpr float kBuildSeconds = 0.5f;
 constexpr int kInsideFactory = order::kMachine - 1;
-constexpr int kInTheOpen = order::kEffect - 1;
+constexpr int kInTheOpen = order::kEffectPicture;
 
 /// Stands on the machine and sends out a row of robots, until fever stops the line.
 class RobotFactory final : public GearRoot {

@@ -57,7 +57,7 @@ void BuildSeed(Node& root) {
 }
 
 void BuildSprout(Node& root) {
-  Node& sprout = AddPart(root, "Weapons/BM_Forest_Sprout", order::kEffect, {0, -0.5f});
+  Node& sprout = AddPart(root, "Weapons/BM_Forest_Sprout", order::kEffectPicture, {0, -0.5f});
   Effect(root, 0.8f)
       .Flare({.color = Color::Hex(0x5fdd6b), .size = 3})
       .Particles({.sprites = {Art("Weapons/BM_Forest_Leaf")},

@@ -119,7 +119,7 @@ void BuildCauldron(Node& root) {
 
 void BuildWitch(Node& root) {
   root.Add<BM_Magic_Witch>();
-  Node& witch = AddPart(root, "Weapons/BM_Magic_Witch", order::kEffect - 1);
+  Node& witch = AddPart(root, "Weapons/BM_Magic_Witch", order::kEffectPicture);
   witch.AddChild("Broom", Px(58, -24))
       .Add<ParticleEmitter>(ParticleDef{.sprites = {Art("Fx/Spark"), Art("Fx/Star")},
                                         .colors = {kBrew, Color::Hex(0xff7ad9), kWhite},
@@ -129,7 +129,7 @@ void BuildWitch(Node& root) {
                                         .gravity = 120,
                                         .size = {0.25f, 0.5f},
                                         .endSize = 0.3f},
-                            order::kEffect - 2);
+                            order::kEffect);
   Animator& animator = root.Add<Animator>();
   animator.AddClip("Show", 0.35f)
       .AsDefault()
@@ -143,8 +143,8 @@ void BuildPotion(Node& root) {
   root.Add<Collider>(ColliderDef{.radius = Px(16), .listensTo = layer::kTargets});
   root.Add<Body>(BodyDef{.gravityScale = 2});
   root.Add<BM_WitchPotion>();
-  AddGlow(root, kBrew.WithAlpha(0.6f), 2.2f, order::kEffect - 2);
-  AddSpin(AddPart(root, "Weapons/BM_Magic_Potion", order::kEffect - 1), 400);
+  AddGlow(root, kBrew.WithAlpha(0.6f), 2.2f, order::kEffect);
+  AddSpin(AddPart(root, "Weapons/BM_Magic_Potion", order::kEffectPicture), 400);
 }
 
 void BuildSplash(Node& root) {

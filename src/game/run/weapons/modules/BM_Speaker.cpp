@@ -68,9 +68,9 @@ void BuildSpeaker(Node& root) {
 
 void BuildNote(Node& root) {
   root.Add<Collider>(ColliderDef{.radius = Px(22), .listensTo = layer::kTargets});
-  AddGlow(root, kPink.WithAlpha(0.5f), 2.6f, order::kEffect - 2);
+  AddGlow(root, kPink.WithAlpha(0.5f), 2.6f, order::kEffect);
   Body& body = root.Add<Body>(BodyDef{.gravityScale = 2});
-  root.Add<BM_SpeakerMusic>(body, AddSprite(root, "Weapons/BM_Speaker_Note_1", order::kEffect - 1));
+  root.Add<BM_SpeakerMusic>(body, AddSprite(root, "Weapons/BM_Speaker_Note_1", order::kEffectPicture));
 }
 
 void BuildChord(Node& root) {

@@ -61,8 +61,8 @@ Node& AddImpact(Node& root, UpgradeLook& look) {
 void BuildDragon(Node& root) {
   auto& look = root.Add<UpgradeLook>(E_GearType::IronDragon);
   Node& figure = root.AddChild("Figure");
-  // Its face shows between the depth and the level bar.
-  Node& body = figure.AddChild("Body", {0, -1.8f});
+  // Its eyes show between the depth and the level bar.
+  Node& body = figure.AddChild("Body", {0, -2.5f});
   AddBody(body, look);
 
   Node& head = body.AddChild("Head");
