@@ -201,6 +201,7 @@ TEST_F(BossTest, TheRamTeachesTheJumpOnceAndNeverToAPlayerWhoIsJumping) {
 
 TEST_F(BossTest, ACrabSharesItsHitsWithItsRowAndTakesNoneWhileItFalls) {
   Boss& crab = Meet({"Boss_CrabRed"});
+  ASSERT_TRUE(Audio::Get().IsPlaying(kCrabLoop));
   const BigNumber rowHp = TopRow().GetLeftHp();
   crab.ApplyDmg(rowHp);
   game.Wait(0.1f);
