@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/render/Screen.h"
+#include "game/lobby/LobbyScreen.h"
 #include "game/model/GameRoot.h"
 #include "game/online/OnlinePorts.h"
 #include "game/shell/SceneStackManager.h"
@@ -14,6 +15,7 @@ namespace {
 /// Plugs the features into the model.
 void InstallPorts() {
   GameRoot::Install<ShellScreens>();
+  GameRoot::Install<LobbyScreen>();
   InstallOnlinePorts();
 }
 

@@ -13,7 +13,12 @@ void AddClips(Node& box, float size) {
   animator.AddClip("Hop", 1.3f)
       .Loop()
       .MoveY(box, {{0.15f, 0}, {0.4f, hop, Ease::OutQuad}, {0.65f, 0, Ease::InQuad}})
-      .Squash(box, {{0, {1, 1}}, {0.15f, {1.12f, 0.86f}}, {0.3f, {0.94f, 1.08f}}, {0.62f, {1, 1}}, {0.72f, {1.1f, 0.9f}}, {0.9f, {1, 1}}})
+      .Squash(box, {{0, {1, 1}},
+                    {0.15f, {1.12f, 0.86f}},
+                    {0.3f, {0.94f, 1.08f}},
+                    {0.62f, {1, 1}},
+                    {0.72f, {1.1f, 0.9f}},
+                    {0.9f, {1, 1}}})
       .Rotate(box, {{0.2f, 0}, {0.32f, 8}, {0.46f, -8}, {0.62f, 0}});
 }
 
@@ -25,7 +30,7 @@ ui::Element ChestView::Describe(float size) {
                                ui::Image("Lobby/Chest_Special").Fill().Bind(view.specialBoxObj),
                                ui::Image("Lobby/Chest_Legend").Fill().Bind(view.legendBoxObj))
                          .Size(size)
-                         .Pivot(anchor::kBottom)
+                         .Anchor(anchor::kBottom)
                          .Do([size](Node& node) { AddClips(node, size); })
                          .Bind(view.animator);
     const auto glow = ui::Stack(theme::Rays(theme::kGold, size * 2.1f), lobby::Glints(Vec2::All(size * 1.4f), 3))

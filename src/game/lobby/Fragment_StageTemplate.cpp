@@ -39,11 +39,12 @@ ui::Element EnterButton(std::string name, const char* term, ui::Element terms, t
 
 ui::Element Fragment_Stage::Describe() {
   return ui::Widget<Fragment_Stage>([](Fragment_Stage& page) {
-    const auto stageView = ui::Column({}, ui::Spacer(), page.Heading(), ui::Spacer(), page.PlanetRow(), ui::Spacer(),
-                                      page.LevelBar(), ui::Spacer().Flex(1.5f), page.EnterRow(), ui::Spacer().Flex(1.5f))
-                               .Name("StageView")
-                               .Fill({0, 0, 0, 40})
-                               .Bind(page.stageInfoObj);
+    const auto stageView =
+        ui::Column({}, ui::Spacer(), page.Heading(), ui::Spacer(), page.PlanetRow(), ui::Spacer(), page.LevelBar(),
+                   ui::Spacer().Flex(1.5f), page.EnterRow(), ui::Spacer().Flex(1.5f))
+            .Name("StageView")
+            .Fill({0, 0, 0, 40})
+            .Bind(page.stageInfoObj);
     return ui::Stack(stageView, NextGalaxyInfo::Describe().Hidden().Bind(page.clearInfoObj),
                      Guest("GuideQuestView").Anchor(anchor::kTopLeft).Bind(page.guideQuestView))
         .Name("Fragment_Stage")
@@ -52,18 +53,17 @@ ui::Element Fragment_Stage::Describe() {
 }
 
 ui::Element Fragment_Stage::Heading() {
-  const auto summary =
-      ui::Row({.gap = 14}, theme::Text().Tint(theme::kGold).Bind(stageLvText),
-              ui::Solid(theme::kLilac.WithAlpha(0.4f)).Size(3, 26).Bind(recordLineObj),
-              theme::Text(Style::Small).Tint(theme::kLilac).Bind(recordText).Bind(recordObj));
+  const auto summary = ui::Row({.gap = 14}, theme::Text().Tint(theme::kGold).Bind(stageLvText),
+                               ui::Solid(theme::kLilac.WithAlpha(0.4f)).Size(3, 26).Bind(recordLineObj),
+                               theme::Text(Style::Small).Tint(theme::kLilac).Bind(recordText).Bind(recordObj));
   return ui::Column({}, theme::Text(Style::Muted).FontSize(28).Bind(chapterNameText),
                     theme::Text(Style::Title).FontSize(64).Height(78).Bind(stageNameText),
                     theme::Pill(summary).Height(50).Margin({0, 6, 0, 0}));
 }
 
 ui::Element Fragment_Stage::Globe() {
-  const auto flag = ui::Stack(theme::Sway(ui::Image("Lobby/Flag").Pivot(anchor::kBottom), 3, 2).At(0, kPlanetRadius + 40))
-                        .Rotate(-26)
+  const auto flag = ui::Stack(ui::Image("Lobby/Flag").Anchor(anchor::kCenter, anchor::kBottom).At(0, kPlanetRadius - 8))
+                        .Rotate(-14)
                         .Bind(flagObj);
   const auto globe = ui::Image()
                          .Name("Planet")
@@ -73,8 +73,7 @@ ui::Element Fragment_Stage::Globe() {
                          .Add(theme::Icon("Lock", 120).Bind(lockObj))
                          .Bind(planet);
   return ui::Stack(theme::Pulse(theme::Glow(kWhite, 760).Bind(atmosphere), 0.08f, 4).Anchor(anchor::kCenter),
-                   theme::Bob(theme::Sway(ui::Stack(globe).Do(TurnInWhenShown), 2.5f, 9), 7, 4.2f))
-      .Scale(1.05f);
+                   theme::Bob(theme::Sway(ui::Stack(globe).Do(TurnInWhenShown), 2.5f, 9), 7, 4.2f));
 }
 
 ui::Element Fragment_Stage::PlanetRow() {
@@ -85,8 +84,17 @@ ui::Element Fragment_Stage::PlanetRow() {
                              .At(0, 8)
                              .Bind(unclaimedRewardObj);
   return ui::Stack(Globe().Anchor(anchor::kCenter).At(0, -8),
-                   arrow("Btn_Prev", "Back").Add(unclaimed).Anchor(anchor::kLeft).At(22, 0).OnTap(*this, &Fragment_Stage::OnClickPrevAge).Bind(leftArr),
-                   arrow("Btn_Next", "Next").Anchor(anchor::kRight).At(-22, 0).OnTap(*this, &Fragment_Stage::OnClickNextAge).Bind(rightArr))
+                   arrow("Btn_Prev", "Back")
+                       .Add(unclaimed)
+                       .Anchor(anchor::kLeft)
+                       .At(22, 0)
+                       .OnTap(*this, &Fragment_Stage::OnClickPrevAge)
+                       .Bind(leftArr),
+                   arrow("Btn_Next", "Next")
+                       .Anchor(anchor::kRight)
+                       .At(-22, 0)
+                       .OnTap(*this, &Fragment_Stage::OnClickNextAge)
+                       .Bind(rightArr))
       .Size(720, 450);
 }
 
@@ -94,18 +102,26 @@ ui::Element Fragment_Stage::LevelBar() {
   const ui::Elements markers = ui::Repeat(Const::MAX_STAGE_LEVEL, [this](int index) {
     return StageProgressInfo::Describe(index + 1).Bind(stageProgressPoints);
   });
-  return ui::Stack(theme::Bar().Size(kLevelBarWidth - 96, 26).Anchor(anchor::kBottom, anchor::kCenter).At(0, StageProgressInfo::kDiscHeight).Bind(stageProgress),
+  return ui::Stack(theme::Bar()
+                       .Size(kLevelBarWidth - 96, 26)
+                       .Anchor(anchor::kBottom, anchor::kCenter)
+                       .At(0, StageProgressInfo::kDiscHeight)
+                       .Bind(stageProgress),
                    ui::Row({.justify = Align::Stretch}, markers).Width(kLevelBarWidth));
 }
 
 ui::Element Fragment_Stage::EnterRow() {
   const auto cost = theme::Amount(E_ItemType::Energy).Bind(enterCostText);
-  const auto timeLeft = ui::Row({.gap = 8}, theme::Icon("Clock", 36), theme::Text().Bind(enterBonusLeftTimeText)).Height(45);
+  const auto timeLeft =
+      ui::Row({.gap = 8}, theme::Icon("Clock", 36), theme::Text().Bind(enterBonusLeftTimeText)).Height(45);
   return ui::Stack(EnterButton("Btn_Start", "Page/Stage_Enter", cost, theme::Hue::Gold)
                        .OnTap(*this, &Fragment_Stage::OnClickEnter)
                        .Bind(enterButton),
                    EnterButton("Btn_Start_Bonus", "Page/Stage_Enter_Bonus", timeLeft, theme::Hue::Green)
-                       .Add(theme::Badge(Term("Page/Stage_Enter_Free")).Anchor(anchor::kTopRight, anchor::kCenter).At(-36, -4).Rotate(-8))
+                       .Add(theme::Badge(Term("Page/Stage_Enter_Free"))
+                                .Anchor(anchor::kTopRight, anchor::kCenter)
+                                .At(-36, -4)
+                                .Rotate(-8))
                        .OnTap(*this, &Fragment_Stage::OnClickEnter)
                        .Bind(enterBonusButton),
                    theme::Text(Style::Body).Width(kEnterSize.x).Tint(theme::kLilac).Bind(noEntryText),
@@ -117,9 +133,11 @@ ui::Element Fragment_Stage::EnterRow() {
 ui::Element Fragment_Stage::DungeonEntry() {
   return ui::Widget<LobbyMenuOpenChecker>([this](LobbyMenuOpenChecker& checker) {
     checker.menu = E_LobbyMenu::Dungeon;
-    const auto face = ui::Stack(ui::Image("Contents/Dungeon_A").Size(88).Anchor(anchor::kTop).At(0, 34),
-                                theme::Text(Style::Small).FontSize(23).Anchor(anchor::kBottom).At(0, -2).Bind(dungeonLeftCountText))
-                          .FillWidth().FillHeight();
+    const auto face =
+        ui::Stack(ui::Image("Contents/Dungeon_A").Size(88).Anchor(anchor::kTop).At(0, 34),
+                  theme::Text(Style::Small).FontSize(23).Anchor(anchor::kBottom).At(0, -2).Bind(dungeonLeftCountText))
+            .FillWidth()
+            .FillHeight();
     // The dot is for keys in hand; the rays are for a day on which none has been used yet.
     return ui::Stack(theme::Rays(theme::kGold, 250).Anchor(anchor::kCenter).Hidden().Bind(checker.redDot),
                      theme::Button("Btn_Dungeon", face, theme::Hue::Violet)

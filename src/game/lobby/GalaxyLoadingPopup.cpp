@@ -13,7 +13,7 @@ constexpr float kFadeOutSeconds = 1;
 ParticleDef PassingStars() {
   return {.sprites = {Art("Fx/Streak")},
           .colors = {kWhite, theme::kBlue, theme::kLilac, theme::kGold},
-          .rate = 90,
+          .rate = 140,
           .prewarm = true,
           .life = {0.5f, 0.9f},
           .area = {960, 2200},
@@ -21,7 +21,7 @@ ParticleDef PassingStars() {
           .direction = -90,
           .spread = 0,
           .alignToVelocity = true,
-          .size = {0.5f, 1.6f},
+          .size = {0.35f, 1.2f},
           .fadeIn = 0.2f,
           .base = TimeBase::Real};
 }
@@ -44,15 +44,16 @@ ParticleDef Exhaust() {
 void BuildGalaxyLoadingPopup(Node& root) {
   auto& popup = root.Add<GalaxyLoadingPopup>();
   Ref<Node> galaxy, rig;
-  const auto page = ui::Gradient(Color::Hex(0x120b2b), theme::kSkyBottom)
-                        .Fill()
-                        .Add(ui::Stack().With<ParticleEmitter>(PassingStars()))
-                        .Add(theme::Spin(ui::Image("Lobby/Galaxy").Size(520), 9).At(0, 330).Bind(galaxy))
-                        .Add(ui::Stack(ui::Stack().At(0, -150).With<ParticleEmitter>(Exhaust()),
-                                       theme::Pulse(ui::Image("Lobby/Rocket_Flame").Pivot(anchor::kTop), 0.2f, 0.12f).At(0, -160),
-                                       theme::Sway(ui::Image("Lobby/Rocket"), 2, 0.5f))
-                                 .Bind(rig))
-                        .Add(theme::Text(Term("Page/GalaxyLoading_Title"), theme::Style::Heading).Anchor(anchor::kBottom).At(0, 120));
+  const auto page =
+      ui::Gradient(Color::Hex(0x120b2b), theme::kSkyBottom)
+          .Fill()
+          .Add(ui::Stack().With<ParticleEmitter>(PassingStars()))
+          .Add(theme::Spin(ui::Image("Lobby/Galaxy").Size(520), 9).At(0, 330).Bind(galaxy))
+          .Add(ui::Stack(ui::Stack().At(0, -150).With<ParticleEmitter>(Exhaust()),
+                         theme::Pulse(ui::Image("Lobby/Rocket_Flame"), 0.2f, 0.12f).At(0, -200),
+                         theme::Sway(ui::Image("Lobby/Rocket"), 2, 0.5f))
+                   .Bind(rig))
+          .Add(theme::Text(Term("Page/GalaxyLoading_Title"), theme::Style::Heading).Anchor(anchor::kTop).At(0, -70));
   const theme::PopupParts parts = theme::Overlay(root, page, {.motion = theme::OverlayOptions::Motion::Fade, .dim = 0});
   parts.window.Add<Animator>(TimeBase::Real)
       .AddClip("Move", kFlightSeconds)

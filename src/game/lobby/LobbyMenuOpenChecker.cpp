@@ -1,6 +1,7 @@
 #include "game/lobby/LobbyMenuOpenChecker.h"
 
 #include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "game/lobby/LobbyMenus.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Constants.h"
@@ -52,6 +53,8 @@ bool LobbyMenuOpenChecker::CheckOpen() {
 void LobbyMenuOpenChecker::LoadArrow() {
   RemoveArrow();
   tutorialArrow = Instantiate("Arrow_Pointer", menuButton->node);
+  RectTransform& rect = tutorialArrow->Get<RectTransform>();
+  rect.anchorMin = rect.anchorMax = anchor::kCenter;
   tutorialArrow->SetLocalPosition(kArrowPosition);
 }
 

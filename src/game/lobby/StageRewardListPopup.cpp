@@ -34,19 +34,20 @@ void PopupManager::ShowStageRewardListPopup(int stage, int stageLevel, Action cl
 void StageRewardListPopup::Build(Node& root) {
   auto& popup = root.Add<StageRewardListPopup>();
   const auto section = [](const char* term, Ref<Node>& tiles) {
-    return theme::DarkWell(ui::Column({.gap = 10}, theme::Text(Term(term), theme::Style::Muted), ui::Row({.gap = 14}).Bind(tiles)))
+    return theme::DarkWell(
+               ui::Column({.gap = 10}, theme::Text(Term(term), theme::Style::Muted), ui::Row({.gap = 14}).Bind(tiles)))
         .FillWidth();
   };
-  const auto content = ui::Column(
-      {.gap = 18}, ChestView::Describe(190).Margin({0, 16, 0, 0}).Bind(popup.chest),
-      section("Popup/StageReward_Items", popup.normalRewardContents),
-      section("Popup/StageReward_Opens", popup.specialRewardContents).Bind(popup.specialRewardContainer),
-      theme::Text(theme::Style::Muted).Bind(popup.hintText),
-      theme::Button("Btn_Claim", Term("Popup/StageReward_Claim"))
-          .Width(300)
-          .Add(theme::RedDot().Bind(popup.getRewardRedDot))
-          .OnTap(popup, &StageRewardListPopup::OnClickGetReward)
-          .Bind(popup.getRewardButton));
+  const auto content =
+      ui::Column({.gap = 18}, ChestView::Describe(190).Margin({0, 24, 0, 0}).Bind(popup.chest),
+                 section("Popup/StageReward_Items", popup.normalRewardContents),
+                 section("Popup/StageReward_Opens", popup.specialRewardContents).Bind(popup.specialRewardContainer),
+                 theme::Text(theme::Style::Muted).Bind(popup.hintText),
+                 theme::Button("Btn_Claim", Term("Popup/StageReward_Claim"))
+                     .Width(300)
+                     .Add(theme::RedDot().Bind(popup.getRewardRedDot))
+                     .OnTap(popup, &StageRewardListPopup::OnClickGetReward)
+                     .Bind(popup.getRewardButton));
   popup.titleText = theme::Dialog(root, "", content, {.dark = true}).title;
 }
 
@@ -66,7 +67,8 @@ void StageRewardListPopup::SetStageInfo(int stage, int stageLevel) {
 void StageRewardListPopup::ListItems() {
   const auto addTile = [this]() -> IconItem& { return theme::ItemTile().AddTo(*normalRewardContents).Get<IconItem>(); };
   const std::vector<ItemAmount> items = target.Items();
-  for (size_t i = 0; i < std::min(items.size(), kMostItemsListed); ++i) addTile().SetItem(items[i].type, items[i].amount);
+  for (size_t i = 0; i < std::min(items.size(), kMostItemsListed); ++i)
+    addTile().SetItem(items[i].type, items[i].amount);
   if (items.empty() && target.stage == Const::MAX_STAGE && target.level == Const::MAX_STAGE_LEVEL) {
     addTile().SetItem(Const::NEXT_GALAXY_REWARD_IDX);
   }

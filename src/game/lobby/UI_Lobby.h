@@ -9,9 +9,12 @@
 
 namespace velkaro {
 
+class ChipRewardParticle;
 class Fragment_Stage;
 class HUD_Top;
 class TabGroup;
+struct RewardData;
+struct StoreData;
 
 /// The screen between runs, on the node "MainCanvas": the top bar, five tabs and the page of the current one.
 ///
@@ -42,6 +45,9 @@ class UI_Lobby final : public Component {
   void ShowNavPreventTouch(bool show);
   /// Points at a tab until it is tapped. A failure is logged.
   void ShowMenuArrow(int tabIndex);
+  /// Closes every popup and sends chips that have just been granted to the slot machine.
+  void ShowGearChipParticle(const StoreData& data);
+  void ShowGearChipParticle(const RewardData& data);
 
   Ref<Node> fragmentContainer;
   Ref<HUD_Top> topHUD;
@@ -66,6 +72,9 @@ class UI_Lobby final : public Component {
   Task<> CheckPopup();
   void CheckStageClear();
   void CheckNewGear();
+
+  void FlyChips(const std::function<void(ChipRewardParticle&, Action onFinish)>& show);
+  void OnChipsArrived();
 
   std::map<E_LobbyMenu, Ref<Node>> fragments;
 };

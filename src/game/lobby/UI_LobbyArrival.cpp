@@ -1,10 +1,18 @@
+// What arrives in the lobby: the player, back from a run, and granted chips.
+
 #include "game/lobby/Fragment_Stage.h"
+#include "game/lobby/LobbyMenus.h"
 #include "game/lobby/StageOpenPopup.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/online/ads/AdManager.h"
 #include "game/shell/popups/PopupManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
+#include "game/slots/ChipRewardParticle.h"
+#include "game/slots/Fragment_Upgrade.h"
+#include "game/slots/popups/NewGearOpenPopup.h"
+#include "game/widgets/TabGroup.h"
 #include "platform/Platform.h"
 
 namespace velkaro {
@@ -41,11 +49,40 @@ void UI_Lobby::CheckStageClear() {
 
 void UI_Lobby::CheckNewGear() {
   UserData& record = GameRoot::UDS().GetUD();
+  std::vector<E_GearType> newGears;
   for (const E_GearType gear : EnumValues<E_GearType>()) {
     if (!IsNewlyUnlocked(gear)) continue;
     record.Gears[gear] = {.GearType = gear};
     record.NewGearList.push_back(gear);
+    newGears.push_back(gear);
   }
+  if (!newGears.empty()) PopupManager::Instance().Add<NewGearOpenPopup>("PopupNewGearOpen").SetNewGearList(newGears);
+}
+
+void UI_Lobby::ShowGearChipParticle(const StoreData& data) {
+  FlyChips([&](ChipRewardParticle& chips, Action onFinish) { chips.Show(data, std::move(onFinish)); });
+}
+
+void UI_Lobby::ShowGearChipParticle(const RewardData& data) {
+  FlyChips([&](ChipRewardParticle& chips, Action onFinish) { chips.Show(data, std::move(onFinish)); });
+}
+
+void UI_Lobby::FlyChips(const std::function<void(ChipRewardParticle&, Action)>& show) {
+  Attempt("UI_Lobby::ShowGearChipParticle", [&] {
+    PopupManager::Instance().CloseAllPopup();
+    if (navTab->GetCurrentTabIndex() == kSlotMachineTab) {
+      return fragments.at(E_LobbyMenu::SlotMachine)->Get<Fragment_Upgrade>().slotMachine->CheckHeldChips();
+    }
+    show(Instantiate<ChipRewardParticle>("Particle_ChipReward", node), Bind(*this, &UI_Lobby::OnChipsArrived));
+    ShowNavPreventTouch(true);
+  });
+}
+
+void UI_Lobby::OnChipsArrived() {
+  ShowNavPreventTouch(false);
+  // The tutorial waits for a tap, which a locked tab would never take.
+  if (!LobbyMenus::IsOpen(E_LobbyMenu::SlotMachine)) return;
+  TutorialManager::Instance().ShowTutorial(GetNavTab(E_LobbyMenu::SlotMachine), -1, false, 0);
 }
 
 }  // namespace velkaro

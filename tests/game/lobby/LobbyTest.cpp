@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "game/lobby/Fragment_Dungeon.h"
+#include "game/lobby/Fragment_Stage.h"
+#include "game/lobby/LobbyMenus.h"
+#include "game/lobby/NextGalaxyInfo.h"
+#include "game/lobby/UI_Lobby.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/rules/Rules.h"
+#include "game/shell/popups/PopupManager.h"
+#include "platform/Platform.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+class LobbyTest : public testing::Test {
+ protected:
+  void SetUp() override { game.WaitForLobby(); }
+  void TearDown() override { EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{}); }
+
+  void Arrive(std::string_view progress) { game.Run(fmt::format("progress {}\nwait 0.6", progress)); }
+  static UserDataSystem& Player() { return GameRoot::UDS(); }
+  static double Held(E_ItemType type) { return Player().GetItemCount(type).ToDouble(); }
+
+  Driver game;
+};
+
+TEST_F(LobbyTest, EveryTabEitherOpensItsPageOrSaysWhyNot) {
+  for (const char* progress : {"0 1 1", "3 5 2"}) {
+    Arrive(progress);
+    for (const E_LobbyMenu menu : UI_Lobby::kTabMenus) {
+      SCOPED_TRACE(fmt::format("{} at {}", menu, progress));
+      if (LobbyMenus::IsOpen(menu)) {
+        game.Run(fmt::format("tap Btn_Tab_{}\nwait 0.5", menu));
+        EXPECT_TRUE(Ref(UI_Lobby::Find()->GetFragment(menu))->IsActive());
+        Arrive(progress);
+      } else {
+        EXPECT_FALSE(game.IsThere(fmt::format("Btn_Tab_{}/Arrow_Pointer", menu)));
+        game.Run(fmt::format("tap Btn_Lock_{}\nwait-for PopupAlert 1\nwait-tap Btn_Positive\nwait 0.5", menu));
+      }
+    }
+  }
+}
+
+TEST_F(LobbyTest, ANewlyOpenedTabIsPointedAtInEveryVisitUntilItIsTapped) {
+  const char* arrow = "Btn_Tab_SlotMachine/Arrow_Pointer";
+  game.Run("wait 1\ngive Coin_A 150\nwait 1.1\nexpect-text 250");
+  EXPECT_TRUE(game.IsThere(arrow));
+  Arrive("0 1 2");
+  EXPECT_TRUE(game.IsThere(arrow));
+
+  game.Run("pretend-spun\ntap Btn_Tab_SlotMachine");
+  EXPECT_FALSE(game.IsThere(arrow));
+  Arrive("0 1 2");
+  EXPECT_FALSE(game.IsThere(arrow));
+}
+
+TEST_F(LobbyTest, TheArrowsSurviveALongFrameInTheMiddleOfATurn) {
+  Arrive("0 2 1");
+  game.Tap("Btn_Next");
+  Time::SetScale(100);
+  game.Tick();
+  Time::SetScale(1);
+  game.Run("wait 0.3\nexpect-text Stage 3-1\nexpect-lacks /buttons \"Btn_Start\"");
+  game.Run("tap Btn_Prev\ntap Btn_Prev\nwait 1\nexpect-text Stage 2-1\nexpect-has /buttons \"Btn_Start\"");
+  EXPECT_TRUE(game.IsThere("UnclaimedReward"));
+}
+
+TEST_F(LobbyTest, ABonusEntryIsFreeUntilItsTimeRunsOut) {
+  const auto earnBonus = [this](double secondsAgo) {
+    GameRecord& record = Player().GetGameRecord(E_GameMode::Stage);
+    record.SavedBonusPoint = Const::BONUS_MAX_POINT;
+    record.BonusPointSaveDate = TimeSystem::GetCurTime().AddSeconds(-secondsAgo);
+    game.Run("pretend-spun");
+    Arrive("0 1 2");
+  };
+  earnBonus(597);
+  EXPECT_TRUE(game.CanTap("Btn_Start_Bonus"));
+  game.Wait(3);
+  EXPECT_FALSE(game.IsThere("Btn_Start_Bonus"));
+  EXPECT_TRUE(game.CanTap("Btn_Start"));
+
+  earnBonus(480.4);
+  game.Run("expect-text 01:59\ntap Btn_Start_Bonus\nwait-for InGameScene");
+  EXPECT_EQ(Held(E_ItemType::Energy), Const::MAX_ENERGY);
+}
+
+TEST_F(LobbyTest, AFailedLoadUncoversALobbyThatCanBeUsedAgain) {
+  game.Run("wait-tap Btn_Start");
+  GameRoot::Instance().SetSelectGameMode(E_GameMode::Stage, 99);
+  game.Wait(3);
+  EXPECT_EQ(game.TakeErrors().size(), 1u);
+  game.Run("tap Btn_Start\nwait-for InGameScene");
+}
+
+TEST_F(LobbyTest, ASecondTapOnNextGalaxyDoesNothing) {
+  Arrive("0 7 1");
+  auto& view = *Scene::FindComponent<NextGalaxyInfo>();
+  view.OnClickNextGalaxy();
+  const double paid = Held(E_ItemType::Coin_B);
+  view.OnClickNextGalaxy();
+  game.Run("wait-for PopupRewardReceive\nexpect /save/Chapter 1");
+  EXPECT_EQ(Held(E_ItemType::Coin_B), paid);
+}
+
+TEST_F(LobbyTest, TheDungeonTakesOneKeyWhenItsCheckFallsWithinTheTransition) {
+  Arrive("0 1 5");
+  game.Run("tap Btn_Dungeon\nwait 0.7\ntap Btn_Enter\nwait 0.1");
+  auto& page = PopupManager::Instance().GetPopup("Fragment_Dungeon")->node.Get<Fragment_Dungeon>();
+  EXPECT_FALSE(page.node.Find("Btn_Enter")->Get<Button>().IsInteractable());
+  page.OnClickEnterDungeon();
+  game.Run("wait-for InGameScene");
+  EXPECT_EQ(Held(E_ItemType::Key_A), Const::MAX_KEY_DUNGEON_A - 1);
+}
+
+TEST_F(LobbyTest, ComingBackFromARunAnnouncesTheNewPlanetAndNewGearsOnce) {
+  const auto comeBack = [this] {
+    PopupManager::Instance().CloseAllPopup();
+    PopupManager::Instance().ShowTransition([] { Scene::Load("LobbyScene"); });
+    game.Wait(3);
+  };
+  Arrive("0 2 1");
+  Prefs().SetInt("stsge_clear", 1);
+  comeBack();
+  game.Run(R"(expect /popups ["PopupStageOpen", "PopupNewGearOpen"])");
+  EXPECT_TRUE(Player().HaveGear(E_GearType::Missile));
+  comeBack();
+  game.Run("expect /popups []");
+}
+
+TEST_F(LobbyTest, GrantedChipsFlyToTheSlotMachineWhichTakesThemIn) {
+  game.Run("pretend-spun");
+  Arrive("0 2 1");
+  const RewardData chips{.type = E_ItemType::Chip_Drone, .amount = 2};
+  Player().AddItem(chips);
+  UI_Lobby::Find()->ShowGearChipParticle(chips);
+  game.Tick();
+  EXPECT_FALSE(game.CanTap("Btn_Tab_SlotMachine"));
+  game.Run("wait 3\nwait-tap Btn_Tab_SlotMachine");
+  game.WaitUntil([] { return Player().GetHeldGearChips().empty(); });
+}
+
+}  // namespace
+}  // namespace velkaro
