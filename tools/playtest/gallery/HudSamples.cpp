@@ -17,19 +17,15 @@ PopupManager& Popups() { return PopupManager::Instance(); }
 
 /// A run well under way, with the machine gun due for its upgrade.
 void Enter(Driver& game, E_GameMode mode = E_GameMode::Stage) {
-  game.Run(R"(progress 0 2 2
-              enter Stage
-              skill MachineGun_Power_Up
+  game.Run("progress 0 2 2\n enter " + EnumName(mode));
+  game.Run(R"(skill MachineGun_Power_Up
               skill MachineGun_Power_Up
               skill MachineGun_Range_Up
               skill Worker_Add
               wait 2)");
   GameManager& run = GameManager::Instance();
-  // No level-up must come between, and no row of a mode whose scenery is not there.
+  // No level-up must come between.
   run.GetBoard().PauseAllWorker();
-  if (mode != E_GameMode::Stage) run.GetBoard().PauseAllGear();
-  GameRoot::Instance().currGameMode = mode;
-  GameUI().Init();
   run.AddCoinA(BigNumber(1280));
   run.AddCoinB(BigNumber(15));
   run.AddFeverPoint(6000);

@@ -80,8 +80,8 @@ TEST_F(SkillPopupsTest, ThePreSelectionTakesThreePicks) {
 }
 
 TEST_F(SkillPopupsTest, AnEventCardComesWithItsDebuff) {
-  EnterStill();
-  GameRoot::Instance().currGameMode = E_GameMode::Event_A;
+  game.WaitForLobby();
+  game.Run("progress 0 2 2\n enter Event_A\n wait 0.5");
   LevelUp();
   game.Run("wait 0.5\n tap Btn_Card_1");
   const std::vector<E_SkillType> taken = TheRun().GetSelectedSkillTypes();

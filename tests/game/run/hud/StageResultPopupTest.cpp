@@ -34,8 +34,8 @@ TEST_F(StageResultPopupTest, TheAdAddsFiveTimesTheCoinsOnceAndSavesThem) {
 }
 
 TEST_F(StageResultPopupTest, AnEventRunPaysNothingAndRaisesThePlayersScore) {
-  EnterStill();
-  GameRoot::Instance().currGameMode = E_GameMode::Event_A;
+  game.WaitForLobby();
+  game.Run("progress 0 2 2\n enter Event_A");
   const double stars = Held(E_ItemType::Coin_A);
   TheRun().AddCoinA(BigNumber(500));
   TheRun().AddScoreForEvent(E_GroundType::Polluted);
@@ -46,13 +46,13 @@ TEST_F(StageResultPopupTest, AnEventRunPaysNothingAndRaisesThePlayersScore) {
 }
 
 TEST_F(StageResultPopupTest, AClearedDungeonPaysItsFloorsRewardAndOffersNoAd) {
-  EnterStill();
-  GameRoot::Instance().currGameMode = E_GameMode::Dungeon_A;
+  game.WaitForLobby();
+  game.Run("progress 0 2 2\n enter Dungeon_A\n bot depth 15");
   const ItemAmount floorReward = Balancing::GetFirstClearRewardAmountDungeonA();
   const double due = (Balancing::GetRewardCoinAmountDungeonA(false) + floorReward.amount).ToDouble();
   const double before = Held(E_ItemType::Coin_A) + Held(E_ItemType::Coin_B);
-  const double earned = (TheRun().GetCoinA() + TheRun().GetCoinB()).ToDouble();
   Finish(true);
+  const double earned = (TheRun().GetCoinA() + TheRun().GetCoinB()).ToDouble();
   EXPECT_DOUBLE_EQ(Held(E_ItemType::Coin_A) + Held(E_ItemType::Coin_B), before + due + earned);
   game.Run("expect /buttons [\"Btn_Okay\"]");
 }

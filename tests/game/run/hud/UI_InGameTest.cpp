@@ -24,6 +24,23 @@ TEST_F(UI_InGameTest, TheBotClearsTheFirstLevelAndASeedPlaysTheSameTwice) {
   EXPECT_EQ(play(), first);
 }
 
+TEST_F(UI_InGameTest, TheOtherModesHaveTheirOwnControlsAndPlayToTheirResults) {
+  const struct {
+    std::string mode;
+    bool hasJump, hasMeter;
+  } cases[] = {{"Event_A", true, false}, {"Dungeon_A", false, true}};
+  for (const auto& each : cases) {
+    game.WaitForLobby();
+    game.Run("progress 0 2 1\n enter " + each.mode + "\n bot depth 1");
+    EXPECT_EQ(game.IsThere("Btn_Jump"), each.hasJump) << each.mode;
+    EXPECT_EQ(game.IsThere("MeterInfo"), each.hasMeter) << each.mode;
+    EXPECT_FALSE(game.IsThere("Btn_Fever")) << each.mode;
+    RunBot bot(game);
+    bot.Play();
+    bot.Leave();
+  }
+}
+
 TEST_F(UI_InGameTest, ALifeRegainedDuringItsBlinkEndsUpLit) {
   EnterStill();
   TheBoard().DecLife();
