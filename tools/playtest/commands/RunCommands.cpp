@@ -1,7 +1,10 @@
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/run/GameManager.h"
+#include "game/run/PoolManager.h"
 #include "game/run/board/Board.h"
+#include "game/run/enemies/Enemy.h"
+#include "game/run/ground/GroundComponent.h"
 #include "game/shell/AtlasManager.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/popups/PopupManager.h"
@@ -42,6 +45,18 @@ void Wreck(Driver&, Arguments&) {
   board.ApplyDmg(BigNumber(1));
 }
 
+/// Brings on the common enemy of that template at the nearest row.
+void ReleaseEnemy(Driver&, Arguments& arguments) {
+  const EnemyData& enemy = EnemyData::EnemyDataList.Get(&EnemyData::addr_key, arguments.Word());
+  const Ref row = GameManager::Instance().GetGc().GetNearstGround();
+  if (enemy.is_on_ground) {
+    row->Init(E_GroundType::Polluted);
+    row->SetEnemyOnGroundData(enemy);
+  } else {
+    PoolManager::Instance().Spawn<Enemy>(enemy.addr_key, row->node.Position()).Init(enemy);
+  }
+}
+
 Json DescribeRun() {
   const GameManager* run = GameManager::GetInstance();
   if (!run || !run->HasBoard()) return nullptr;
@@ -60,6 +75,7 @@ const Command kEnter{"enter", Enter};
 const Command kSkill{"skill", Skill};
 const Command kFillFever{"fill-fever", FillFever};
 const Command kWreck{"wreck", Wreck};
+const Command kEnemy{"enemy", ReleaseEnemy};
 const DumpSection kRun{"run", DescribeRun};
 
 }  // namespace
