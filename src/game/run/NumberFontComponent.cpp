@@ -1,12 +1,12 @@
 #include "game/run/NumberFontComponent.h"
 
+#include "base/Random.h"
 #include "engine/render/Label.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/AlphabeticNotationExtension.h"
 #include "game/model/rules/Const.h"
 #include "game/run/PoolManager.h"
 #include "game/run/RunParts.h"
-#include "base/Random.h"
 
 namespace velkaro {
 namespace {
@@ -31,15 +31,15 @@ class FloatingNumber final : public Component {
 
   void Show(std::string_view text) {
     label->SetText(text);
-    drift = Random::Range(-def.scatter, def.scatter);
+    drift = {Random::Range(-def.scatter, def.scatter), def.rise * Random::Range(0.65f, 1.35f)};
   }
 
-  void Pose(float progress) { label->node.SetLocalPosition(Vec2{drift, def.rise} * progress); }
+  void Pose(float progress) { label->node.SetLocalPosition(drift * progress); }
 
  private:
   Ref<Label> label;
   NumberDef def;
-  float drift = 0;
+  Vec2 drift;
 };
 
 Template::Builder NumberTemplate(NumberDef def) {
@@ -55,7 +55,7 @@ Template::Builder NumberTemplate(NumberDef def) {
   };
 }
 
-const Template kDamageTemplate{std::string(kDamage), NumberTemplate({32, kWhite, 0.55f, 1.9f, 1.7f})};
+const Template kDamageTemplate{std::string(kDamage), NumberTemplate({32, kWhite, 0.55f, 1.9f, 2.4f})};
 const Template kStarTemplate{std::string(kStar), NumberTemplate({38, Color::Hex(0x7df0ff), 0.9f, 3.2f, 1.2f})};
 const Template kPlanetTemplate{std::string(kPlanetWeaponDamage),
                                NumberTemplate({42, Color::Hex(0xffd23f), 0.7f, 2.3f, 1.4f})};

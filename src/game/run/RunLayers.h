@@ -32,6 +32,7 @@ inline constexpr int kScenery = -80;
 inline constexpr int kGround = -70;
 inline constexpr int kGroundDetail = -65;
 inline constexpr int kGroundLabel = -60;
+inline constexpr int kRubble = -55;
 inline constexpr int kWarning = -50;
 inline constexpr int kEnemy = -40;
 inline constexpr int kBoss = -35;

@@ -142,7 +142,8 @@ void BuildCheerleader(Node& root) {
 
 void BuildDisco(Node& root) {
   root.Add<Disco>();
-  const Figure figure = AddFigure(root, {0, 0.5f});
+  const Figure figure = AddFigure(root, {0, 0.45f});
+  figure.rig.SetScale(0.8f);
   AddPart(figure.body, "Run/Worker_Body_Disco", order::kWorker);
   Dance(AddLoop(root, 1), figure.rig);
 

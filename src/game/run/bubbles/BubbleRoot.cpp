@@ -1,24 +1,23 @@
 #include "game/run/bubbles/BubbleRoot.h"
 
+#include "base/Random.h"
 #include "engine/task/Wait.h"
 #include "game/model/GameRoot.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunParts.h"
 #include "game/shell/sound/SoundManager.h"
-#include "base/Random.h"
 
 namespace velkaro {
 namespace {
 
 constexpr float kMaxSpin = 50;
+constexpr float kWallGap = 1.2f;
 /// Above the board; no jump can bring a bubble back into view from there.
 constexpr float kLostHeight = 30;
 
 }  // namespace
 
-void BubbleRoot::Awake() {
-  rb = node.Get<Body>();
-}
+void BubbleRoot::Awake() { rb = node.Get<Body>(); }
 
 void BubbleRoot::OnEnable() {
   isPop = false;
@@ -43,6 +42,8 @@ void BubbleRoot::FixedUpdate() {
   if (node.Y() > GameManager::Instance().GetBoardY() + kLostHeight) return node.SetActive(false);
   rb->AddForce({0, upwardForce * Time::kFixedStep});
   rb->velocity.x = std::clamp(rb->velocity.x, -maxHorizontalSpeed, maxHorizontalSpeed);
+  // The walls turn it back, so that it stays where it can be tapped.
+  if (std::abs(node.X()) > PlayWidth() / 2 - kWallGap) rb->velocity.x = std::copysign(randomForceRange, -node.X());
   rb->AddTorque(rb->velocity.x * 10 * Time::kFixedStep);
   rb->angularVelocity = std::clamp(rb->angularVelocity, -kMaxSpin, kMaxSpin);
 }

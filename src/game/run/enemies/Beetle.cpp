@@ -13,7 +13,7 @@ class Beetle final : public ReflectEnemy {
 
 void BuildBeetle(Node& root) {
   auto& beetle = root.Add<Beetle>();
-  Clip& move = AddEnemyBase(root, {2, 1.8f}).AddClip("Move", 0.6f).Loop();
+  Clip& move = AddEnemyBase(root, {ReflectEnemy::kWidth, 1.8f}).AddClip("Move", 0.6f).Loop();
 
   Node& rig = root.AddChild("Rig", FootOfRider(kStandY));
   for (int i = 0; i < 3; ++i) {

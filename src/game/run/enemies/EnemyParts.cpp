@@ -43,7 +43,10 @@ void EnemyFace::Roar(Clip& clip, float from, float until) const {
 }
 
 void EnemyFace::KnockOut(Clip& clip) const {
-  clip.Active(eyes, {{0, false}}).Active(eyesOut, {{0, true}}).Active(mouth, {{0, false}}).Active(mouthOpen, {{0, true}});
+  clip.Active(eyes, {{0, false}})
+      .Active(eyesOut, {{0, true}})
+      .Active(mouth, {{0, false}})
+      .Active(mouthOpen, {{0, true}});
 }
 
 Animator& AddEnemyBase(Node& root, Vec2 size) {
@@ -55,7 +58,8 @@ void AddSpawnClip(EnemyOnGround& rider, Node& rig) {
   rider.node.Get<Animator>()
       .AddClip("Spawn", 0.45f)
       .AsDefault()
-      .Squash(rig, {{0, {0.6f, 0.05f}}, {0.18f, {0.8f, 1.35f}, Ease::OutQuad}, {0.32f, {1.15f, 0.85f}}, {0.45f, {1, 1}}})
+      .Squash(rig,
+              {{0, {0.6f, 0.05f}}, {0.18f, {0.8f, 1.35f}, Ease::OutQuad}, {0.32f, {1.15f, 0.85f}}, {0.45f, {1, 1}}})
       .Event(0,
              [&rig] {
                PlayEffect("FX_Enemy_Spawn", rig.Position());
@@ -90,17 +94,23 @@ Clip& AddDieClip(Enemy& enemy, Node& rig, Color color) {
       .Event(0.2f, enemy, &Enemy::HideAfterDie);
 }
 
-void AddTelegraph(Clip& attack, Node& parent, float strike, float signHeight, float reach) {
+void AddTelegraph(Clip& attack, Node& parent, float strike, float reach) {
+  constexpr float kLaneScale = 1.6f;
   Node& warning = parent.AddChild("Telegraph");
   warning.SetActive(false);
 
   SpriteRenderer& lane = AddSprite(warning, "Run/Warning_Lane", order::kWarning);
   lane.style.mode = DrawMode::Tiled;
-  Node& sign = AddPart(warning, "Run/Warning", order::kEnemy, {0, signHeight});
-  AddLoop(sign, 0.24f).Scale(sign, {{0, 1}, {0.12f, 1.3f}, {0.24f, 1}});
+  lane.style.detailScale = kLaneScale;
+  // Beside the lane, where the guns and their numbers do not cover them.
+  for (const float side : {-1.0f, 1.0f}) {
+    Node& sign = AddPart(warning, "Run/Warning", order::kEnemy, {2.5f * side, 1.9f});
+    AddLoop(sign, 0.24f).Scale(sign, {{0, 1.1f}, {0.12f, 1.45f}, {0.24f, 1.1f}});
+  }
 
   attack.Active(warning, {{0, true}, {strike, false}})
-      .Value({{0, 0.1f}, {0.25f, reach, Ease::OutCubic}}, [&lane](float height) { lane.SetSize({Px(80), height}); })
+      .Value({{0, 0.1f}, {0.25f, reach, Ease::OutCubic}},
+             [&lane](float height) { lane.SetSize({Px(80) * kLaneScale, height}); })
       .Value({{0, 0}, {strike, 3 * strike, Ease::Linear}}, [&lane](float tiles) { lane.style.scroll.y = tiles; })
       .Event(0, [] { SoundManager::Instance().PlaySfx("sfx_warning", 0.5f); })
       .Event(strike, [] { SoundManager::Instance().PlaySfx("sfx_enemy_attack"); });

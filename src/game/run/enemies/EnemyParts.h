@@ -34,7 +34,7 @@ Clip& AddAttackClip(Enemy& enemy, float strike, float seconds);
 /// "Die": `rig` bursts in a splash of `color` and fades.
 Clip& AddDieClip(Enemy& enemy, Node& rig, Color color);
 
-/// Flashes a sign at `signHeight` above `parent` until `strike`, over a lane that shows how far up the attack reaches.
-void AddTelegraph(Clip& attack, Node& parent, float strike, float signHeight, float reach);
+/// Until `strike`, flashes warning signs above `parent` and a lane that shows how far up the attack reaches.
+void AddTelegraph(Clip& attack, Node& parent, float strike, float reach);
 
 }  // namespace velkaro

@@ -13,7 +13,7 @@ class PixelGhost final : public ReflectEnemy {
 
 void BuildPixelGhost(Node& root) {
   auto& ghost = root.Add<PixelGhost>();
-  Animator& animator = AddEnemyBase(root, {2, 2.8f});
+  Animator& animator = AddEnemyBase(root, {ReflectEnemy::kWidth, 2.8f});
 
   Node& rig = root.AddChild("Rig", FootOfRider(kStandY));
   SpriteRenderer& body = AddSprite(rig, "Run/Ghost_Body_1", order::kEnemy, Px(0, 4));

@@ -8,6 +8,9 @@ namespace velkaro {
 /// It faces left, and has the clips "Move" and "Idle".
 class ReflectEnemy : public EnemyOnGround {
  public:
+  /// Of the collider: narrower than the pictures, so that a gun in the middle gets past it more often than not.
+  static constexpr float kWidth = 1.3f;
+
   explicit ReflectEnemy(float rideHeight);
 
   void ApplyDmg(BigNumber dmg) override;

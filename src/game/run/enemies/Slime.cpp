@@ -35,14 +35,16 @@ void BuildSlime(Node& root) {
   constexpr float kStrike = 1.45f;
   Clip& attack =
       AddAttackClip(slime, kStrike, 1.9f)
-          .Squash(rig, {{0, {1, 1}}, {kSpit, {1.35f, 0.65f}}, {kSpit + 0.1f, {0.75f, 1.45f}}, {1.9f, {1, 1}, Ease::OutElastic}})
-          .Tint(rig, {{0, kWhite}, {kSpit, Color::Hex(0xffb090)}, {kStrike, kWhite}})
+          .Squash(
+              rig,
+              {{0, {1, 1}}, {kSpit, {1.35f, 0.65f}}, {kSpit + 0.1f, {0.75f, 1.45f}}, {1.9f, {1, 1}, Ease::OutElastic}})
+          .Flash(rig, {{0, 0}, {kSpit, 0.45f, Ease::InQuad}, {kStrike, 0}})
           .Active(spit, {{0, false}, {kSpit, true}, {kStrike + 0.15f, false}})
           .Squash(spit, {{kStrike, {1, 1}}, {kStrike + 0.15f, {2.6f, 0.3f}, Ease::OutQuad}})
           .Value({{kSpit, 0.2f}, {kStrike, 1, Ease::OutQuad}},
                  [&slime, &spit](float progress) { spit.SetLocalY(progress * slime.SpitHeight()); });
   face.Roar(attack, kSpit, 1.7f);
-  AddTelegraph(attack, foot, kSpit, 3.1f, kReach + Board::kDeckBottom - FootOfRider().y);
+  AddTelegraph(attack, foot, kSpit, kReach + Board::kDeckBottom - FootOfRider().y);
 }
 
 const Template kSlime{"Enemy_Slime", BuildSlime};

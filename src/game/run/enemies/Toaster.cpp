@@ -21,7 +21,7 @@ class Toaster final : public ReflectEnemy {
 
 void BuildToaster(Node& root) {
   auto& toaster = root.Add<Toaster>();
-  Clip& move = AddEnemyBase(root, {2.2f, 2.1f}).AddClip("Move", 0.7f).Loop();
+  Clip& move = AddEnemyBase(root, {ReflectEnemy::kWidth, 2.1f}).AddClip("Move", 0.7f).Loop();
 
   Node& foot = root.AddChild("Foot", FootOfRider(kStandY));
   Node& rig = foot.AddChild("Rig");
@@ -48,7 +48,7 @@ void BuildToaster(Node& root) {
           .MoveY(toast, {{0, 0}, {kPop, -0.8f}, {kStrike, 2.8f, Ease::OutQuad}, {kSeconds, 0, Ease::InQuad}})
           .Rotate(toast, {{kPop, 0}, {kSeconds, 360, Ease::OutQuad}});
   face.Roar(attack, kPop, 1.4f);
-  AddTelegraph(attack, foot, kPop, 3.2f, kReach + Board::kDeckBottom);
+  AddTelegraph(attack, foot, kPop, kReach + Board::kDeckBottom);
 }
 
 const Template kToaster{"Enemy_Toaster", BuildToaster};

@@ -35,9 +35,7 @@ class Worm final : public EnemyOnGround {
   bool isFirstAttack = true;
 };
 
-void Sway(Node& part, float amount) {
-  AddLoop(part, 1.2f).MoveX(part, {{0, amount}, {0.6f, -amount}, {1.2f, amount}});
-}
+void Sway(Node& part, float amount) { AddLoop(part, 1.2f).MoveX(part, {{0, amount}, {0.6f, -amount}, {1.2f, amount}}); }
 
 void BuildWorm(Node& root) {
   auto& worm = root.Add<Worm>();
@@ -61,10 +59,10 @@ void BuildWorm(Node& root) {
   face.KnockOut(AddDieClip(worm, rig, Color::Hex(0xff7f9c)));
 
   constexpr float kStrike = 0.7f;
-  Clip& attack = AddAttackClip(worm, kStrike, 1.3f)
-                     .Squash(rig, {{0, {1, 1}}, {kStrike, {1.15f, 0.8f}}, {kStrike + 0.1f, {1, 1}}});
+  Clip& attack =
+      AddAttackClip(worm, kStrike, 1.3f).Squash(rig, {{0, {1, 1}}, {kStrike, {1.15f, 0.8f}}, {kStrike + 0.1f, {1, 1}}});
   face.Roar(attack, kStrike, 1.15f);
-  AddTelegraph(attack, foot, kStrike, 4.6f, kHeight * kLungeScale);
+  AddTelegraph(attack, foot, kStrike, kHeight * kLungeScale);
 }
 
 const Template kWorm{"Enemy_Worm", BuildWorm};

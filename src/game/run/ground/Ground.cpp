@@ -1,6 +1,8 @@
 #include "game/run/ground/Ground.h"
 
+#include "base/Random.h"
 #include "engine/render/Label.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/task/Wait.h"
 #include "game/model/rules/Rules.h"
 #include "game/run/GameManager.h"
@@ -14,7 +16,6 @@
 #include "game/shell/AtlasManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "platform/Platform.h"
-#include "base/Random.h"
 
 namespace velkaro {
 namespace {
@@ -30,6 +31,12 @@ std::string SpriteNameOf(E_GroundType type) {
   if (type == E_GroundType::Star) return "Ground_Star";
   if (type == E_GroundType::Polluted) return StageSpriteName("Ground_Polluted");
   return StageSpriteName(fmt::format("Ground_{}", GetPatternIndex()));
+}
+
+std::string_view SmokeKey() {
+  if (RunMode() == E_GameMode::Event_A) return "Fx_Event_01_Ground_Smoke";
+  if (RunMode() == E_GameMode::Event_B) return "Fx_Event_02_Ground_Smoke";
+  return GameManager::Instance().IsFeverTime() ? "Fx_Fever_Ground_Smoke" : "Fx_Ground_Smoke";
 }
 
 void BuildGround(Node& root) {
@@ -49,9 +56,17 @@ void BuildGround(Node& root) {
   root.Add<Ground>(Ground::Parts{look, spr, pattern, cracks, label});
 }
 
-/// The row comes apart along its whole length. `glitter` flies with the rubble.
-Template::Builder BreakTemplate(std::vector<Color> glitter) {
-  return [glitter](Node& root) {
+struct BreakDef {
+  int puffs = 9;
+  int rocks = 22;
+  /// The colours of the stars that fly with the rubble, if any do.
+  std::vector<Color> glitter;
+};
+
+/// The row comes apart along its whole length, behind whatever stands in front of it.
+Template::Builder BreakTemplate(BreakDef def) {
+  return [def](Node& root) {
+    root.Add<SortingGroup>(order::kRubble);
     const float width = PlayWidth() * kPixelsPerUnit;
     Effect effect(root, 0.75f);
 
@@ -63,7 +78,7 @@ Template::Builder BreakTemplate(std::vector<Color> glitter) {
     effect
         .Particles({.sprites = {Art("Fx/Puff")},
                     .colors = {Lerp(GroundColors().front(), kWhite, 0.6f).WithAlpha(0.7f)},
-                    .burst = 9,
+                    .burst = def.puffs,
                     .life = {0.3f, 0.5f},
                     .area = {width, 30},
                     .speed = {30, 110},
@@ -74,7 +89,7 @@ Template::Builder BreakTemplate(std::vector<Color> glitter) {
                     .fadeOut = 0.7f})
         .Particles({.sprites = {Art("Fx/Rock"), Art("Fx/Rock"), Art("Fx/Chip")},
                     .colors = GroundColors(),
-                    .burst = 22,
+                    .burst = def.rocks,
                     .life = {0.45f, 0.72f},
                     .area = {width, 40},
                     .speed = {200, 520},
@@ -85,9 +100,9 @@ Template::Builder BreakTemplate(std::vector<Color> glitter) {
                     .size = {0.55f, 1.05f},
                     .endSize = 0.5f,
                     .fadeOut = 0.2f});
-    if (glitter.empty()) return;
+    if (def.glitter.empty()) return;
     effect.Particles({.sprites = {Art("Fx/Star"), Art("Fx/Spark")},
-                      .colors = glitter,
+                      .colors = def.glitter,
                       .burst = 12,
                       .life = {0.5f, 0.72f},
                       .area = {width, 40},
@@ -100,14 +115,19 @@ Template::Builder BreakTemplate(std::vector<Color> glitter) {
 
 const Template kGround{"Ground_1", BuildGround};
 const Template kSmoke{"Fx_Ground_Smoke", BreakTemplate({})};
-const Template kEventASmoke{"Fx_Event_01_Ground_Smoke", BreakTemplate({Color::Hex(0xffd23f), Color::Hex(0xff7ad9)})};
-const Template kEventBSmoke{"Fx_Event_02_Ground_Smoke", BreakTemplate({Color::Hex(0x7df0ff), kWhite})};
+const Template kEventASmoke{"Fx_Event_01_Ground_Smoke",
+                            BreakTemplate({.glitter = {Color::Hex(0xffd23f), Color::Hex(0xff7ad9)}})};
+const Template kEventBSmoke{"Fx_Event_02_Ground_Smoke", BreakTemplate({.glitter = {Color::Hex(0x7df0ff), kWhite}})};
+// Sixteen rows a second would bury the picture.
+const Template kFeverSmoke{"Fx_Fever_Ground_Smoke", BreakTemplate({.puffs = 1, .rocks = 9})};
 
 }  // namespace
 
 Ground::Ground(Parts parts) : parts(std::move(parts)) {}
 
-void Ground::Init(E_GroundType groundType) { Init(GroundData::GroundDataList.Get(&GroundData::ground_type, groundType)); }
+void Ground::Init(E_GroundType groundType) {
+  Init(GroundData::GroundDataList.Get(&GroundData::ground_type, groundType));
+}
 
 void Ground::Init(const GroundData& groundData) {
   isEnemyOnGroundGenerated = false;
@@ -227,12 +247,10 @@ void Ground::Die() {
 
 void Ground::ShowSmoke() const {
   const bool isEventA = RunMode() == E_GameMode::Event_A;
-  const bool isEventB = RunMode() == E_GameMode::Event_B;
   Platform::Get().GetHaptics().Play(HapticPulse::Medium);
   SoundManager::Instance().PlaySfxOneTime(isEventA ? "sfx_ground_break_event" : "sfx_ground_break_1");
   ShakeCamera(kRumbleShake);
-  PlayEffect(isEventA ? "Fx_Event_01_Ground_Smoke" : isEventB ? "Fx_Event_02_Ground_Smoke" : "Fx_Ground_Smoke",
-             node.Position());
+  PlayEffect(SmokeKey(), node.Position());
 }
 
 void Ground::PayOut() {
