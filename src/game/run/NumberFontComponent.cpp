@@ -1,6 +1,5 @@
 #include "game/run/NumberFontComponent.h"
 
-#include "base/Random.h"
 #include "engine/render/Label.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/AlphabeticNotationExtension.h"
@@ -29,9 +28,11 @@ class FloatingNumber final : public Component {
  public:
   FloatingNumber(Label& label, const NumberDef& def) : label(label), def(def) {}
 
-  void Show(std::string_view text) {
+  /// `serial` counts the numbers shown. Irrational steps spread any run of them evenly.
+  void Show(std::string_view text, int serial) {
+    const auto wander = [serial](double step) { return static_cast<float>(std::fmod(serial * step, 1.0)) * 2 - 1; };
     label->SetText(text);
-    drift = {Random::Range(-def.scatter, def.scatter), def.rise * Random::Range(0.65f, 1.35f)};
+    drift = {def.scatter * wander(0.618034), def.rise * (1 + 0.4f * wander(0.414214))};
   }
 
   void Pose(float progress) { label->node.SetLocalPosition(drift * progress); }
@@ -60,10 +61,6 @@ const Template kStarTemplate{std::string(kStar), NumberTemplate({38, Color::Hex(
 const Template kPlanetTemplate{std::string(kPlanetWeaponDamage),
                                NumberTemplate({42, Color::Hex(0xffd23f), 0.7f, 2.3f, 1.4f})};
 
-void ShowNumber(std::string_view key, Vec2 position, std::string_view text) {
-  PoolManager::Instance().Spawn<FloatingNumber>(key, position).Show(text);
-}
-
 }  // namespace
 
 void NumberFontComponent::Init() {
@@ -72,13 +69,17 @@ void NumberFontComponent::Init() {
   PoolManager::Instance().Load(kStar);
 }
 
-void NumberFontComponent::ShowDamage(BigNumber damage, Vec2 position, bool fromPlanetWeapon) const {
+void NumberFontComponent::ShowDamage(BigNumber damage, Vec2 position, bool fromPlanetWeapon) {
   if (fromPlanetWeapon && !hasPlanetWeaponStyle) return;
   ShowNumber(fromPlanetWeapon ? kPlanetWeaponDamage : kDamage, position + Vec2{0, 0.2f}, ToAlphabet(damage));
 }
 
-void NumberFontComponent::ShowDiaText(int amount, Vec2 position) const {
+void NumberFontComponent::ShowDiaText(int amount, Vec2 position) {
   ShowNumber(kStar, position + Vec2{0, 0.5f}, std::to_string(amount));
+}
+
+void NumberFontComponent::ShowNumber(std::string_view key, Vec2 position, std::string_view text) {
+  PoolManager::Instance().Spawn<FloatingNumber>(key, position).Show(text, ++shownCount);
 }
 
 }  // namespace velkaro

@@ -10,11 +10,14 @@ class NumberFontComponent final : public Component {
  public:
   /// The planet weapons' style exists only in a run that can have one; elsewhere such a number is skipped.
   void Init();
-  void ShowDamage(BigNumber damage, Vec2 position, bool fromPlanetWeapon = false) const;
+  void ShowDamage(BigNumber damage, Vec2 position, bool fromPlanetWeapon = false);
   /// The experience that a worker hands in.
-  void ShowDiaText(int amount, Vec2 position) const;
+  void ShowDiaText(int amount, Vec2 position);
 
  private:
+  void ShowNumber(std::string_view key, Vec2 position, std::string_view text);
+
+  int shownCount = 0;
   bool hasPlanetWeaponStyle = false;
 };
 

@@ -51,7 +51,7 @@ Ref<Node> AddFeverLayer(Node& camera, std::string_view art, float parallax) {
 /// The tape under the last row, and the planet's heart waiting below it.
 Node& AddFinishLine(Node& root) {
   Node& finish = root.AddChild("FinishLine");
-  Node& heart = finish.AddChild("Heart", {0, -10});
+  Node& heart = finish.AddChild("Heart", {0, -12.5f});
   SpriteRenderer& rays = AddSprite(heart, "Fx/Rays", order::kScenery);
   rays.color = kGold.WithAlpha(0.6f);
   rays.SetSize(Vec2::All(20));

@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "game/run/RunTest.h"
 #include "game/run/weapons/GearRoot.h"
 
@@ -80,6 +81,18 @@ TEST_F(BoardTest, FeverRightAfterAJumpDivesAtFullSpeedThroughEveryRow) {
   EXPECT_EQ(board.GetLives(), 3);
   EXPECT_EQ(board.GetSpeed(), 1);
   EXPECT_EQ(TheRun().GetFeverPoint(), 0);
+}
+
+TEST_F(BoardTest, TheSignHiresWorkersForAnAdOnce) {
+  EnterStill();
+  const Vec2 sign = game.FindAll("AdWorkerAdder").at(0)->Get<Collider>().Bounds().Center();
+  game.TapAt(Screen::CanvasToWindow(Camera::Main().WorldToCanvas(sign)));
+  EXPECT_EQ(Time::Scale(), 0);
+
+  game.Run("wait-tap PopupAdWorkerAdder/Btn_Ad\nwait-gone PopupAdWorkerAdder");
+  EXPECT_EQ(TheBoard().GetWorkers().size(), 5u);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(game.IsThere("AdWorkerAdder"));
 }
 
 TEST_F(BoardTest, AnUpgradeSwapsEveryGunOnceAndKeepsTheirPlaces) {

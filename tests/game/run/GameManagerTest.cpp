@@ -32,6 +32,26 @@ TEST_F(GameManagerTest, AGreatGainIsOneLevel) {
   EXPECT_EQ(TheRun().GetExp(), 850);
 }
 
+TEST_F(GameManagerTest, TheBonusOfferFollowsTheFourthCardAndAnUpgradeGoesWithout) {
+  EnterStill();
+  const auto levelUp = [&] {
+    TheRun().AddExp(static_cast<float>(Balancing::GetMaxExp(TheRun().GetLevel())));
+    game.Wait(1);
+    PopupManager::Instance().ClosePopup("PopupLevelUp");
+    game.Wait(1);
+    return IsOpen("PopupIngameBonus");
+  };
+
+  game.Run("skill MachineGun_Add\nskill MachineGun_Add\nskill Worker_Add");
+  EXPECT_FALSE(levelUp());
+  game.Run("skill MachineGun_Add");
+  TheRun().SetIsSelectUpgradeSkill(true);
+  EXPECT_FALSE(levelUp());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(levelUp());
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(GameManagerTest, TheFirstLevelIsAFirstGameOnceAndHasOneEnemyAndNoStars) {
   Enter("0 1 1");
   EXPECT_TRUE(TheRun().IsFirstGame());

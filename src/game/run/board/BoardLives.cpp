@@ -67,7 +67,7 @@ void Board::ShowHit() {
   constexpr int kBlinks = 12;
   PlayEffect("FX_Board_Hit", node.Position());
   FlashWhite(node, 0.9f, 0.25f);
-  tween::Tint(node, Color::Hex(0xff8a9c), kInvincibleSeconds / kBlinks).From(kWhite).Loops(kBlinks, LoopMode::Yoyo);
+  tween::Tint(node, Color::Hex(0xffb4c0), kInvincibleSeconds / kBlinks).From(kWhite).Loops(kBlinks, LoopMode::Yoyo);
 }
 
 void Board::IncLife() {

@@ -12,6 +12,8 @@ Template::Builder GunTemplate(std::string look) {
   return [look](Node& root) {
     root.Add<MachineGun>();
     Node& flash = AddHiddenPart(root, "Run/Muzzle_Flash", order::kGear, Px(0, -68));
+    // On a clip of its own, which a pause of the gun does not freeze.
+    Effect(flash, 0.07f).clip.Scale(flash, {{0, 1.15f}, {0.07f, 0.7f}});
     Node& barrel = AddPart(root, "Run/Gun_Barrel" + look, order::kGear);
     Node& body = AddPart(root, "Run/Gun_Body" + look, order::kGear);
 
@@ -20,8 +22,7 @@ Template::Builder GunTemplate(std::string look) {
     animator.AddClip("Attack", 0.16f)
         .MoveY(barrel, {{0, Px(13)}, {0.16f, 0, Ease::OutQuad}})
         .Squash(body, {{0, {1.12f, 0.9f}}, {0.12f, {1, 1}}})
-        .Active(flash, {{0, true}, {0.07f, false}})
-        .Scale(flash, {{0, 1.15f}, {0.07f, 0.7f}});
+        .Event(0, [&flash] { flash.SetActive(true); });
   };
 }
 
