@@ -31,7 +31,7 @@ void TurnInWhenShown(Node& globe) {
 }
 
 ui::Element EnterButton(std::string name, const char* term, ui::Element terms, theme::Hue hue) {
-  const auto face = ui::Column({.gap = -8}, theme::Text(Term(term), Style::Title), std::move(terms));
+  const auto face = ui::Column({.gap = -8}, theme::Text(Term(term), Style::Title).MaxWidth(280), std::move(terms));
   return theme::Button(std::move(name), face, hue).Size(kEnterSize.x, kEnterSize.y).Add(theme::Shine());
 }
 
@@ -63,7 +63,7 @@ ui::Element Fragment_Stage::Heading() {
 
 ui::Element Fragment_Stage::Globe() {
   const auto flag = ui::Stack(ui::Image("Lobby/Flag").Anchor(anchor::kCenter, anchor::kBottom).At(0, kPlanetRadius - 8))
-                        .Rotate(-14)
+                        .Rotate(-34)
                         .Bind(flagObj);
   const auto globe = ui::Image()
                          .Name("Planet")

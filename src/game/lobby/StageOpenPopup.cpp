@@ -20,7 +20,8 @@ void StageOpenPopup::Build(Node& root) {
   const auto content = ui::Column({.gap = 12}, theme::Ribbon(Term("Popup/StageOpen_Title"), theme::Hue::Gold), planet,
                                   theme::Text(theme::Style::Title).Bind(popup.nameText),
                                   theme::Text(Term("Popup/StageOpen_Desc"), theme::Style::Muted));
-  theme::Overlay(root, ui::Element(content).At(0, 50), {.dim = 0.94f, .tapToClose = true});
+  theme::Overlay(root, ui::Stack(lobby::Sky(), ui::Element(content).At(0, 50)).Fill(),
+                 {.motion = theme::OverlayOptions::Motion::Fade, .tapToClose = true});
 
   Node& globe = popup.planetImage->node;
   globe.Add<Animator>(TimeBase::Real)

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Scene.h"
 #include "game/lobby/Fragment_Dungeon.h"
-#include "game/lobby/Fragment_Stage.h"
 #include "game/lobby/LobbyMenus.h"
 #include "game/lobby/NextGalaxyInfo.h"
 #include "game/lobby/UI_Lobby.h"
@@ -114,6 +113,16 @@ TEST_F(LobbyTest, TheDungeonTakesOneKeyWhenItsCheckFallsWithinTheTransition) {
   page.OnClickEnterDungeon();
   game.Run("wait-for InGameScene");
   EXPECT_EQ(Held(E_ItemType::Key_A), Const::MAX_KEY_DUNGEON_A - 1);
+}
+
+TEST_F(LobbyTest, AClearedDungeonPaysWhatItsPagePromised) {
+  Arrive("0 1 5");
+  const double promised =
+      (Balancing::GetRewardCoinAmountDungeonA(false) + Balancing::GetFirstClearRewardAmountDungeonA().amount)
+          .ToDouble();
+  const double before = Held(E_ItemType::Coin_A);
+  game.Run("tap Btn_Dungeon\nwait-tap Btn_Enter\nwait-for InGameScene\nbot run\nbot leave");
+  EXPECT_GE(Held(E_ItemType::Coin_A) - before, promised);
 }
 
 TEST_F(LobbyTest, ComingBackFromARunAnnouncesTheNewPlanetAndNewGearsOnce) {
