@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "base/BigNumber.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/render/OffscreenWindow.h"
@@ -98,6 +99,8 @@ class Driver {
   DriverOptions options;
   /// For the choices of bots and monkeys, apart from the game's own chance.
   Rng chance;
+  /// What `note-damage` last saw.
+  BigNumber notedDamage;
   /// Where commands print.
   std::ostream* out;
 

@@ -18,9 +18,9 @@ using theme::Style;
 using ui::Element;
 
 /// The raised tab reaches into the page.
-constexpr Insets kPageInsets{0, -8, 0, 42};
-constexpr float kBodyWidth = 540;
-constexpr float kTallestMachine = 1080;
+constexpr Insets kPageInsets{0, -20, 0, 40};
+constexpr float kBodyWidth = 556;
+constexpr float kTallestPage = 1320;
 constexpr float kDeckHeight = 124;
 
 Element Spotlight(Vec2 corner, float degrees, Color color, float period) {
@@ -97,16 +97,16 @@ Element JackpotEffect() {
 
 /// The head stands on a body that grows with the screen, and the body on the deck.
 Element Machine(SlotMachine& machine, Ref<SlotCabinet>& cabinet) {
-  constexpr float kNeck = 28;
+  constexpr float kNeck = 20;
   constexpr float kBodyTop = SlotCabinet::kAbove + SlotCabinet::kBelow - kNeck;
   const auto atReels = [](Element element) {
     return element.Anchor(anchor::kTop, anchor::kCenter).At(0, -SlotCabinet::kAbove);
   };
   const Element body = ui::Image("Slots/Body")
-                           .Add(ChipGlass::Describe().Fill({22, kNeck - 2, 22, 14}).Bind(machine.glass))
+                           .Add(ChipGlass::Describe().Fill({22, kNeck - 4, 22, 8}).Bind(machine.glass))
                            .Add(SlotMachine_SpeedUpButton::Describe()
                                     .Anchor(anchor::kBottomRight, anchor::kBottomLeft)
-                                    .At(6, 32)
+                                    .At(4, 30)
                                     .Hidden()
                                     .Bind(machine.speedUpButton));
   return ui::Stack(
@@ -142,9 +142,11 @@ void BuildSlotMachinePage(Node& root) {
   page.slotMachine = machine;
 
   Ref<SlotCabinet> cabinet;
-  ui::Column({.gap = 8}, Machine(machine, cabinet).Flex().MaxHeight(kTallestMachine), Counters(machine))
-      .Fill(kPageInsets)
-      .Into(body);
+  ui::Column({.gap = 6}, Machine(machine, cabinet).Flex(), Counters(machine))
+      .FillWidth()
+      .FillHeight()
+      .MaxHeight(kTallestPage)
+      .AddTo(ui::Stack().Fill(kPageInsets).Into(body));
   machine.glass->flightLayer = body.AddChild("FlyingChips");
   cabinet->AddSpinClips(animator);
 }

@@ -11,7 +11,7 @@
 namespace velkaro {
 namespace {
 
-constexpr Vec2 kSize{110, 124};
+constexpr Vec2 kSize{110, 118};
 
 /// A ring, stars and a rising arrow.
 void BuildLevelUpEffect(Node& effect) {
@@ -49,8 +49,8 @@ ui::Element Item_MyChip::Describe(E_GearType gear) {
                       .Fill()
                       .Add(theme::Glow(theme::kBlue.WithAlpha(0.7f), 104).At(0, 18))
                       .Bind(item.glowEffect),
-                  ui::Image().Size(76).Anchor(anchor::kTop).At(0, -3).Bind(item.iconImg),
-                  small().Width(96).Anchor(anchor::kBottom).At(0, 32).Bind(item.levelText),
+                  ui::Image().Size(64).Anchor(anchor::kTop).At(0, -3).Bind(item.iconImg),
+                  small().Width(96).Anchor(anchor::kBottom).At(0, 30).Bind(item.levelText),
                   theme::Bar(theme::Hue::Green)
                       .Size(98, 30)
                       .Anchor(anchor::kBottom)

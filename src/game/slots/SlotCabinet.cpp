@@ -47,7 +47,9 @@ Node& AddPair(Node& parent, std::string_view artPath) {
 }  // namespace
 
 SlotCabinet::SlotCabinet(SlotMachine& slotMachine) : machine(slotMachine), head(node.AddChild("Head")) {
-  arm = AddPicture(*head, "Slots/Arm", {-266, -232});
+  head->SetScale(kScale);
+  arm = AddPicture(node, "Slots/Arm", {-272, -226});
+  arm->SetScale(kScale);
   AddPicture(*head, "Slots/Head");
   for (int i = 0; i < kReelCount; ++i) {
     machine->slotParentsObjects.emplace_back(head->AddChild("Reel", {(i - 1) * kReelPitch, 0}).Add<SlotReel>(i + 1));

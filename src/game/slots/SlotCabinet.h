@@ -9,9 +9,10 @@ namespace velkaro {
 /// follow the game. Its node is at the centre of the reels.
 class SlotCabinet final : public Component {
  public:
-  /// How far the head reaches from its node.
-  static constexpr float kAbove = 322;
-  static constexpr float kBelow = 134;
+  static constexpr float kScale = 0.9f;
+  /// How far the head reaches from its node, at that scale.
+  static constexpr float kAbove = 322 * kScale;
+  static constexpr float kBelow = 134 * kScale;
 
   /// Builds the head, and hands the machine its reels.
   explicit SlotCabinet(SlotMachine& machine);

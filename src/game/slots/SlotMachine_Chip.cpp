@@ -9,7 +9,7 @@ namespace velkaro {
 namespace {
 
 /// The picture is a little wider than the body, so that a heap looks packed.
-constexpr float kScale = 0.46f;
+constexpr float kScale = 0.9f;
 constexpr float kArrivalScale = kScale / 3;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kEmergeSeconds = 0.25f;
@@ -57,7 +57,7 @@ void SlotMachine_Chip::MoveToTarget(const Node& target, std::function<void(E_Gea
   node.SetParent(*glass->flightLayer, Node::Keep::World);
   flight = tween::Sequence(*this)
                .Then(tween::Move(node, target.Position(), kFlightSeconds).Eased(Ease::InOutCubic))
-               .With(tween::Scale(node, kArrivalScale, kFlightSeconds).Eased(Ease::InBack, 6))
+               .With(tween::Scale(node, kArrivalScale, kFlightSeconds).Eased(Ease::InBack, 3))
                .OnComplete([this] { Arrive(); });
 }
 

@@ -9,7 +9,7 @@ namespace velkaro::slots {
 
 Sprite GearArt(E_GearType gear) { return AtlasManager::Instance().GetSprite(E_AtlasType::Gear, EnumName(gear)); }
 
-Sprite ChipArt(E_GearType gear) { return Art("Item/Item_Chip_" + EnumName(gear)); }
+Sprite ChipArt(E_GearType gear) { return Art("Slots/Chip_" + EnumName(gear)); }
 
 std::string GearName(E_GearType gear) { return Term("Desc/Gear_Power_" + EnumName(gear)); }
 
