@@ -1,10 +1,12 @@
 #include "playtest/RunThreats.h"
 
+#include "engine/render/LineRenderer.h"
 #include "game/model/tables/EnemyData.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunParts.h"
 #include "game/run/board/Board.h"
-#include "game/run/bosses/Boss.h"
+#include "game/run/bosses/Adventure_Boss.h"
+#include "game/run/bosses/BossAttackLines.h"
 
 namespace velkaro {
 namespace {
@@ -55,6 +57,33 @@ Move FleeSpider(const Boss* spider, const Board& board) {
   return isInLane || board.GetLeftJumpCount() == Board::kMaxJumpCount ? Move::Down : Move::Stay;
 }
 
+/// Holds the board above the first leg of the zigzag, where that leaves the shaft; the tongue takes one jump or two.
+bool JumpsFromFrog(const Boss& frog, float y) {
+  if (const LineRenderer* leg = frog.node.Get<BossAttackLines>().FindShown(0)) {
+    const Vec2 way = leg->points.back() - leg->points.front();
+    return way.x != 0 && y < leg->points.front().y + way.y * PlayWidth() / 2 / std::abs(way.x) + kLaneGap;
+  }
+  const BossAttackRange* tongue = frog.GetAttackRange();
+  return tongue && tongue->node.IsActive() && y < tongue->lane->Bounds().max.y;
+}
+
+/// Keeps to the middle between the two arms, and leaves the grab as the kraken arrives.
+bool JumpsFromKraken(const Boss& kraken, float y) {
+  if (kraken.GetState() == E_UnitState::Attack) return y - kraken.node.Y() < 3.5f;
+  const auto& lines = kraken.node.Get<BossAttackLines>();
+  const LineRenderer* upper = lines.FindShown(0);
+  const LineRenderer* lower = lines.FindShown(1);
+  return upper && lower && y < (upper->points.front().y + lower->points.front().y) / 2 - kLaneGap;
+}
+
+bool JumpsFromAdventureBoss(const Boss& boss, const Board& board) {
+  const float nextY = board.node.Y() - board.GetSpeed() * kReactionSeconds;
+  if (RunMode() == E_GameMode::Adventure_Boss_A) return JumpsFromFrog(boss, nextY);
+  if (RunMode() == E_GameMode::Adventure_Boss_B) return JumpsFromKraken(boss, nextY);
+  // The narwhal shows the buttons only for a breach, which takes all the height there is.
+  return boss.GetState() == E_UnitState::Attack;
+}
+
 }  // namespace
 
 Move ChooseMove() {
@@ -62,6 +91,10 @@ Move ChooseMove() {
   const Board& board = run.GetBoard();
   if (run.IsFeverTime() || board.IsKnockBack() || board.GetLeftJumpCount() == 0) return Move::Stay;
   if (RunMode() == E_GameMode::Dungeon_A) return FleeSpider(run.GetBoss(), board);
+  if (const auto* boss = dynamic_cast<const Adventure_Boss*>(run.GetBoss())) {
+    const bool isAtRisk = boss->GetState() == E_UnitState::Idle && IsAboutToLand(board);
+    return isAtRisk || JumpsFromAdventureBoss(*boss, board) ? Move::Jump : Move::Stay;
+  }
   if (const Move move = DodgeLane(run.GetBoss(), board); move != Move::Stay) return move;
 
   const auto threatens = [&](const Ref<Enemy>& enemy) { return CanOutjump(*enemy, board); };

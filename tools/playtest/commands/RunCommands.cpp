@@ -14,10 +14,34 @@
 namespace velkaro {
 namespace {
 
+/// What the map does before an adventure run: a ship that is not ready gets two weapons, and an object is entered.
+void PrepareAdventure(Driver& game, E_GameMode mode) {
+  if (!Conditions::Menu_IsAdventureOpen()) game.Run("progress 0 5 1");
+  AdventureRecord& season = *GameRoot::UDS().GetAdventureRecord();
+  if (season.GetEquippedPlanetWeaponCount() == 0) {
+    for (int slot = 0; const E_GearType weapon : {E_GearType::Hive, E_GearType::Volcano}) {
+      GameRoot::UDS().UnlockPlanetWeapon(weapon);
+      season.EquipePlanetWeapon(slot++, weapon);
+    }
+  }
+  const bool isBoss = mode >= E_GameMode::Adventure_Boss_A;
+  season.Enter({.objIdx = static_cast<int>(mode),
+                .type = isBoss ? E_AdventureObjectType::Boss : E_AdventureObjectType::Planet,
+                .gameLevel = 1});
+}
+
+/// Moves the player on to where a mode with seasons opens, if need be.
+void OpenMode(Driver& game, E_GameMode mode) {
+  using enum E_GameMode;
+  if ((mode == Event_A || mode == Event_B) && !GameRoot::UDS().GetOneTimeRecord()) game.Run("progress 0 2 4");
+  if (mode >= Adventure_A && mode <= Adventure_Boss_C) PrepareAdventure(game, mode);
+}
+
 /// Starts a run for nothing, and waits until it plays. The stage is the one that the player has reached.
 void Enter(Driver& game, Arguments& arguments) {
   const auto mode = arguments.Member<E_GameMode>();
   if (!GameRoot::Instance().IsInit() || Scene::Name() == kSplashScene) game.WaitForLobby();
+  OpenMode(game, mode);
 
   const bool isStage = mode == E_GameMode::Stage;
   const int stage = isStage ? GameRoot::UDS().GetGameStage(mode) : 1;

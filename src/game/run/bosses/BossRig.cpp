@@ -88,7 +88,13 @@ Node& AddLastBlast(Node& center, Color color) {
   BossRig::Emitter(blast, {}, Chips(color, 44, 1.9f));
   BossRig::Emitter(blast, {}, Shockwaves(kWhite));
   BossRig::Emitter(blast, {},
-                   {.sprites = {Art("Fx/Glow")}, .colors = {kGold}, .burst = 1, .life = 0.35f, .size = 8, .fadeOut = 1, .additive = true});
+                   {.sprites = {Art("Fx/Glow")},
+                    .colors = {kGold},
+                    .burst = 1,
+                    .life = 0.35f,
+                    .size = 8,
+                    .fadeOut = 1,
+                    .additive = true});
   return blast;
 }
 
@@ -98,14 +104,15 @@ Action Sound(std::string name, float ratio) {
   return [name = std::move(name), ratio] { SoundManager::Instance().PlaySfxOneTime(name, ratio); };
 }
 
-BossRig::BossRig(Boss& boss, BossDef definition)
-    : boss(boss),
-      animator(boss.node.Add<Animator>()),
-      look(boss.node.AddChild("Look")),
+BossRig::BossRig(Boss& boss, BossDef def) : BossRig(boss.node, std::move(def), Bind(boss, &Boss::HideAfterDie)) {}
+
+BossRig::BossRig(Node& root, BossDef definition, Action onDead)
+    : animator(root.Add<Animator>()),
+      look(root.AddChild("Look")),
       body(look.AddChild("Body")),
       def(std::move(definition)) {
-  boss.node.Add<Collider>(def.collider);
-  boss.node.Add<SortingGroup>(order::kBoss);
+  root.Add<Collider>(def.collider);
+  root.Add<SortingGroup>(order::kBoss);
   body.SetScale(def.scale);
 
   Node& center = look.AddChild("Center", FromPixels(def.center) * def.scale);
@@ -116,10 +123,10 @@ BossRig::BossRig(Boss& boss, BossDef definition)
       .Loop()
       .AsDefault()
       .Squash(body, {{0, {1, 1}}, {0.9f, {1.02f, 0.975f}}, {1.8f, {1, 1}}});
-  AddDeath(center);
+  AddDeath(center, std::move(onDead));
 }
 
-void BossRig::AddDeath(Node& center) const {
+void BossRig::AddDeath(Node& center, Action onDead) const {
   auto& life = look.Get<BossLook>();
   SpriteRenderer& rays = AddSprite(center, "Fx/Rays", -1);
   rays.color = Lerp(def.color, kWhite, 0.4f);
@@ -140,7 +147,7 @@ void BossRig::AddDeath(Node& center) const {
                   .Active(blast, {{0, false}, {kBurst, true}})
                   .Event(kBurst, Sound("sfx_explosion"))
                   .Event(kBurst, [&life, &center] { life.FallApart(center.Position()); })
-                  .AtEnd(boss, &Boss::HideAfterDie);
+                  .AtEnd(std::move(onDead));
   for (const float quake : {0.0f, kBurst}) die.Event(quake, [] { ShakeCamera(kBossShake); });
   Tremble(die, 0, kBurst);
 }

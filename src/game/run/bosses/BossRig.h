@@ -45,10 +45,11 @@ struct EyeDef {
 
 /// Builds a boss's template: its collider, its animator, the clips "Idle" and "Die", and its parts, back to front.
 ///
-///   BossRig rig(root.Add<Boss_Owl>(), {.art = "Boss_Owl/", .collider = {.size = {5, 5}}, .color = brown});
+///   auto& owl = root.Add<Boss_Owl>();
+///   BossRig rig(owl, {.art = "Boss_Owl/", .collider = {.size = {5, 5}}, .color = brown});
 ///   const auto wings = rig.Pair(rig.body, "Wing", {.at = {90, 30}, .sway = 8});
 ///   rig.Eyes(rig.Part(rig.body, "Head", {.bob = 4}), {.at = {40, 10}});
-///   Clip& attack = rig.AddAttack(2).Event(1.2f, rig.boss, &Boss::ProcessAttack);
+///   Clip& attack = rig.AddAttack(2).Event(1.2f, owl, &Boss::ProcessAttack);
 ///   for (Node* wing : wings) attack.Rotate(*wing, {{0, 0}, {1.2f, 50}, {2, 0}});
 ///
 /// A part hangs from a joint that does its stirring, so clips are free to pose the part itself. In the death, whatever
@@ -56,6 +57,8 @@ struct EyeDef {
 class BossRig {
  public:
   BossRig(Boss& boss, BossDef def);
+  /// For a creature that is no `Boss`. `onDead` is called when "Die" has played.
+  BossRig(Node& root, BossDef def, Action onDead);
 
   /// A `name` with a slash in it is the whole name of a picture.
   Node& Part(Node& parent, std::string_view name, const PartDef& part = {}) const;
@@ -72,7 +75,6 @@ class BossRig {
   /// Makes `body` tremble in a clip, harder and harder.
   void Tremble(Clip& clip, float from, float until) const;
 
-  Boss& boss;
   Animator& animator;
   /// Carries all the pictures. Code may move it, but no clip may.
   Node& look;
@@ -80,7 +82,7 @@ class BossRig {
   Node& body;
 
  private:
-  void AddDeath(Node& center) const;
+  void AddDeath(Node& center, Action onDead) const;
 
   BossDef def;
 };
