@@ -79,11 +79,11 @@ AdWorkerAdder& AddAdSign(Node& board) {
   sign.SetLayer(layer::kAd);
   sign.Add<Collider>(ColliderDef{.size = Px(170, 90), .offset = Px(0, 120)});
 
-  Node& face = AddPart(sign, "Run/Ad_Sign", order::kMachine);
+  Node& face = AddPart(sign, "Run/Ad_Sign", order::kDeck);
   AddLoop(face, 1.6f).Rotate(face, {{0, -3}, {0.8f, 3}, {1.6f, -3}});
   auto& text = face.AddChild("Text", Px(23, 123)).Add<Label>("", TextStyle{.size = 24, .wrap = true, .lineHeight = 1});
   text.maxSize = {96, 58};
-  text.order = order::kMachine;
+  text.order = order::kDeck;
   return sign.Add<AdWorkerAdder>(text);
 }
 

@@ -95,21 +95,17 @@ Node& AddFuseSpark(Node& parent, int order, Vec2 position) {
 void BuildMrDynamite(Node& root) {
   auto& look = root.Add<UpgradeLook>(E_GearType::MrDynamite);
   auto& gear = root.Add<MrDynamite>();
-  // In front of the diggers, who crowd round the same spot.
-  constexpr int kOrder = order::kDigger + 1;
-  // A shadow sets him off from the machine behind him.
-  SpriteRenderer& shadow = AddGlow(root, Color::Hex(0x1d1438), 4, order::kDeck - 1);
-  shadow.style.additive = false;
-  shadow.node.SetLocalY(0.8f);
+  // Sets him off from the machine behind him.
+  AddPart(root, "Weapons/MrDynamite_Shadow", order::kModule, Px(0, 34));
   Node& stance = root.AddChild("Stance");
   stance.SetScale(1.12f);
   AddLoop(stance, 1.4f).Rotate(stance, {{0, -3}, {0.7f, 3}, {1.4f, -3}});
   Node& figure = stance.AddChild("Figure");
-  look.Reveal(Upgrade::A, AddPart(figure, "Weapons/MrDynamite_Bundle", kOrder));
-  look.AddPart(figure, "Weapons/MrDynamite_Body", kOrder);
-  AddFuseSpark(figure, kOrder, Px(32, 72));
-  Node& arm = AddPart(figure, "Weapons/MrDynamite_Arm", kOrder, Px(-18, 28));
-  Node& stick = look.AddPart(arm, "Weapons/MrDynamite_Stick", kOrder, Px(-24, -16));
+  look.Reveal(Upgrade::A, AddPart(figure, "Weapons/MrDynamite_Bundle", order::kModule));
+  look.AddPart(figure, "Weapons/MrDynamite_Body", order::kModule);
+  AddFuseSpark(figure, order::kModule, Px(32, 72));
+  Node& arm = AddPart(figure, "Weapons/MrDynamite_Arm", order::kModule, Px(-18, 28));
+  Node& stick = look.AddPart(arm, "Weapons/MrDynamite_Stick", order::kModule, Px(-24, -16));
   stick.SetScale(0.7f);
   stick.SetActive(false);
 

@@ -10,7 +10,7 @@ namespace {
 using enum E_SkillType;
 
 constexpr float kBuildSeconds = 0.5f;
-constexpr int kInsideFactory = order::kMachine - 1;
+constexpr int kInsideFactory = order::kGear - 1;
 constexpr int kInTheOpen = order::kEffectPicture;
 
 /// Stands on the machine and sends out a row of robots, until fever stops the line.
@@ -106,11 +106,11 @@ void BuildFactory(Node& root) {
   auto& look = root.Add<UpgradeLook>(E_GearType::RobotFactory);
   root.Add<RobotFactory>();
   Node& house = root.AddChild("House");
-  Node& crowd = look.Reveal(Upgrade::A, AddPart(house, "Weapons/RobotFactory_Crowd", order::kMachine));
+  Node& crowd = look.Reveal(Upgrade::A, AddPart(house, "Weapons/RobotFactory_Crowd", order::kGear));
   AddLoop(crowd, 0.6f).MoveY(crowd, {{0, 0}, {0.3f, Px(5)}, {0.6f, 0}});
-  look.AddPart(house, "Weapons/RobotFactory_Works", order::kMachine);
+  look.AddPart(house, "Weapons/RobotFactory_Works", order::kGear);
   Node& door = house.AddChild("Shutter", Px(0, 33));
-  AddPart(door, "Weapons/RobotFactory_Door", order::kMachine, Px(0, -33));
+  AddPart(door, "Weapons/RobotFactory_Door", order::kGear, Px(0, -33));
   auto& steam = house.AddChild("Chimney", Px(22, 70))
                     .Add<ParticleEmitter>(ParticleDef{.sprites = {Art("Fx/Puff")},
                                                       .rate = 1.5f,

@@ -50,7 +50,7 @@ void BuildCoil(Node& root) {
   root.Add<BM_Electro>();
   AddPart(root, "Weapons/BM_Electro_Coil", order::kModule);
   Node& top = root.AddChild("Top", Px(0, 34));
-  Node& glow = AddGlow(top, kCyan.WithAlpha(0.7f), 1.8f, order::kModule - 1).node;
+  Node& glow = AddGlow(top, kCyan.WithAlpha(0.7f), 1.8f, order::kProjectile - 1).node;
   Node& globe = AddPart(top, "Weapons/BM_Electro_Globe", order::kModule);
   Node& arcs = AddHiddenPart(top, "Weapons/BM_Electro_Arcs", order::kModule);
   AddLoop(arcs, 0.16f).Squash(arcs, {{0, {1, 1}}, {0.08f, {-1.15f, 1.15f}, Ease::Step}, {0.16f, {1, 1}, Ease::Step}});

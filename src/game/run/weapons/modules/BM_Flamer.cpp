@@ -85,12 +85,6 @@ void BuildFlame(Node& root) {
   glow.SetSize({6, 11});
   glow.node.SetLocalY(-3.6f);
 
-  Node& jet = AddPart(body, "Weapons/BM_Flamer_Jet", order::kProjectile);
-  AddLoop(jet, 0.2f).Squash(jet, {{0, {0.9f, 1}},
-                                  {0.09f, {1, 0.92f}},
-                                  {0.1f, {-0.88f, 1.02f}, Ease::Step},
-                                  {0.19f, {-1, 0.94f}},
-                                  {0.2f, {0.9f, 1}, Ease::Step}});
   body.Add<ParticleEmitter>(ParticleDef{.sprites = {Art("Weapons/Fireball")},
                                         .rate = 22,
                                         .life = {0.36f, 0.48f},
@@ -103,7 +97,13 @@ void BuildFlame(Node& root) {
                                         .endSize = 3.4f,
                                         .fadeOut = 0.2f,
                                         .local = true},
-                            order::kProjectile - 1);
+                            order::kProjectile);
+  Node& jet = AddPart(body, "Weapons/BM_Flamer_Jet", order::kProjectile);
+  AddLoop(jet, 0.2f).Squash(jet, {{0, {0.9f, 1}},
+                                  {0.09f, {1, 0.92f}},
+                                  {0.1f, {-0.88f, 1.02f}, Ease::Step},
+                                  {0.19f, {-1, 0.94f}},
+                                  {0.2f, {0.9f, 1}, Ease::Step}});
   AddLoop(body, 0.5f).Event(0, [] { SoundManager::Instance().PlaySfx("sfx_flame", 0.5f); });
 
   Animator& animator = root.Add<Animator>();

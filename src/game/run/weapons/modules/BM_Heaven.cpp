@@ -100,7 +100,7 @@ void BuildCherub(Node& root) {
   root.Add<BM_Heaven>();
   Node& hover = root.AddChild("Hover", Px(0, 12));
   Node& body = hover.AddChild("Body");
-  Node& glow = AddGlow(body, kGold.WithAlpha(0.5f), 2.6f, order::kModule - 1).node;
+  Node& glow = AddGlow(body, kGold.WithAlpha(0.5f), 2.6f, order::kProjectile - 1).node;
   Clip& flutter = AddLoop(hover, 1.2f).MoveY(hover, {{0, 0}, {0.6f, Px(8)}, {1.2f, 0}});
   for (const float side : {-1.0f, 1.0f}) {
     Node& wing = AddPart(body, "Weapons/BM_Heaven_Wing", order::kModule, Px(side * 17, 4));

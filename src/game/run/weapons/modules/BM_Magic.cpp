@@ -104,7 +104,7 @@ void BuildCauldron(Node& root) {
                                                         .spread = 60,
                                                         .size = {0.2f, 0.45f},
                                                         .local = true},
-                                            order::kModule - 1);
+                                            order::kProjectile - 1);
   Node& pot = AddPart(root, "Weapons/BM_Magic_Cauldron", order::kModule);
   Node& hat = AddPart(pot, "Weapons/BM_Magic_Hat", order::kModule, Px(-5, 29));
   hat.SetLocalRotation(10);

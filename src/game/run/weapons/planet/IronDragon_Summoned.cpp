@@ -19,7 +19,7 @@ constexpr float kBeamSwellSeconds = 0.25f;
 constexpr Vec2 kBandReach{5, 1};
 
 /// Behind the board, which it shoots past.
-constexpr int kBodyOrder = order::kProjectile - 3;
+constexpr int kBodyOrder = order::kProjectile;
 constexpr int kBeamOrder = kBodyOrder + 1;
 constexpr int kFaceOrder = kBodyOrder + 2;
 
@@ -39,7 +39,7 @@ void AddBody(Node& figure, UpgradeLook& look) {
 
 Node& AddImpact(Node& root, UpgradeLook& look) {
   Node& impact = root.AddChild("Impact");
-  AddGlow(impact, kLaserColor, 1, kBeamOrder).SetSize({3 * kBandReach.x, 5});
+  AddGlow(impact, kLaserColor, 1, kBodyOrder - 1).SetSize({3 * kBandReach.x, 5});
   Node& splash = AddPart(impact, "Weapons/IronDragon_Splash", kFaceOrder);
   AddLoop(splash, 0.16f)
       .Squash(splash, {{0, {1, 0.8f}}, {0.079f, {1, 1.1f}}, {0.08f, {-1, 0.8f}}, {0.16f, {-1, 1.1f}}});
@@ -67,7 +67,7 @@ void BuildDragon(Node& root) {
 
   Node& head = body.AddChild("Head");
   Node& chin = look.AddPart(head, "Weapons/IronDragon_Chin", kBodyOrder, Px(0, -26));
-  Node& charge = AddGlow(head, kLaserColor, 5, kBeamOrder).node;
+  Node& charge = AddGlow(head, kLaserColor, 4).node;
   charge.SetLocalY(Px(-66));
   charge.SetActive(false);
   look.AddPart(head, "Weapons/IronDragon_Face", kFaceOrder);
