@@ -186,7 +186,7 @@ TEST_F(ContentTest, WeaponsReachTheGround) {
   EXPECT_GE(range(1), 12) << "guns open fire 12 above their target";
   EXPECT_GE(range(1001), 12) << "guns open fire 12 above their target";
   EXPECT_GT(range(3), 20.4f) << "a missile appears that far from its launcher";
-  EXPECT_LE(range(13), 12) << "gas that touches nothing only starts to work by being out of range";
+  EXPECT_GT(range(13), 12) << "gas appears that far from its gun, and out of range it would skip its contact hit";
   EXPECT_LE(GearData::List().Get(&GearData::gear_type, E_GearType::FeverModeDrill).delay, 0.04f);
 }
 
@@ -260,7 +260,8 @@ TEST_F(ContentTest, LaddersHaveNoGapsOrDeadEnds) {
   }
   EXPECT_TRUE(last.type != E_QuestType::Watch_Ads && last.type != E_QuestType::Accept_Notification)
       << "its red dot would never go out";
-  for (const auto* row : AdventureQuestData::List().Where(&AdventureQuestData::category, E_AdventureQuestCategory::PASS)) {
+  for (const auto* row :
+       AdventureQuestData::List().Where(&AdventureQuestData::category, E_AdventureQuestCategory::PASS)) {
     EXPECT_NE(row->type, E_AdventureQuestType::Adventure_Ship_Level) << NameOf(*row) << " would never complete";
   }
 }
