@@ -1,6 +1,9 @@
 #include "base/ScopeGuard.h"
 #include "game/model/tables/GameData.h"
 #include "game/run/GameManager.h"
+#include "game/run/bosses/Boss.h"
+#include "game/run/bosses/Snake.h"
+#include "game/run/bosses/Snake_Body.h"
 #include "playtest/Command.h"
 #include "playtest/Driver.h"
 
@@ -22,7 +25,18 @@ void BringBoss(Driver& game, Arguments& arguments) {
   game.WaitUntil([&] { return run.GetBoss() != nullptr; }, "the boss");
 }
 
+/// Kills the boss, or all that is left of the planet snake.
+void KillBoss(Driver&, Arguments&) {
+  const GameManager& run = GameManager::Instance();
+  if (const Snake* snake = run.GetSnake()) {
+    for (const Ref<Snake_Body>& body : snake->GetBodyList()) body->Kill();
+  } else {
+    Ref(run.GetBoss())->Kill();
+  }
+}
+
 const Command kBoss{"boss", BringBoss};
+const Command kKillBoss{"kill-boss", KillBoss};
 
 }  // namespace
 }  // namespace velkaro

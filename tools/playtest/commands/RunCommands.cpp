@@ -14,16 +14,27 @@
 namespace velkaro {
 namespace {
 
-/// What the map does before an adventure run: a ship that is not ready gets two weapons, and an object is entered.
+/// The least that a ship may be launched with, and just strong enough for a first planet.
+void LoadShip(AdventureRecord& season) {
+  UserDataSystem& player = GameRoot::UDS();
+  constexpr int kWeaponLevel = 4;
+  constexpr std::array kWeapons{E_GearType::Hive, E_GearType::Volcano};
+  for (int slot = 0; slot < std::ssize(kWeapons); ++slot) {
+    const int digger = slot + 1;
+    player.UnlockPlanetWeapon(kWeapons[slot]);
+    PlanetWeaponRecord& weapon = *player.GetPlanetWeapon(kWeapons[slot]);
+    weapon.Level = std::max(weapon.Level, kWeaponLevel);
+    player.AddDigger(digger, 1);
+    season.EquipePlanetWeapon(slot, kWeapons[slot]);
+    season.EquipDigger(slot, digger);
+  }
+}
+
+/// What the map does before an adventure run. Each mode has an object of its own.
 void PrepareAdventure(Driver& game, E_GameMode mode) {
   if (!Conditions::Menu_IsAdventureOpen()) game.Run("progress 0 5 1");
   AdventureRecord& season = *GameRoot::UDS().GetAdventureRecord();
-  if (season.GetEquippedPlanetWeaponCount() == 0) {
-    for (int slot = 0; const E_GearType weapon : {E_GearType::Hive, E_GearType::Volcano}) {
-      GameRoot::UDS().UnlockPlanetWeapon(weapon);
-      season.EquipePlanetWeapon(slot++, weapon);
-    }
-  }
+  if (!season.IsReady()) LoadShip(season);
   const bool isBoss = mode >= E_GameMode::Adventure_Boss_A;
   season.Enter({.objIdx = static_cast<int>(mode),
                 .type = isBoss ? E_AdventureObjectType::Boss : E_AdventureObjectType::Planet,

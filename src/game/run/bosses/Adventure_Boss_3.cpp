@@ -133,6 +133,7 @@ void BuildNarwhal(Node& root) {
                                                    .color = kViolet,
                                                    .center = {0, 110},
                                                    .scale = 1.15f});
+  rig.look.SetLocalX(Px(-24));
   Node& tail = rig.Part(rig.body, "Tail", {.at = {160, 126}, .sway = 11, .bob = 4, .period = 1.6f});
   rig.Part(rig.body, "Sail", {.at = {30, 196}, .sway = 4, .bob = 4, .period = 1.6f});
   Node& horn = rig.Part(rig.body, "Horn", {.at = {-150, 172}, .angle = -38, .bob = 4, .period = 1.6f});

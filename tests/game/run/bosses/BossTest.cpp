@@ -26,6 +26,10 @@ struct BossCase {
 
 void PrintTo(const BossCase& boss, std::ostream* out) { *out << boss.key; }
 
+const BossCase kFrog{"Boss_Adventure_1", 6.6f, E_GameMode::Adventure_Boss_A};
+const BossCase kKraken{"Boss_Adventure_2", 7.7f, E_GameMode::Adventure_Boss_B};
+const BossCase kNarwhal{"Boss_Adventure_3", 5.7f, E_GameMode::Adventure_Boss_C};
+
 const BossCase kBosses[] = {
     {"Boss_CrabRed", 2},
     {"Boss_CrabViolet", 2.8f},
@@ -37,6 +41,9 @@ const BossCase kBosses[] = {
     {"Boss_TotemC", 3.8f},
     {"Boss_IceCrystal", 7.2f},
     {"Boss_IronDragon", 6.2f},
+    kFrog,
+    kKraken,
+    kNarwhal,
 };
 
 class BossTest : public RunTest {
@@ -74,6 +81,32 @@ class BossTest : public RunTest {
   /// Straight to the boss, and not through the row under a crab.
   static void Hurt(float share) { TheBoss().UnitRoot::ApplyDmg(TheBoss().GetMaxHp() * share); }
   static Boss& TheBoss() { return *Ref(TheRun().GetBoss()); }
+
+  void ExpectRunCleared() {
+    for (int i = 0; i < 20; ++i) {
+      game.Wait(0.1f);
+      for (const char* name : {"BossHp", "BossAttackRange", "Btn_Freeze", "ZigzagSegment_1", "AttackLine_2",
+                               "Adventure_Tentacle", "Adventure_Tentacle_Skill"}) {
+        ASSERT_FALSE(game.IsThere(name)) << name;
+      }
+    }
+    RunBot bot(game);
+    EXPECT_TRUE(bot.Play().cleared);
+    bot.Leave();
+  }
+
+  /// The jump button stays covered until the last of them.
+  void TapFree(int taps) {
+    PlayUntil([&] { return game.IsThere("Btn_Freeze"); });
+    EXPECT_FALSE(TheBoard().IsMove());
+    EXPECT_FALSE(game.IsThere("BossHp"));
+    for (int i = 0; i < taps; ++i) {
+      EXPECT_FALSE(game.CanTap("Btn_Jump"));
+      game.Tap("Btn_Freeze");
+      game.Wait(0.1f);
+    }
+    EXPECT_TRUE(game.CanTap("Btn_Jump"));
+  }
 
   void ExpectRunBackToNormal() {
     for (const char* name : {"BossHp", "BossAttackRange", "Btn_Freeze", "Btn_Down", "Boss_IceCrystal_Frost"}) {
@@ -145,6 +178,7 @@ TEST_P(EachBossTest, KilledAtAnyMomentOfItsAttackItLeavesTheRunInOrder) {
   AtEachMoment(0.4f, [&] {
     Hurt(1);
     ASSERT_TRUE(TheBoss().IsDie());
+    if (Const::IsAdventureBossMode()) return ExpectRunCleared();
     PlayFor(5.5f);
     ExpectRunBackToNormal();
   });
@@ -166,19 +200,75 @@ TEST_P(EachBossTest, LeftAtAnyMomentOfItsAttackItLeavesNothingBehind) {
 TEST_F(BossTest, TheFreezeIsEscapedByTapsAndTakesTwoMoreEachTime) {
   Meet({"Boss_IceCrystal"});
   for (const int taps : {14, 16}) {
-    PlayUntil([&] { return game.IsThere("Btn_Freeze"); });
-    EXPECT_FALSE(TheBoard().IsMove());
-    EXPECT_FALSE(game.IsThere("BossHp"));
-    for (int i = 0; i < taps; ++i) {
-      EXPECT_FALSE(game.CanTap("Btn_Jump"));
-      game.Tap("Btn_Freeze");
-      game.Wait(0.1f);
-    }
+    TapFree(taps);
     game.Tap("Btn_Jump");
     PlayUntil([] { return TheBoss().GetState() == E_UnitState::Idle; }, RunBot::Style::Active);
     EXPECT_EQ(TheBoard().GetLives(), Board::kMaxLives);
     EXPECT_TRUE(game.IsThere("BossHp"));
   }
+}
+
+TEST_F(BossTest, TheGrabIsEscapedByTapsAndAJumpAndTakesTwoMoreEachTime) {
+  Meet(kKraken);
+  for (const int taps : {10, 12}) {
+    TheBoard().SetInvincible(true);
+    TapFree(taps);
+    TheBoard().SetInvincible(false);
+    TheBoard().RefillJumps();
+    PlayUntil([] { return TheBoss().GetState() == E_UnitState::Idle; }, RunBot::Style::Active);
+    PlayFor(1);
+    EXPECT_EQ(TheBoard().GetLives(), Board::kMaxLives);
+    EXPECT_TRUE(game.IsThere("BossHp"));
+  }
+}
+
+TEST_F(BossTest, AnArmOfTheKrakenHurtsOnlyWithinItsReach) {
+  for (const auto& [above, lives] : {std::pair{2.6f, 3}, {2.4f, 2}}) {
+    Meet(kKraken);
+    TheBoard().SetMoveEnable(false);
+    PlayUntil([&] { return game.IsThere("Adventure_Tentacle"); });
+    const Node& upperArm = *TheRun().GetObjectArea().Find("Adventure_Tentacle");
+    TheBoard().node.SetY(upperArm.Y() + above);
+    game.WaitUntil([&] { return !upperArm.IsActive(); });
+    EXPECT_EQ(TheBoard().GetLives(), lives);
+  }
+}
+
+TEST_F(BossTest, TheFrogsZigzagSparesABoardInItsGapAndNoOther) {
+  // Heights over the frog's seat that lie in the gap, and on the second leg, whatever path is drawn.
+  for (const auto& [height, isHurt] : {std::pair{8.7f, false}, {15.6f, true}}) {
+    Meet(kFrog);
+    TheBoard().SetMoveEnable(false);
+    TheBoard().SetInvincible(true);
+    PlayUntil([&] { return game.IsThere("ZigzagSegment_0"); });
+    TheBoard().SetInvincible(false);
+    TheBoard().node.SetY(TheBoss().node.Y() + height);
+    PlayUntil([] { return TheBoss().GetState() == E_UnitState::Idle; });
+    EXPECT_EQ(TheBoard().GetLives() < Board::kMaxLives, isHurt);
+  }
+}
+
+TEST_F(BossTest, TheNarwhalLendsBothButtonsAndFullChargesForEachBreach) {
+  Meet(kNarwhal);
+  for (int breach = 0; breach < 2; ++breach) {
+    EXPECT_FALSE(game.IsThere("Btn_Jump") || game.IsThere("Btn_Down"));
+    AwaitAttack();
+    game.Wait(0.3f);
+    EXPECT_TRUE(game.CanTap("Btn_Jump") && game.CanTap("Btn_Down"));
+    EXPECT_EQ(TheBoard().GetLeftJumpCount(), Board::kMaxJumpCount);
+    PlayUntil([] { return TheBoss().GetState() == E_UnitState::Idle; }, RunBot::Style::Active);
+  }
+}
+
+TEST_F(BossTest, AnAdventureBossKeepsItsWoundsForTheNextRun) {
+  const BigNumber fullHp = Meet(kFrog).GetMaxHp();
+  EXPECT_EQ(TheBoss().GetHpRatio(), 1);
+  Hurt(0.6f);
+  TheRun().EndGame(false, true);
+  game.Run("bot run\nbot leave\nrestart");
+
+  EXPECT_EQ(Meet(kFrog).GetMaxHp(), fullHp);
+  EXPECT_NEAR(TheBoss().GetHpRatio(), 0.4f, 0.02f);
 }
 
 TEST_F(BossTest, TheRamTeachesTheJumpOnceAndNeverToAPlayerWhoIsJumping) {
