@@ -4,8 +4,8 @@
 namespace velkaro {
 namespace {
 
-/// As high as a segment is thick, so that the coils lie side by side.
-constexpr float kStepHeight = 2.6f;
+/// More than a segment is thick, so that one coil can be told from the next.
+constexpr float kStepHeight = 3.1f;
 
 /// The four heads are put together alike, and drawn facing left.
 void AddHead(const BossRig& rig, Color color) {

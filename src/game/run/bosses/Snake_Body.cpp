@@ -13,7 +13,7 @@ constexpr float kGlideSeconds = 0.1f;
 
 void BuildBody(Node& root) {
   root.Add<Collider>(ColliderDef{.radius = 1.2f});
-  auto& label = root.AddChild("Hp").Add<Label>("", TextStyle{.size = 36});
+  auto& label = root.AddChild("Hp").Add<Label>("", TextStyle{.size = 30});
   label.order = order::kNumber - 1;
   root.Add<Snake_Body>(label);
 }
