@@ -5,7 +5,9 @@
 #include "engine/ui/HitList.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunLayers.h"
+#include "game/run/board/Board.h"
 #include "game/run/bubbles/Boss_Cab_Bubble.h"
+#include "game/run/ground/GroundComponent.h"
 #include "game/run/hud/cards/Item_SkillCard.h"
 #include "game/run/hud/cards/SkillSelectRootPopup.h"
 #include "game/shell/SceneStackManager.h"
@@ -22,9 +24,45 @@ constexpr double kLongestRun = 20 * 60;
 constexpr float kTapSeconds = 0.2f;
 constexpr float kReadingSeconds = 0.5f;
 
-bool IsOver() { return PopupManager::Instance().IsShowDialog(kResultPopup); }
+/// Keeps a run's `Course` up to date, for as long as it is asked every few frames.
+class Logbook {
+ public:
+  void Update() {
+    GameManager& run = GameManager::Instance();
+    const Board& board = run.GetBoard();
+    course.jumps += std::max(std::exchange(charges, board.GetLeftJumpCount()) - board.GetLeftJumpCount(), 0);
+    course.livesLost += std::max(std::exchange(lives, board.GetLives()) - board.GetLives(), 0);
+
+    const double seconds = Time::Now() - std::exchange(updatedAt, Time::Now());
+    if (!run.IsPlaying() || run.IsFeverTime() || run.IsBossEnterEvent()) return;
+    const float gap = run.GetBoardY() - run.GetGc().GetNearstGroundY();
+    course.seconds += seconds;
+    if (gap <= kGunRange || run.IsBossBattle()) course.busySeconds += seconds;
+    if (gap <= kCloseGap) course.closeSeconds += seconds;
+    if (run.IsBossBattle()) course.bossSeconds += seconds;
+  }
+
+  RunBot::Course course;
+
+ private:
+  static constexpr float kGunRange = 12;
+  static constexpr float kCloseGap = 5;
+
+  double updatedAt = Time::Now();
+  int charges = 0;
+  int lives = 0;
+};
 
 }  // namespace
+
+Json RunBot::Course::ToJson() const {
+  const auto share = [this](double part) { return seconds > 0 ? std::round(100 * part / seconds) / 100 : 0; };
+  return {{"busy", share(busySeconds)},
+          {"close", share(closeSeconds)},
+          {"boss_seconds", std::round(bossSeconds)},
+          {"jumps", jumps},
+          {"lives_lost", livesLost}};
+}
 
 Json RunBot::Outcome::ToJson() const {
   return {{"cleared", cleared},
@@ -38,22 +76,25 @@ RunBot::Outcome RunBot::Play() {
   game.WaitUntil([] { return GameManager::GetInstance() && GameManager::Instance().HasBoard(); }, "a run");
   const double start = Time::RealNow();
   bool cleared = false;
+  Logbook logbook;
   PlayUntil([&] {
+    logbook.Update();
     if (GameManager::Instance().GetGameState() == E_GameState::End) cleared |= game.IsThere("StageResult/Clear");
-    return IsOver();
+    return IsAtResult();
   });
   const GameManager& run = GameManager::Instance();
   return {.cleared = cleared,
           .depth = static_cast<int>(-run.GetBoardY()),
           .seconds = Time::RealNow() - start,
           .level = run.GetLevel(),
-          .coins = run.GetCoinA_ForStageResult().ToDouble()};
+          .coins = run.GetCoinA_ForStageResult().ToDouble(),
+          .course = logbook.course};
 }
 
 void RunBot::PlayUntil(const std::function<bool()>& done) {
   const double deadline = Time::RealNow() + kLongestRun;
   while (!done()) {
-    if (IsOver()) throw std::runtime_error("the run ended before the bot was done");
+    if (IsAtResult()) throw std::runtime_error("the run ended before the bot was done");
     if (Time::RealNow() > deadline) throw std::runtime_error("the run does not end: " + game.Dump(false).dump());
     Step();
     game.CheckErrors();
@@ -61,13 +102,20 @@ void RunBot::PlayUntil(const std::function<bool()>& done) {
 }
 
 void RunBot::Leave() {
-  game.WaitUntil([this] { return TryTap("Btn_Okay") || TryTap("Btn_Skip"); }, "the result's exit");
   const auto hasLeft = [this] {
-    if (!game.IsThere("PageAd") && !IsOver()) AnswerPopup();
+    // An interstitial's popups open in front of the result.
+    const RootPopup* front = PopupManager::Instance().GetFrontPopup();
+    if (front && front->node.name != kResultPopup) {
+      AnswerPopup();
+    } else if (!TryTap("Btn_Okay")) {
+      TryTap("Btn_Skip");
+    }
     return Scene::Name() != kInGameScene;
   };
-  game.WaitUntil(hasLeft, "the end of the run's scene");
+  if (!game.TryWaitUntil(hasLeft)) throw std::runtime_error("the result cannot be left: " + game.Dump(false).dump());
 }
+
+bool RunBot::IsAtResult() const { return PopupManager::Instance().IsShowDialog(kResultPopup); }
 
 void RunBot::Step() {
   if (const Node* target = TutorialManager::Instance().GetTarget()) {

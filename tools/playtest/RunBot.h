@@ -14,6 +14,20 @@ class RunBot {
     Idle,
   };
 
+  /// How the run went, for judging its tension. Times are game time, without fever time and a boss's entry.
+  struct Course {
+    double seconds = 0;
+    /// With something in the guns' range.
+    double busySeconds = 0;
+    /// With the ground less than a jump below.
+    double closeSeconds = 0;
+    double bossSeconds = 0;
+    int jumps = 0;
+    int livesLost = 0;
+
+    Json ToJson() const;
+  };
+
   struct Outcome {
     bool cleared = false;
     int depth = 0;
@@ -21,6 +35,7 @@ class RunBot {
     double seconds = 0;
     int level = 0;
     double coins = 0;
+    Course course;
 
     Json ToJson() const;
   };
@@ -34,14 +49,17 @@ class RunBot {
   /// Leaves the result popup, sits through an interstitial if one comes, and waits until the run's scene is gone.
   void Leave();
 
+  bool IsAtResult() const;
+  /// Picks a card from the front popup, or declines it. These two return whether they have tapped.
+  bool AnswerPopup();
+  bool TryTap(std::string_view name);
+
  private:
   /// Makes one tap, or lets one frame pass.
   void Step();
-  bool AnswerPopup();
   bool PickCard();
   bool Dodge();
   bool PopBubble();
-  bool TryTap(std::string_view name);
 
   Driver& game;
   Style style;

@@ -22,6 +22,7 @@ class Fragment_Stage final : public Component {
   void OnClickPrevAge() { TurnTo(currentSelectedStage - 1); }
   void OnClickEnterDungeon();
   void UpdateUI(bool rotateAnim);
+  int GetSelectedStage() const { return currentSelectedStage; }
 
  private:
   void Awake() override;

@@ -112,12 +112,13 @@ ui::Element Fragment_Stage::LevelBar() {
 
 ui::Element Fragment_Stage::EnterRow() {
   const auto cost = theme::Amount(E_ItemType::Energy).Bind(enterCostText);
-  const auto timeLeft =
-      ui::Row({.gap = 8}, theme::Icon("Clock", 36), theme::Text().Bind(enterBonusLeftTimeText)).Height(45);
+  const auto timeLeft = ui::Row({.gap = 8}, theme::Icon("Clock", 36), theme::Text().Bind(enterBonusLeftTimeText))
+                            .Height(45)
+                            .Name("BonusTime");
   return ui::Stack(EnterButton("Btn_Start", "Page/Stage_Enter", cost, theme::Hue::Gold)
                        .OnTap(*this, &Fragment_Stage::OnClickEnter)
                        .Bind(enterButton),
-                   EnterButton("Btn_Start_Bonus", "Page/Stage_Enter_Bonus", timeLeft, theme::Hue::Green)
+                   EnterButton("Btn_Start", "Page/Stage_Enter_Bonus", timeLeft, theme::Hue::Green)
                        .Add(theme::Badge(Term("Page/Stage_Enter_Free"))
                                 .Anchor(anchor::kTopRight, anchor::kCenter)
                                 .At(-36, -4)

@@ -77,13 +77,13 @@ TEST_F(LobbyTest, ABonusEntryIsFreeUntilItsTimeRunsOut) {
     Arrive("0 1 2");
   };
   earnBonus(597);
-  EXPECT_TRUE(game.CanTap("Btn_Start_Bonus"));
+  EXPECT_TRUE(game.CanTap("Btn_Start/BonusTime"));
   game.Wait(3);
-  EXPECT_FALSE(game.IsThere("Btn_Start_Bonus"));
+  EXPECT_FALSE(game.IsThere("BonusTime"));
   EXPECT_TRUE(game.CanTap("Btn_Start"));
 
   earnBonus(480.4);
-  game.Run("expect-text 01:59\ntap Btn_Start_Bonus\nwait-for InGameScene");
+  game.Run("expect-text 01:59\ntap Btn_Start\nwait-for InGameScene");
   EXPECT_EQ(Held(E_ItemType::Energy), Const::MAX_ENERGY);
 }
 

@@ -3,7 +3,7 @@
 #include "game/run/GameManager.h"
 #include "game/shell/popups/PopupManager.h"
 #include "playtest/Command.h"
-#include "playtest/RunBot.h"
+#include "playtest/GameBot.h"
 
 namespace velkaro {
 namespace {
@@ -14,8 +14,18 @@ RunBot::Style StyleOf(Arguments& arguments) {
   return RunBot::Style::Idle;
 }
 
+/// CHAPTER STAGE LEVEL [MAX_RUNS [no-upgrades]]
+void PlayGame(Driver& game, Arguments& arguments) {
+  constexpr int kDefaultMaxRuns = 500;
+  const GameBot::Progress goal{arguments.Int(), arguments.Int(), arguments.Int()};
+  const int maxRuns = arguments.HasMore() ? arguments.Int() : kDefaultMaxRuns;
+  const bool saves = arguments.HasMore();
+  if (saves && arguments.Word() != "no-upgrades") throw std::runtime_error("expected no-upgrades");
+  GameBot(game, saves ? GameBot::Spending::Nothing : GameBot::Spending::Upgrades).Reach(goal, maxRuns);
+}
+
 /// `bot run [idle]` plays to the result, `bot to NAME [idle]` until that is there and `bot depth METRES` that far down.
-/// `bot leave` leaves the result.
+/// `bot leave` leaves the result, and `bot until` plays the whole game.
 void Bot(Driver& game, Arguments& arguments) {
   const std::string task = arguments.Word();
   if (task == "run") {
@@ -27,6 +37,8 @@ void Bot(Driver& game, Arguments& arguments) {
     RunBot(game).PlayUntil([depth = arguments.Number()] {
       return -GameManager::Instance().GetBoardY() >= depth && PopupManager::Instance().IsEmpty();
     });
+  } else if (task == "until") {
+    PlayGame(game, arguments);
   } else if (task == "leave") {
     RunBot(game).Leave();
   } else {

@@ -186,7 +186,8 @@ Task<> StageResultPopup::OnClickExit() {
   if (Const::IsOneTimeEventMode() || Progress() >= kInterstitialProgress) {
     if (co_await AdManager::Instance().CheckInterstitialAd(Placement())) {
       PopupManager::Instance().ShowLoading();
-      co_await Delay(1.5f);
+      // The popup with the break's gift holds game time, and cannot be closed under the indicator.
+      co_await RealDelay(1.5f);
       PopupManager::Instance().HideLoading();
     }
   }

@@ -1,0 +1,179 @@
+#include "playtest/GameBot.h"
+
+#include <ostream>
+
+#include "engine/scene/Scene.h"
+#include "game/lobby/ClearReward.h"
+#include "game/lobby/Fragment_Stage.h"
+#include "game/lobby/LobbyMenus.h"
+#include "game/lobby/UI_Lobby.h"
+#include "game/model/GameRoot.h"
+#include "game/model/rules/Rules.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
+#include "game/slots/SlotMachine.h"
+#include "game/slots/SlotRules.h"
+#include "platform/Platform.h"
+
+namespace velkaro {
+namespace {
+
+/// Some popups open by themselves a moment after the player's last tap.
+constexpr float kQuietSeconds = 1.5f;
+constexpr float kLongestChore = 120;
+constexpr float kGlanceSeconds = 0.1f;
+constexpr double kHoursAway = 24;
+
+bool IsInRun() { return Scene::Name() == kInGameScene; }
+
+std::optional<ClearReward> FindWaitingChest() {
+  for (int stage = 1; stage <= Const::MAX_STAGE; ++stage) {
+    for (int level = 1; level <= Const::MAX_STAGE_LEVEL; ++level) {
+      if (const ClearReward chest{stage, level}; chest.IsWaiting()) return chest;
+    }
+  }
+  return std::nullopt;
+}
+
+bool CanPayEntry() {
+  UserDataSystem& player = GameRoot::UDS();
+  return player.IsBonusEnterAvailable() ||
+         player.GetItemCount(E_ItemType::Energy) >= BigNumber(Const::STAGE_ENERGY_COST);
+}
+
+bool CanPaySpins(int bet) {
+  UserDataSystem& player = GameRoot::UDS();
+  return player.GetItemCount(E_ItemType::Coin_A) >= SlotRules::SpinCost(player.GetUD().SlotMachineUseCount, bet);
+}
+
+double MeanGearLevel() {
+  const std::vector<E_GearType> gears = SlotRules::UnlockedGears();
+  double sum = 0;
+  for (const E_GearType gear : gears) sum += GameRoot::UDS().GetGearLevel(gear);
+  return std::round(10 * sum / static_cast<double>(gears.size())) / 10;
+}
+
+}  // namespace
+
+GameBot::Progress GameBot::Progress::Current() {
+  const GameRecord& record = GameRoot::UDS().GetGameRecord(E_GameMode::Stage);
+  return {GameRoot::UDS().GetChapter(), record.Stage, record.Level};
+}
+
+std::string GameBot::Progress::ToString() const { return fmt::format("{} {} {}", chapter, stage, level); }
+
+void GameBot::Reach(Progress goal, int maxRuns) {
+  for (int runs = 0;;) {
+    if (digger.IsAtResult()) digger.Leave();
+    DoChores(goal);
+    if (!IsInRun()) {
+      if (Progress::Current() >= goal) return;
+      if (runs >= maxRuns) {
+        throw std::runtime_error(fmt::format("still at {} after {} runs", Progress::Current().ToString(), runs));
+      }
+      Enter();
+    } else if (!digger.IsAtResult()) {
+      PlayRun();
+      ++runs;
+    }
+  }
+}
+
+void GameBot::PlayRun() {
+  const Progress played = Progress::Current();
+  const RunBot::Outcome outcome = digger.Play();
+  Json line = outcome.ToJson();
+  line.update(outcome.course.ToJson());
+  line.update({{"at", played.ToString()}, {"gear_level", MeanGearLevel()}});
+  *game.out << line.dump() << '\n';
+}
+
+void GameBot::DoChores(Progress goal) {
+  const auto coins = [] {
+    return GameRoot::Instance().IsInit() ? GameRoot::UDS().GetItemCount(E_ItemType::Coin_A) : BigNumber();
+  };
+  double busyAt = Time::RealNow();
+  double paidAt = Time::RealNow();
+  for (BigNumber purse = coins(); !IsInRun() && Time::RealNow() < busyAt + kQuietSeconds;) {
+    const bool isBusy = AnswerInterruption() || OpenChest() || Spin() || TurnTo(Progress::Current().stage) ||
+                        (Progress::Current() < goal && FlyToNextGalaxy());
+    if (isBusy) busyAt = Time::RealNow();
+    game.Wait(kGlanceSeconds);
+    game.CheckErrors();
+
+    // A rich player spins for as long as it takes.
+    if (std::exchange(purse, coins()) != coins()) paidAt = Time::RealNow();
+    if (Time::RealNow() > paidAt + kLongestChore)
+      throw std::runtime_error("the bot is stuck: " + game.Dump(false).dump());
+  }
+}
+
+bool GameBot::AnswerInterruption() {
+  if (!GameRoot::Instance().IsInit() || PopupManager::Instance().IsShowTransition()) return true;
+  if (const Node* target = TutorialManager::Instance().GetTarget()) {
+    digger.TryTap(target->name);
+  } else if (!PopupManager::Instance().IsEmpty()) {
+    if (!digger.TryTap("PopupStageRewardList/Btn_Claim")) digger.AnswerPopup();
+  } else {
+    return !UI_Lobby::Find() || UI_Lobby::Find()->navPreventTouch->IsActive();
+  }
+  return true;
+}
+
+bool GameBot::OpenChest() {
+  // The page of a finished galaxy shows no chests: the flight pays them.
+  const std::optional<ClearReward> chest = FindWaitingChest();
+  if (!chest || Progress::Current().stage > Const::MAX_STAGE) return false;
+  if (!TurnTo(chest->stage)) digger.TryTap(fmt::format("Btn_Level_{}", chest->level));
+  return true;
+}
+
+bool GameBot::Spin() {
+  if (spending == Spending::Nothing || !LobbyMenus::IsOpen(E_LobbyMenu::SlotMachine)) return false;
+  if (!CanPaySpins(1) && GameRoot::UDS().GetHeldGearChips().empty()) return false;
+
+  Node* page = UI_Lobby::Find()->GetFragment(E_LobbyMenu::SlotMachine);
+  if (!page || !page->IsActive()) {
+    digger.TryTap("Btn_Tab_SlotMachine");
+    return true;
+  }
+  // Small bets spread the chips over all gears; bigger ones only get a full purse spent sooner.
+  constexpr int kSpinsWanted = 6;
+  BigNumber stake = SlotRules::SpinCost(GameRoot::UDS().GetUD().SlotMachineUseCount, 1);
+  for (const int bet : SlotRules::kBets) {
+    if (CanPaySpins(bet * kSpinsWanted)) stake = SlotRules::SpinCost(GameRoot::UDS().GetUD().SlotMachineUseCount, bet);
+  }
+  digger.TryTap(page->AllInChildren<SlotMachine>().at(0)->GetSpinCost() == stake ? "Btn_Spin" : "Btn_Bet");
+  return true;
+}
+
+bool GameBot::TurnTo(int stage) {
+  const Fragment_Stage& page = *UI_Lobby::Find()->stageFragment;
+  if (!page.node.IsActive()) {
+    digger.TryTap("Btn_Tab_Stage");
+  } else if (page.GetSelectedStage() != stage) {
+    digger.TryTap(page.GetSelectedStage() < stage ? "Btn_Next" : "Btn_Prev");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool GameBot::FlyToNextGalaxy() {
+  if (Progress::Current().stage <= Const::MAX_STAGE) return false;
+  digger.TryTap("Btn_NextGalaxy");
+  return true;
+}
+
+void GameBot::Enter() {
+  if (!CanPayEntry()) {
+    game.GetPlatform().SkipTime(TimeSpan::FromHours(kHoursAway));
+    game.WaitUntil(CanPayEntry, "the next day's energy");
+    return;
+  }
+  game.Tap("Btn_Start");
+  game.WaitUntil([] { return IsInRun() || !PopupManager::Instance().IsEmpty(); }, "a run");
+}
+
+}  // namespace velkaro
