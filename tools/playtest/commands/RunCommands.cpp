@@ -35,6 +35,8 @@ void PrepareAdventure(Driver& game, E_GameMode mode) {
   if (!Conditions::Menu_IsAdventureOpen()) game.Run("progress 0 5 1");
   AdventureRecord& season = *GameRoot::UDS().GetAdventureRecord();
   if (!season.IsReady()) LoadShip(season);
+  // The map never offers a beaten boss again, which would come with no hit points.
+  std::erase_if(season.AdventureBossRecords, [](const AdventureBossRecord& boss) { return boss.IsClear; });
   const bool isBoss = mode >= E_GameMode::Adventure_Boss_A;
   season.Enter({.objIdx = static_cast<int>(mode),
                 .type = isBoss ? E_AdventureObjectType::Boss : E_AdventureObjectType::Planet,
