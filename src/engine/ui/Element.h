@@ -189,7 +189,7 @@ Elements Each(const auto& items, auto make) {
 }
 
 /// A node with a component of its own. `describe` runs when the node is built and is handed the component:
-///   ui::Widget<LifeIcon>([](LifeIcon& icon) { return ui::Image("Hud/Heart").Bind(icon.heart); })
+///   ui::Widget<LifeIcon>([](LifeIcon& icon) { return ui::Image("UI/Hud/Heart").Bind(icon.heart); })
 template <class T, class Describe>
 Element Widget(Describe describe) {
   return Element().Prepare([describe](Node& node) { Element(describe(node.Add<T>())).Into(node); });

@@ -23,24 +23,32 @@ struct NumberDef {
   float scatter;
 };
 
-/// One number, which hops up and fades. Each sets off another way, so that a stream of them stays readable.
+/// One number, which hops up and fades. Each takes another lane, so that a stream of them stays readable.
 class FloatingNumber final : public Component {
  public:
   FloatingNumber(Label& label, const NumberDef& def) : label(label), def(def) {}
 
-  /// `serial` counts the numbers shown. Irrational steps spread any run of them evenly.
+  /// `serial` counts the numbers of its style. Irrational steps spread any run of them evenly.
   void Show(std::string_view text, int serial) {
     const auto wander = [serial](double step) { return static_cast<float>(std::fmod(serial * step, 1.0)) * 2 - 1; };
     label->SetText(text);
-    drift = {def.scatter * wander(0.618034), def.rise * (1 + 0.4f * wander(0.414214))};
+    shownAs = serial;
+    drift = {def.scatter * wander(0.618034), def.rise * (1 + 0.35f * wander(0.414214))};
   }
 
-  void Pose(float progress) { label->node.SetLocalPosition(drift * progress); }
+  /// It appears halfway along its lane, clear of the other hits on that spot and of the row's own number.
+  void Pose(float progress) { label->node.SetLocalPosition(drift * Lerp(0.55f, 1.0f, progress)); }
+
+  /// Unless it has been handed out again since.
+  void Retire(int serial) {
+    if (serial == shownAs) node.SetActive(false);
+  }
 
  private:
   Ref<Label> label;
   NumberDef def;
   Vec2 drift;
+  int shownAs = 0;
 };
 
 Template::Builder NumberTemplate(NumberDef def) {
@@ -49,17 +57,18 @@ Template::Builder NumberTemplate(NumberDef def) {
     label.color = def.color;
     label.order = order::kNumber;
     auto& number = root.Add<FloatingNumber>(label, def);
+    const float fadeAt = def.seconds * 0.7f;
     Effect(root, def.seconds)
-        .clip.Value({{0, 0}, {def.seconds, 1, Ease::OutCubic}}, [&number](float progress) { number.Pose(progress); })
-        .Scale(label.node, {{0, 0.5f}, {0.08f, 1.25f, Ease::OutQuad}, {0.2f, 1}})
-        .Fade(label.node, {{def.seconds * 0.65f, 1}, {def.seconds, 0}});
+        .clip.Value({{0, 0}, {def.seconds, 1, Ease::OutQuad}}, [&number](float progress) { number.Pose(progress); })
+        .Scale(label.node, {{0, 0.7f}, {0.06f, 1.2f, Ease::OutQuad}, {0.16f, 1}, {fadeAt, 1}, {def.seconds, 0.7f}})
+        .Fade(label.node, {{fadeAt, 1}, {def.seconds, 0}});
   };
 }
 
-const Template kDamageTemplate{std::string(kDamage), NumberTemplate({32, kWhite, 0.55f, 1.9f, 2.4f})};
-const Template kStarTemplate{std::string(kStar), NumberTemplate({38, Color::Hex(0x7df0ff), 0.9f, 3.2f, 1.2f})};
+const Template kDamageTemplate{std::string(kDamage), NumberTemplate({30, kWhite, 0.5f, 2.3f, 3})};
+const Template kStarTemplate{std::string(kStar), NumberTemplate({34, Color::Hex(0x7df0ff), 0.8f, 2.6f, 2.6f})};
 const Template kPlanetTemplate{std::string(kPlanetWeaponDamage),
-                               NumberTemplate({42, Color::Hex(0xffd23f), 0.7f, 2.3f, 1.4f})};
+                               NumberTemplate({36, Color::Hex(0xffd23f), 0.6f, 3.8f, 3.8f})};
 
 }  // namespace
 
@@ -79,7 +88,14 @@ void NumberFontComponent::ShowDiaText(int amount, Vec2 position) {
 }
 
 void NumberFontComponent::ShowNumber(std::string_view key, Vec2 position, std::string_view text) {
-  PoolManager::Instance().Spawn<FloatingNumber>(key, position).Show(text, ++shownCount);
+  Stream& stream = streams[key];
+  const int serial = ++stream.count;
+  Ref<Node>& slot = stream.latest[serial % kMostOfAStyle];
+  if (slot) slot->Get<FloatingNumber>().Retire(serial - kMostOfAStyle);
+
+  auto& number = PoolManager::Instance().Spawn<FloatingNumber>(key, position);
+  number.Show(text, serial);
+  slot = number.node;
 }
 
 }  // namespace velkaro

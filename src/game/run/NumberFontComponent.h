@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <map>
+
 #include "base/BigNumber.h"
 #include "engine/scene/Node.h"
 
@@ -15,9 +18,17 @@ class NumberFontComponent final : public Component {
   void ShowDiaText(int amount, Vec2 position);
 
  private:
+  /// More than this at once cannot be read, so the oldest makes room.
+  static constexpr int kMostOfAStyle = 10;
+
+  struct Stream {
+    int count = 0;
+    std::array<Ref<Node>, kMostOfAStyle> latest;
+  };
+
   void ShowNumber(std::string_view key, Vec2 position, std::string_view text);
 
-  int shownCount = 0;
+  std::map<std::string_view, Stream> streams;
   bool hasPlanetWeaponStyle = false;
 };
 

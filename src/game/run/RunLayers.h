@@ -31,7 +31,6 @@ inline constexpr int kWall = -90;
 inline constexpr int kScenery = -80;
 inline constexpr int kGround = -70;
 inline constexpr int kGroundDetail = -65;
-inline constexpr int kGroundLabel = -60;
 inline constexpr int kRubble = -55;
 inline constexpr int kWarning = -50;
 inline constexpr int kEnemy = -40;
@@ -49,6 +48,7 @@ inline constexpr int kWorker = 20;
 inline constexpr int kEffect = 30;
 inline constexpr int kEffectPicture = 35;
 inline constexpr int kCoin = 40;
+inline constexpr int kGroundLabel = 45;
 inline constexpr int kBubble = 50;
 inline constexpr int kNumber = 60;
 

@@ -50,8 +50,11 @@ void BuildGround(Node& root) {
   spr.SetSize({size.x, Px(69)});
   auto& pattern = look.AddChild("Pattern").Add<SpriteRenderer>(Sprite{}, order::kGround);
   auto& cracks = look.AddChild("Cracks").Add<SpriteRenderer>(Sprite{}, order::kGroundDetail);
-  auto& label = look.AddChild("Hp").Add<Label>("", TextStyle{.size = 36});
+  pattern.color = kWhite.WithAlpha(0.7f);
+
+  auto& label = look.AddChild("Hp", Px(0, -6)).Add<Label>("", TextStyle{.size = 34});
   label.order = order::kGroundLabel;
+  AddSprite(label.node, "Run/Row_Plate", order::kGroundLabel - 1).SetSize(Px(128, 44));
   label.node.SetActive(false);
   root.Add<Ground>(Ground::Parts{look, spr, pattern, cracks, label});
 }

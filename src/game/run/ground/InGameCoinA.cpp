@@ -16,12 +16,16 @@ void BuildCoin(Node& root) {
   root.Add<InGameCoinA>();
   root.Add<Body>(BodyDef{.gravityScale = 4});
 
-  Node& face = root.AddChild("Face");
+  Node& fan = root.AddChild("Fan");
+  Node& face = fan.AddChild("Face");
   face.Add<SpriteRenderer>(AtlasManager::Instance().GetItemSprite(E_ItemType::Coin_A), order::kCoin)
-      .SetSize(Vec2::All(0.95f));
+      .SetSize(Vec2::All(1.1f));
   constexpr float kSeconds = kFlightSeconds + kFadeSeconds;
   Effect(root, kSeconds)
-      .clip.Squash(face, {{0, {1, 1}}, {0.12f, {0.25f, 1}}, {0.26f, {1, 1}}, {0.4f, {0.25f, 1}}, {0.54f, {1, 1}}})
+      .clip.Squash(face, {{0, {1, 1}}, {0.16f, {0.45f, 1}}, {0.32f, {1, 1}}, {0.48f, {0.45f, 1}}, {kSeconds, {1, 1}}})
+      // The picture flies higher and wider than the toss, or the four would stay in a clump among the rubble.
+      .Value({{0, 0}, {kSeconds, 1, Ease::OutQuad}},
+             [&root, &fan](float progress) { fan.SetLocalPosition({root.X() * 1.6f, progress * 2.6f}); })
       .Fade(face, {{kFlightSeconds, 1}, {kSeconds, 0}});
 }
 

@@ -14,7 +14,7 @@ const Template kAdWorkerAdder{"PopupAdWorkerAdder", AdWorkerAdderPopup::Build};
 void AdWorkerAdderPopup::Build(Node& root) {
   auto& popup = root.Add<AdWorkerAdderPopup>();
   const auto miner = [](float size, float period) {
-    return theme::Bob(ui::Image("Hud/Miner_Cheer").Size(size), 8, period);
+    return theme::Bob(ui::Image("UI/Hud/Miner_Cheer").Size(size), 8, period);
   };
   const ui::Element crew = ui::Stack(theme::Rays(theme::kGold, 380).Anchor(anchor::kCenter),
                                      miner(170, 0.9f).At(-160, -20), miner(170, 1.1f).At(160, -20), miner(230, 1));

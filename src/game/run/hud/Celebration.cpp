@@ -7,7 +7,7 @@
 namespace velkaro {
 
 ui::Element Confetti() {
-  const ParticleDef scraps{.sprites = {Art("Hud/Confetti"), Art("UI/Sparkle")},
+  const ParticleDef scraps{.sprites = {Art("UI/Hud/Confetti"), Art("UI/Sparkle")},
                            .colors = {theme::kGold, theme::kGreen, theme::kBlue, theme::kRed, kWhite},
                            .burst = 48,
                            .life = {1.1f, 1.9f},

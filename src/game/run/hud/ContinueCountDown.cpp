@@ -8,7 +8,7 @@
 namespace velkaro {
 
 ui::Element ContinueCountDown::Describe(ContinueCountDown& countDown) {
-  const ui::Element dial = ui::Stack(ui::Image("Hud/Dial"), ui::Image("Hud/Dial_Ring").Name("Ring"),
+  const ui::Element dial = ui::Stack(ui::Image("UI/Hud/Dial"), ui::Image("UI/Hud/Dial_Ring").Name("Ring"),
                                      theme::Text(std::to_string(kSeconds), theme::Style::Huge).FontSize(110));
   return ui::Element(dial).Do([&countDown](Node& root) {
     SpriteStyle& ring = root.Find("Ring")->Get<Image>().style;

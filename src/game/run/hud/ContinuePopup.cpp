@@ -15,9 +15,9 @@ const Template kContinue{"PopupContinue", ContinuePopup::Build};
 
 void ContinuePopup::Build(Node& root) {
   auto& popup = root.Add<ContinuePopup>();
-  const auto heart = [](int) { return theme::Pulse(ui::Image("Hud/Heart"), 0.1f, 0.9f); };
+  const auto heart = [](int) { return theme::Pulse(ui::Image("UI/Hud/Heart"), 0.1f, 0.9f); };
   const ui::Element scene =
-      ui::Row({.gap = 12}, theme::Sway(ui::Image("Hud/Miner_Dizzy"), 4, 1.8f),
+      ui::Row({.gap = 12}, theme::Sway(ui::Image("UI/Hud/Miner_Dizzy"), 4, 1.8f),
               ui::Widget<ContinueCountDown>(&ContinueCountDown::Describe).Bind(popup.continueCountDown));
   theme::Dialog(
       root, Term("Popup/PopupContinue_Title"),

@@ -16,14 +16,15 @@ constexpr Vec2 kAboveBoard{0, 5};
 }  // namespace
 
 ui::Element InGame_ExpInfo::Describe(InGame_ExpInfo& info) {
-  const ui::Element bar = theme::Bar(theme::Hue::Blue)
-                              .Size(220, 40)
-                              .Add(theme::Text(theme::Style::Small).Bind(info.expText))
-                              .Bind(info.expProgress);
-  const ui::Element level = theme::Badge("", theme::Hue::Blue).FontSize(30).MinSize(96, 54).Bind(info.lvText);
-  return ui::Stack(ui::Element(bar).Margin({84, 0, 0, 0}), ui::Element(level).Anchor(anchor::kLeft))
+  // Slim and open, since gears fly at this height.
+  const ui::Element words =
+      ui::Row({}, theme::Text(theme::Style::Small).Tint(theme::kBlue).Bind(info.lvText), ui::Spacer(),
+              theme::Text(theme::Style::Small).FontSize(22).Bind(info.expText));
+  const ui::Element bar = theme::Bar(theme::Hue::Blue).Size(190, 22).Bind(info.expProgress);
+  return ui::Column({.gap = -3}, ui::Element(words).Width(170).Margin({14, 0, 0, 0}), bar)
+      .Add(theme::Icon("Star", 36).Anchor(anchor::kBottomLeft, anchor::kCenter).At(0, 12))
       .Name("ExpInfo")
-      .Anchor(anchor::kCenter, {0.5f, 0.25f});
+      .Anchor(anchor::kCenter, {0.5f, 0.85f});
 }
 
 void InGame_ExpInfo::UpdateInfo() {

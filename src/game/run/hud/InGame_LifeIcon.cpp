@@ -17,7 +17,7 @@ ui::Element InGame_LifeIcon::Describe(InGame_LifeIcon& icon) {
                              .drag = 4,
                              .size = {0.4f, 0.7f},
                              .endSize = 0.2f};
-  return ui::Stack(ui::Image("Hud/Heart_Socket"), ui::Image("Hud/Heart").Bind(icon.lifeIcon),
+  return ui::Stack(ui::Image("UI/Hud/Heart_Socket"), ui::Image("UI/Hud/Heart").Bind(icon.lifeIcon),
                    ui::Element().Hidden().With<ParticleEmitter>(sparkles).Bind(icon.popEffect));
 }
 

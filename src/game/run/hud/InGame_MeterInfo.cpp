@@ -16,22 +16,24 @@ constexpr float kBarLength = 360;
 }  // namespace
 
 ui::Element InGame_MeterInfo::Describe(InGame_MeterInfo& meter) {
-  const auto mark = [](std::string_view art) { return ui::Image(art).Anchor(anchor::kTop, anchor::kCenter); };
-  const ui::Element skull = mark("Hud/Skull").Size(44).Hidden();
-  // A slider fills upward, so this one hangs on its head.
-  const ui::Element bar = ui::Widget<Slider>([](Slider& slider) {
-    slider.vertical = true;
-    return ui::Stack(ui::Image("Hud/Meter_Fill").Fill().MinSize(0, 12).Bind(slider.fill),
-                     ui::Image("Hud/Meter_Rig").Anchor(anchor::kCenter).Rotate(180).Bind(slider.handle));
-  });
+  // The marks travel down a shaft, which is laid on its side and enlarged to lie along the bar.
+  constexpr float kShaftScale = 1.1f;
+  const ui::Element skull = ui::Image("UI/Hud/Skull").Size(44).Rotate(-90).Anchor(anchor::kTop, anchor::kCenter).Hidden();
   const ui::Element shaft =
-      ui::Stack(ui::Image("Hud/Meter_Trough").Fill(-6), mark("Hud/Flag").At(6, -kBarLength - 8),
-                ui::Element(skull).Bind(meter.bossObj), ui::Element(bar).Fill().Rotate(180).Bind(meter.leftMeterSlider),
-                ui::Element(skull).Bind(meter.bossForDungeonRt));
-  return ui::Stack(ui::Element(shaft).Size(12, kBarLength).Anchor(anchor::kLeft, anchor::kTopLeft).At(26, 70),
-                   theme::Text(theme::Style::Title).Anchor(anchor::kTop).At(0, -96).Bind(meter.depthText))
-      .Name("MeterInfo")
-      .Fill();
+      ui::Stack(ui::Element(skull).Bind(meter.bossObj), ui::Element(skull).Bind(meter.bossForDungeonRt))
+          .Size(0, kBarLength)
+          .Rotate(90)
+          .Scale(kShaftScale);
+  const ui::Element bar = ui::Widget<Slider>([shaft](Slider& slider) {
+    const ui::Element track = ui::Stack(
+        ui::Image("UI/Bar_Green").Fill().MinSize(20, 0).Bind(slider.fill), ui::Element(shaft).Anchor(anchor::kCenter),
+        ui::Image("UI/Hud/Flag").Anchor(anchor::kRight, anchor::kCenter).At(16, 2),
+        ui::Image("UI/Hud/Meter_Rig").Anchor(anchor::kCenter).Bind(slider.handle));
+    return ui::Image("UI/Bar_Trough").Size(kBarLength * kShaftScale + 10, 28).Add(ui::Element(track).Fill(5));
+  });
+  return ui::Row({.gap = 20}, ui::Stack(theme::Text(theme::Style::Heading).Bind(meter.depthText)).Width(124),
+                 ui::Element(bar).Bind(meter.leftMeterSlider))
+      .Name("MeterInfo");
 }
 
 void InGame_MeterInfo::Init() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/run/GameManager.h"
 #include "game/run/board/Board.h"
+#include "game/shell/tutorial/TutorialCaption.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -23,27 +24,24 @@ ui::Element Gauge(theme::Hue hue) {
 ui::Element InGame_StopButton::Describe(InGame_StopButton& button, E_StopButtonType type) {
   button.stopButtonType = type;
   const bool isJump = type == E_StopButtonType::Jump;
-  const ui::Element notch = ui::Solid(theme::kInk).Size(5, 24);
+  const ui::Element notch = ui::Solid(theme::kInk).Size(5, 22);
   const ui::Element charges = ui::Image("UI/Bar_Trough")
-                                  .Size(150, 30)
+                                  .Size(140, 28)
                                   .Add(Gauge(theme::Hue::Violet).Bind(button.stopChargeProgress))
                                   .Add(Gauge(theme::Hue::Gold).Bind(button.stopProgress))
-                                  .Add(ui::Row({.gap = 42}, notch, notch));
+                                  .Add(ui::Row({.gap = 38}, notch, notch));
   const ui::Element face =
-      ui::Column({.gap = 0}, ui::Image(isJump ? "Hud/Arrow_Up" : "Hud/Arrow_Down"),
-                 theme::Text(Term(isJump ? "Hud/Jump" : "Hud/Down")).FontSize(34).Height(40), charges);
-  const auto gear = [&](Vec2 corner, float size) {
-    return ui::Image("Hud/Cog")
-        .Size(size)
-        .Anchor(corner, anchor::kCenter)
-        .At(corner.x == 0 ? 22 : -20, -8)
-        .Bind(button.gears);
+      ui::Column({.gap = 0}, ui::Image(isJump ? "UI/Hud/Arrow_Up" : "UI/Hud/Arrow_Down").Size(62, 54),
+                 theme::Text(Term(isJump ? "Hud/Jump" : "Hud/Down")).FontSize(32).Height(36), charges);
+  const auto gear = [&](Vec2 corner) {
+    return ui::Image("UI/Hud/Cog").Size(34).Anchor(corner, anchor::kCenter).At(corner.x == 0 ? 32 : -32, -42).Bind(button.gears);
   };
   return theme::Button(isJump ? "Btn_Jump" : "Btn_Down", face, isJump ? theme::Hue::Green : theme::Hue::Red)
       .MinSize(0, 0)
-      .Size(Width(), 168)
-      .Add(gear(anchor::kTopLeft, 68))
-      .Add(gear(anchor::kTopRight, 52))
+      .Size(Width(), 152)
+      .Add(gear(anchor::kTopLeft))
+      .Add(gear(anchor::kTopRight))
+      .With<TutorialCaption>(Term(isJump ? "Hud/Jump_Hint" : "Hud/Down_Hint"))
       .Do(theme::AllowRapidTaps)
       .Do(theme::TapSound(""))
       .OnTap(button, &InGame_StopButton::OnClickStop)
@@ -53,9 +51,8 @@ ui::Element InGame_StopButton::Describe(InGame_StopButton& button, E_StopButtonT
 void InGame_StopButton::Awake() {
   stopProgress->SetValue(1);
   for (float degrees = 360; const auto& gear : gears) {
-    gear->SetAsFirstSibling();
     gearAnims.push_back(tween::RotateBy(*gear, degrees, 4).Eased(Ease::Linear).Loops(kForever));
-    degrees *= -2;
+    degrees = -degrees;
   }
 }
 

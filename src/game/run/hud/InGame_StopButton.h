@@ -18,7 +18,7 @@ VELKARO_ENUM(E_StopButtonType, None = 0, Jump, Down);
 class InGame_StopButton final : public Component {
  public:
   static ui::Element Describe(InGame_StopButton& button, E_StopButtonType type);
-  static constexpr float Width() { return 192; }
+  static constexpr float Width() { return 176; }
 
   Task<> OnClickStop();
   void UpdateProgress();

@@ -9,15 +9,15 @@ namespace velkaro {
 
 ui::Element InGame_UpgradeGearToast::Describe(InGame_UpgradeGearToast& toast) {
   const ui::Element icon =
-      ui::Image().Size(92).Anchor(anchor::kLeft, anchor::kCenter).At(26, 4).With<DynamicImage>().Bind(toast.gearIcon);
+      ui::Image().Size(84).Anchor(anchor::kLeft, anchor::kCenter).At(26, 4).With<DynamicImage>().Bind(toast.gearIcon);
   const ui::Element pill =
-      theme::Pill(theme::Text().FontSize(32).Bind(toast.gearName)).Height(64).Padding({86, 0, 28, 0}).Add(icon);
+      theme::Panel(theme::Text().Bind(toast.gearName)).Height(68).Padding({80, 0, 28, 6}).Add(icon);
   return ui::Stack(pill).Name("GearToast").Hidden().Do([](Node& root) {
     Node& body = *root.Children().front();
     root.Add<Animator>()
         .AddClip("Show", 1.5f)
         .Scale(body, {{0, 0.4f}, {0.25f, 1, Ease::OutBack}})
-        .MoveY(body, {{1.2f, 0}, {1.5f, 50, Ease::InQuad}})
+        .MoveY(body, {{1.2f, 0}, {1.5f, 20, Ease::InQuad}})
         .Fade(body, {{0, 0}, {0.1f, 1}, {1.2f, 1}, {1.5f, 0}})
         .DeactivateAtEnd(root)
         .AsDefault();

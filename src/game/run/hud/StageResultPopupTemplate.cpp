@@ -33,7 +33,7 @@ Element StageResultPopup::DescribeRewards() {
                             .Width(kAuto)
                             .Margin({0, 0, 14, 8})
                             .Add(theme::Text(Style::Small).Bind(depthText))
-                            .Add(ui::Image("Hud/Flag").Size(64).Anchor(anchor::kRight, anchor::kCenter).At(2, 12));
+                            .Add(ui::Image("UI/Hud/Flag").Size(64).Anchor(anchor::kRight, anchor::kCenter).At(2, 12));
   const Element lines = ui::Column(
       {.gap = 10, .align = Align::Stretch}, RewardLine(theme::ItemIcon(E_ItemType::Coin_A, 72), earnCoinText),
       RewardLine(theme::ItemIcon(E_ItemType::Coin_B, 72), earnPlanetCoinText).Bind(earnPlanetCoinObj),
@@ -66,8 +66,8 @@ Element StageResultPopup::DescribeAdOffer() {
 void StageResultPopup::Build(Node& root) {
   auto& popup = root.Add<StageResultPopup>();
   const Element cheering = ui::Stack(theme::Rays(theme::kGold, 680).Anchor(anchor::kCenter), Confetti(),
-                                     theme::Bob(ui::Image("Hud/Miner_Cheer"), 10, 0.8f));
-  const Element dizzy = theme::Sway(ui::Image("Hud/Miner_Dizzy"), 4, 1.8f);
+                                     theme::Bob(ui::Image("UI/Hud/Miner_Cheer"), 10, 0.8f));
+  const Element dizzy = theme::Sway(ui::Image("UI/Hud/Miner_Dizzy"), 4, 1.8f);
   theme::Overlay(root, ui::Column({.gap = 22}, Crest(cheering, "Hud/Stage_Clear", Hue::Gold).Bind(popup.clearObj),
                                   Crest(dizzy, "Hud/Stage_Failed", Hue::Red).Bind(popup.failObj),
                                   popup.DescribeRewards(), popup.DescribeAdOffer().Bind(popup.adArea),

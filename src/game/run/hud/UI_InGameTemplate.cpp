@@ -23,8 +23,18 @@ using theme::Style;
 using ui::Element;
 
 constexpr float kEdge = 18;
+constexpr float kSecondLineY = -124;
 /// Announcements stand this far below the middle, where they hide neither the board nor the buttons.
 constexpr float kAnnouncementY = -70;
+
+/// Gives way to the left when a boss moves its buttons apart, so that the rightmost stays in the corner.
+class CornerHolder final : public Component {
+  void LateUpdate() override {
+    float rightmost = 0;
+    for (const auto& button : node.Children()) rightmost = std::max(rightmost, button->LocalPosition().x);
+    node.SetLocalX(-rightmost);
+  }
+};
 
 template <class T>
 Element Part(Ref<T>& field) {
@@ -37,7 +47,7 @@ Element Effect(Element element, float seconds, std::function<void(Clip&, Node&)>
       [=](Node& node) { animate(node.Add<Animator>().AddClip("Show", seconds).AsDefault(), node); });
 }
 
-Element Vignette(Color color) { return ui::Image("Hud/Vignette").Name("Vignette").Fill().Stretched().Tint(color); }
+Element Vignette(Color color) { return ui::Image("UI/Hud/Vignette").Name("Vignette").Fill().Stretched().Tint(color); }
 
 Element CoinCounter(E_ItemType type, Ref<Node>& icon, Ref<Label>& text) {
   return theme::Counter(theme::ItemIcon(type, 60).Bind(icon), "0").FontSize(32).Size(176, 52).Bind(text);
@@ -45,10 +55,10 @@ Element CoinCounter(E_ItemType type, Ref<Node>& icon, Ref<Label>& text) {
 
 Element BossBar(UI_InGame& hud) {
   const Element bar = theme::Bar(Hue::Red, 1)
-                          .Size(480, 44)
+                          .Size(440, 40)
                           .Bind(hud.bossHpBar)
                           .Add(theme::Text(Term("Hud/Boss"), Style::Small))
-                          .Add(ui::Image("Hud/Skull").Anchor(anchor::kLeft, anchor::kCenter).At(-4, 4));
+                          .Add(ui::Image("UI/Hud/Skull").Size(68).Anchor(anchor::kLeft, anchor::kCenter).At(-4, 4));
   return ui::Stack(bar).Name("BossHp").Hidden().Bind(hud.bossHpObj);
 }
 
@@ -56,7 +66,7 @@ Element TopArea(UI_InGame& hud) {
   const auto heart = [&](int) { return ui::Widget<InGame_LifeIcon>(&InGame_LifeIcon::Describe).Bind(hud.lifeIcons); };
   const Element score = ui::Row({.gap = 10}, theme::RankGradeIcon(84).Bind(hud.eventScoreIcon),
                                 theme::Text("0", Style::Title).Bind(hud.eventScoreText));
-  return ui::Stack(Part(hud.meterInfo),
+  return ui::Stack(Part(hud.meterInfo).Anchor(anchor::kTop, anchor::kCenter).At(-72, kSecondLineY),
                    ui::Row({}, ui::Repeat(Board::kMaxLives, heart))
                        .Anchor(anchor::kTopLeft)
                        .At(kEdge, -24)
@@ -76,7 +86,8 @@ Element TopArea(UI_InGame& hud) {
                        .At(-kEdge, -kEdge)
                        .OnTap(hud, &UI_InGame::OnClickExit)
                        .Bind(hud.closeButton),
-                   BossBar(hud).Anchor(anchor::kTop).At(14, -112),
+                   Part(hud.speedButton).Anchor(anchor::kTopRight).At(-kEdge, -104),
+  BossBar(hud).Anchor(anchor::kTop).At(0, -160), Part(hud.upgradeGearToast).Anchor(anchor::kTop).At(0, -152),
                    Element(score).Name("EventScore").Anchor(anchor::kTop).At(0, -92).Hidden().Bind(hud.eventScoreObj))
       .Name("TopArea")
       .Fill();
@@ -88,8 +99,8 @@ Element FreezeButton(UI_InGame& hud) {
                             .Bind(hud.freezeMeltProgress)
                             .Add(theme::Text(Style::Small).Bind(hud.freezeMeltLeftText));
   const Element face = ui::Stack(
-      ui::Image("Hud/Freeze_Ice").Bind(hud.freezeIceFrame),
-      ui::Image("Hud/Freeze_Tentacle").Bind(hud.freezeTentacleFrame),
+      ui::Image("UI/Hud/Freeze_Ice").Bind(hud.freezeIceFrame),
+      ui::Image("UI/Hud/Freeze_Tentacle").Bind(hud.freezeTentacleFrame),
       ui::Column({.gap = 4}, theme::Pulse(theme::Text(Term("Hud/Freeze_Tap"), Style::Title), 0.12f, 0.35f), count)
           .At(0, -14));
   return theme::Tappable("Btn_Freeze", face)
@@ -104,14 +115,13 @@ Element BottomArea(UI_InGame& hud) {
     return ui::Widget<InGame_StopButton>([type](auto& button) { return InGame_StopButton::Describe(button, type); })
         .Anchor(anchor::kBottom);
   };
-  // A holder lifts them off the edge, so that their own position stays free for the bosses to move.
   const Element stopButtons = ui::Stack(stopButton(E_StopButtonType::Down).Hidden().Bind(hud.downButton),
-                                        stopButton(E_StopButtonType::Jump).Bind(hud.stopButton));
-  return ui::Stack(Element(stopButtons).Anchor(anchor::kBottom).At(0, 28),
-                   Part(hud.feverTimeButton).Anchor(anchor::kBottomLeft).At(kEdge - 4, 28),
-                   Part(hud.speedButton).Anchor(anchor::kBottomRight).At(-kEdge, 28),
-                   Part(hud.upgradeGearToast).Anchor(anchor::kBottom).At(0, 270),
-                   FreezeButton(hud).Anchor(anchor::kBottom).At(0, 4))
+                                        stopButton(E_StopButtonType::Jump).Bind(hud.stopButton))
+                                  .With<CornerHolder>();
+  // The corners leave the middle free, where the guns dig.
+  return ui::Stack(ui::Stack(stopButtons).Anchor(anchor::kBottomRight).At(-kEdge - InGame_StopButton::Width() / 2, kEdge),
+                   Part(hud.feverTimeButton).Anchor(anchor::kBottomLeft).At(kEdge, kEdge),
+                   FreezeButton(hud).Anchor(anchor::kBottomRight).At(8, -8))
       .Name("BottomArea")
       .Fill()
       .Bind(hud.bottomAreaRt);
@@ -124,19 +134,19 @@ Element HitEffect() {
 }
 
 Element BossWarning() {
-  // Bosses make their entrance below the board.
-  constexpr float kAboveBoard = 350;
-  const auto tape = [](Vec2 edge) { return ui::Image("Hud/Hazard").Tiled().Height(36).Anchor(edge).FillWidth(); };
-  const Element words = ui::Row({.gap = 18}, theme::Icon("Warning", 84),
-                                theme::Text(Term("Hud/Warning"), Style::Huge).FontSize(88), theme::Icon("Warning", 84));
+  const auto tape = [](Vec2 edge) { return ui::Image("UI/Hud/Hazard").Tiled().Height(24).Anchor(edge).FillWidth(); };
+  const Element words = ui::Row({.gap = 18}, theme::Icon("Warning", 64),
+                                theme::Text(Term("Hud/Warning"), Style::Huge).FontSize(68), theme::Icon("Warning", 64));
   const Element band = ui::Solid(Color::Hex(0xb81f45, 0.85f))
                            .Name("Band")
-                           .Height(210)
+                           .Height(132)
                            .Add(tape(anchor::kTop))
                            .Add(tape(anchor::kBottom))
                            .Add(theme::Pulse(words, 0.06f, 0.5f));
+  // Over the deck, since bosses enter both from above it and from below.
+  constexpr float kOverDeck = 120;
   const Element warning = ui::Stack(Vignette(Color::Hex(0xff2547)),
-                                    Element(band).Anchor(anchor::kCenter).FillWidth().At(0, kAboveBoard));
+                                    Element(band).Anchor(anchor::kCenter).FillWidth().At(0, kOverDeck));
   return Effect(Element(warning).Fill(), 2.4f, [](Clip& clip, Node& effect) {
     clip.Fade(*effect.Find("Vignette"),
               {{0, 0}, {0.3f, 1}, {0.8f, 0.2f}, {1.1f, 1}, {1.6f, 0.2f}, {1.9f, 1}, {2.4f, 0}})
@@ -146,7 +156,7 @@ Element BossWarning() {
 }
 
 Element FeverBanner() {
-  const Element flame = theme::Sway(ui::Image("Hud/Flame").Size(96), 8, 0.4f);
+  const Element flame = theme::Sway(ui::Image("UI/Hud/Flame").Size(96), 8, 0.4f);
   const Element words = ui::Row(
       {.gap = 8}, flame, theme::Text(Term("Hud/Fever_Time"), Style::Huge).FontSize(74).Tint(theme::kGold), flame);
   const Element banner = ui::Stack(theme::Rays(theme::kOrange, 640), words).Name("Banner");

@@ -1,5 +1,6 @@
 #include "game/run/weapons/MachineGun.h"
 
+#include "game/model/GameRoot.h"
 #include "game/run/RunParts.h"
 #include "game/run/weapons/ProjectileRoot.h"
 #include "game/shell/sound/SoundManager.h"
@@ -7,15 +8,25 @@
 namespace velkaro {
 namespace {
 
+/// A planet weapon takes the guns' place under the deck, so they hang below it.
+Node& AddMount(Node& gun) {
+  Node& mount = gun.AddChild("Mount");
+  if (GameRoot::UDS().GetEquipedPlanetWeapon() == E_GearType::None) return mount;
+  mount.SetLocalY(Px(-72));
+  AddPart(mount, "Run/Gun_Strut", order::kGear);
+  return mount;
+}
+
 /// `look` is the suffix of its pictures.
 Template::Builder GunTemplate(std::string look) {
   return [look](Node& root) {
     root.Add<MachineGun>();
-    Node& flash = AddHiddenPart(root, "Run/Muzzle_Flash", order::kGear, Px(0, -68));
+    Node& mount = AddMount(root);
+    Node& flash = AddHiddenPart(mount, "Run/Muzzle_Flash", order::kGear, Px(0, -68));
     // On a clip of its own, which a pause of the gun does not freeze.
     Effect(flash, 0.07f).clip.Scale(flash, {{0, 1.15f}, {0.07f, 0.7f}});
-    Node& barrel = AddPart(root, "Run/Gun_Barrel" + look, order::kGear);
-    Node& body = AddPart(root, "Run/Gun_Body" + look, order::kGear);
+    Node& barrel = AddPart(mount, "Run/Gun_Barrel" + look, order::kGear);
+    Node& body = AddPart(mount, "Run/Gun_Body" + look, order::kGear);
 
     Animator& animator = root.Add<Animator>();
     animator.AddClip("Stop", 1);

@@ -1,8 +1,10 @@
 #include "game/shell/tutorial/TutorialHelper.h"
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Spotlight.h"
+#include "game/shell/tutorial/TutorialCaption.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -11,6 +13,9 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSharpEdge = 0.012f;
 constexpr Vec2 kPointerOffset{0, 32};
+constexpr Vec2 kCaptionOffset{0, 190};
+constexpr float kCaptionWidth = 350;
+constexpr float kCaptionMargin = 14;
 
 }  // namespace
 
@@ -18,6 +23,13 @@ void TutorialHelper::Show(Node& target, std::function<void(bool)> onFinish) {
   tutorialTarget = tutorialFade->target = target;
   tutorialFinishCallback = std::move(onFinish);
   target.SetActive(true);
+  if (const auto* caption = target.FindInChildren<TutorialCaption>()) {
+    captionObj->FindInChildren<Label>()->SetText(caption->text);
+    captionObj->SetActive(true);
+    // The player should still see what the caption is about.
+    tutorialFade->color.a = 0.5f;
+    tween::Scale(*captionObj, 1, kFadeSeconds).From(0.0f).Eased(Ease::OutBack).Unscaled();
+  }
 
   heldButton = target.GetOrAdd<Button>();
   heldButton->SetInteractable(false);
@@ -35,6 +47,10 @@ void TutorialHelper::FinalUpdate() {
   if (!tutorialTarget) return Finish(false);
   // Every frame, since the target may still be sliding into place.
   pointerObj->SetPosition(CenterOf(*tutorialTarget) + kPointerOffset);
+
+  const Vec2 above = CenterOf(*tutorialTarget) + kCaptionOffset;
+  const float reach = std::max(0.0f, (Screen::CanvasSize().x - kCaptionWidth) / 2 - kCaptionMargin);
+  captionObj->SetPosition({std::clamp(above.x, -reach, reach), above.y});
 }
 
 void TutorialHelper::Finish(bool tapped) {
@@ -55,6 +71,11 @@ void BuildTutorialHelper(Node& root) {
                .Anchor(anchor::kCenter, anchor::kBottom)
                .Hidden()
                .Bind(helper.pointerObj))
+      .Add(theme::Card(theme::Text(theme::Style::CardBody))
+               .Width(kCaptionWidth)
+               .Anchor(anchor::kCenter, anchor::kBottom)
+               .Hidden()
+               .Bind(helper.captionObj))
       .Into(root);
 }
 

@@ -15,6 +15,7 @@ class TutorialHelper final : public Component {
   Node* GetTarget() const { return tutorialTarget.Get(); }
 
   Ref<Node> pointerObj;
+  Ref<Node> captionObj;
   Ref<Spotlight> tutorialFade;
 
  private:
