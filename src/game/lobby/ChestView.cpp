@@ -27,8 +27,8 @@ void AddClips(Node& box, float size) {
 ui::Element ChestView::Describe(float size) {
   return ui::Widget<ChestView>([size](ChestView& view) {
     const auto box = ui::Stack(ui::Image("UI/Chest_Closed").Fill().Bind(view.normalBoxObj),
-                               ui::Image("Lobby/Chest_Special").Fill().Bind(view.specialBoxObj),
-                               ui::Image("Lobby/Chest_Legend").Fill().Bind(view.legendBoxObj))
+                               ui::Image("UI/Lobby/Chest_Special").Fill().Bind(view.specialBoxObj),
+                               ui::Image("UI/Lobby/Chest_Legend").Fill().Bind(view.legendBoxObj))
                          .Size(size)
                          .Anchor(anchor::kBottom)
                          .Do([size](Node& node) { AddClips(node, size); })

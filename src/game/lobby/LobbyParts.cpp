@@ -110,7 +110,7 @@ ui::Element SafePanel() {
 }
 
 ui::Element Glints(Vec2 area, float perSecond) {
-  return Particles({.sprites = {Art("Fx/Spark")},
+  return Particles({.sprites = {Art("UI/Sparkle")},
                     .colors = {kWhite, theme::kGold},
                     .rate = perSecond,
                     .prewarm = true,
@@ -147,7 +147,9 @@ ui::Element Miner(float planetRadius) {
   const auto figure =
       ui::Stack(Part("FrontFoot", "Run/Worker_Foot").At(-8, 3), Part("BackFoot", "Run/Worker_Foot").At(9, 3),
                 ui::Element(body).Name("Body").At(0, 9), ui::Element(sparks).Name("Sparks").At(-56, -4));
-  return ui::Stack(ui::Element(figure).Name("Figure").At(0, planetRadius).Do(AnimateFigure)).Name("Miner").Do(AnimatePatrol);
+  return ui::Stack(ui::Element(figure).Name("Figure").At(0, planetRadius).Do(AnimateFigure))
+      .Name("Miner")
+      .Do(AnimatePatrol);
 }
 
 Color Atmosphere(int stage) {

@@ -24,8 +24,8 @@ struct TabLook {
 constexpr std::array<TabLook, UI_Lobby::kTabMenus.size()> kTabLooks{{
     {"Contents/PlanetWeapon", "2-1"},
     {"Contents/Digger", "2-4"},
-    {"Lobby/Tab_Stage"},
-    {"Lobby/Tab_Slots"},
+    {"UI/Lobby/Tab_Stage"},
+    {"UI/Lobby/Tab_Slots"},
     {"Contents/Board"},
 }};
 
@@ -35,13 +35,14 @@ ui::Element TabButton(UI_Lobby& lobby, LobbyMenuOpenChecker& checker, TabLook lo
                                  theme::RedDot().Hidden().Bind(checker.redDot))
                            .Size(kTabIconSize)
                            .Bind(lobby.navTabIconGroups);
-    const auto face = ui::Stack(ui::Image("UI/Tab_Raised").Fill({6, -40, 6, -kNavSkirt}).Tint(kClear).Bind(tab.tabBg), icons,
-                                theme::Text(Term(fmt::format("HUD/Menu_{}", checker.menu)))
-                                    .FontSize(32)
-                                    .Anchor(anchor::kBottom)
-                                    .At(0, 8)
-                                    .Hidden()
-                                    .Bind(tab.tabText));
+    const auto face =
+        ui::Stack(ui::Image("UI/Tab_Raised").Fill({6, -40, 6, -kNavSkirt}).Tint(kClear).Bind(tab.tabBg), icons,
+                  theme::Text(Term(fmt::format("HUD/Menu_{}", checker.menu)))
+                      .FontSize(32)
+                      .Anchor(anchor::kBottom)
+                      .At(0, 8)
+                      .Hidden()
+                      .Bind(tab.tabText));
     return theme::Tappable(fmt::format("Btn_Tab_{}", checker.menu), face).Fill().Bind(checker.menuButton);
   });
 }
@@ -78,7 +79,7 @@ ui::Element NavBar(UI_Lobby& lobby) {
     group.useSprite = false;
     group.offBgColor = kClear;
     const ui::Elements tabs = ui::Repeat(kTabLooks.size(), [&](int index) { return NavTab(lobby, group, index); });
-    return ui::Stack(ui::Image("Lobby/Nav_Bar").Fill({0, 0, 0, -kNavSkirt}), ui::Row({}, tabs).Fill(),
+    return ui::Stack(ui::Image("UI/Lobby/Nav_Bar").Fill({0, 0, 0, -kNavSkirt}), ui::Row({}, tabs).Fill(),
                      ui::Blocker().Name("NavPreventTouch").Hidden().Bind(lobby.navPreventTouch))
         .Name("NavBar")
         .Anchor(anchor::kBottom)
@@ -96,7 +97,10 @@ void BuildLobbyScene(Node& root) {
                          .Bind(lobby.fragmentContainer);
   ui::Canvas()
       .Add(lobby::Sky())
-      .Add(lobby::SafePanel().Add(pages).Add(HUD_Top::Describe().Bind(lobby.topHUD)).Add(NavBar(lobby).Bind(lobby.navTab)))
+      .Add(lobby::SafePanel()
+               .Add(pages)
+               .Add(HUD_Top::Describe().Bind(lobby.topHUD))
+               .Add(NavBar(lobby).Bind(lobby.navTab)))
       .Into(canvas);
 }
 

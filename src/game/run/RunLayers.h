@@ -48,9 +48,9 @@ inline constexpr int kWorker = 20;
 inline constexpr int kEffect = 30;
 inline constexpr int kEffectPicture = 35;
 inline constexpr int kCoin = 40;
-inline constexpr int kGroundLabel = 45;
 inline constexpr int kBubble = 50;
 inline constexpr int kNumber = 60;
+inline constexpr int kGroundLabel = 70;
 
 }  // namespace order
 

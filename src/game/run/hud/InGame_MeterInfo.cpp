@@ -18,17 +18,20 @@ constexpr float kBarLength = 360;
 ui::Element InGame_MeterInfo::Describe(InGame_MeterInfo& meter) {
   // The marks travel down a shaft, which is laid on its side and enlarged to lie along the bar.
   constexpr float kShaftScale = 1.1f;
-  const ui::Element skull = ui::Image("UI/Hud/Skull").Size(44).Rotate(-90).Anchor(anchor::kTop, anchor::kCenter).Hidden();
+  const ui::Element skull =
+      ui::Image("UI/Hud/Skull").Size(44).Rotate(-90).Anchor(anchor::kTop, anchor::kCenter).Hidden();
   const ui::Element shaft =
       ui::Stack(ui::Element(skull).Bind(meter.bossObj), ui::Element(skull).Bind(meter.bossForDungeonRt))
           .Size(0, kBarLength)
           .Rotate(90)
           .Scale(kShaftScale);
-  const ui::Element bar = ui::Widget<Slider>([shaft](Slider& slider) {
-    const ui::Element track = ui::Stack(
-        ui::Image("UI/Bar_Green").Fill().MinSize(20, 0).Bind(slider.fill), ui::Element(shaft).Anchor(anchor::kCenter),
-        ui::Image("UI/Hud/Flag").Anchor(anchor::kRight, anchor::kCenter).At(16, 2),
-        ui::Image("UI/Hud/Meter_Rig").Anchor(anchor::kCenter).Bind(slider.handle));
+  const ui::Element bar = ui::Widget<Slider>([&meter, shaft](Slider& slider) {
+    const ui::Element track =
+        ui::Stack(ui::Image("UI/Bar_Green").Fill().MinSize(20, 0).Bind(slider.fill),
+                  theme::Text(theme::Style::Small).FontSize(22).Anchor(anchor::kRight).At(-10, 0).Bind(meter.goalText),
+                  ui::Element(shaft).Anchor(anchor::kCenter),
+                  ui::Image("UI/Hud/Flag").Anchor(anchor::kRight, anchor::kCenter).At(16, 2),
+                  ui::Image("UI/Hud/Meter_Rig").Anchor(anchor::kCenter).Bind(slider.handle));
     return ui::Image("UI/Bar_Trough").Size(kBarLength * kShaftScale + 10, 28).Add(ui::Element(track).Fill(5));
   });
   return ui::Row({.gap = 20}, ui::Stack(theme::Text(theme::Style::Heading).Bind(meter.depthText)).Width(124),
@@ -42,6 +45,7 @@ void InGame_MeterInfo::Init() {
   isInit = true;
   goalMeter = static_cast<float>(GetGoal(stage));
   startY = game.GetBoardY();
+  goalText->SetText(Term("Hud/Depth", GetGoal(stage)));
   if (RunMode() == E_GameMode::Stage) {
     bossObj->SetActive(stage.boss != 0);
     bossObj->SetLocalY(-kBarLength * Clamp01(static_cast<float>(stage.boss_spawn_point) / goalMeter));

@@ -17,8 +17,6 @@ class InGame_MeterInfo final : public Component {
   float GetLeftMeter() const;
   void HideBossMark() { bossObj->SetActive(false); }
 
-  Ref<Label> depthText;
-
  private:
   void FixedUpdate() override;
   void Update() override;
@@ -34,6 +32,8 @@ class InGame_MeterInfo final : public Component {
   float startY = 0;
   float goalMeter = 0;
   float elapsedTime = 0;
+  Ref<Label> depthText;
+  Ref<Label> goalText;
   int shownDepth = -1;
   bool isInit = false;
 };

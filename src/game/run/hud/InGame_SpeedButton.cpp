@@ -9,15 +9,15 @@
 namespace velkaro {
 
 ui::Element InGame_SpeedButton::Describe(InGame_SpeedButton& button) {
-  const ui::Element face =
-      ui::Image("UI/Button_Violet")
-          .Padding({0, 4, 0, 12})
-          .Bind(button.buttonImage)
-          .Add(ui::Column({.gap = -8}, theme::Icon("Fast", 36), theme::Text(theme::Style::Small).Bind(button.speedText)))
-          .Add(theme::Pulse(ui::Image("UI/Frame").Tint(theme::kGold), 0.05f, 0.5f)
-                   .Fill(-7)
-                   .Bind(button.enableEffectObj));
-  return theme::Tappable("Btn_Speed", face).Size(80).OnTap(button, &InGame_SpeedButton::OnClick);
+  const ui::Element face = ui::Image("UI/Button_Violet")
+                               .Padding({0, 4, 0, 12})
+                               .Bind(button.buttonImage)
+                               .Add(ui::Column({.gap = -8}, theme::Icon("Fast", 36),
+                                               theme::Text(theme::Style::Small).Bind(button.speedText)))
+                               .Add(theme::Pulse(ui::Image("UI/Frame").Tint(theme::kGold), 0.05f, 0.5f)
+                                        .Fill(-7)
+                                        .Bind(button.enableEffectObj));
+  return theme::Tappable("Btn_Speed", face).Size(76).OnTap(button, &InGame_SpeedButton::OnClick);
 }
 
 void InGame_SpeedButton::OnClick() {

@@ -128,11 +128,7 @@ void UI_InGame::UpdateScoreForEvent() {
   });
 }
 
-void UI_InGame::ShowBossHpBar(bool isShow) {
-  bossHpObj->SetActive(isShow);
-  // The two share a place.
-  meterInfo->depthText->node.SetActive(!isShow);
-}
+void UI_InGame::ShowBossHpBar(bool isShow) { bossHpObj->SetActive(isShow); }
 
 void UI_InGame::UpdateBossHpBar(float value) { bossHpBar->SetValue(value); }
 

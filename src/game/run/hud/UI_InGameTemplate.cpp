@@ -87,7 +87,8 @@ Element TopArea(UI_InGame& hud) {
                        .OnTap(hud, &UI_InGame::OnClickExit)
                        .Bind(hud.closeButton),
                    Part(hud.speedButton).Anchor(anchor::kTopRight).At(-kEdge, -104),
-  BossBar(hud).Anchor(anchor::kTop).At(0, -160), Part(hud.upgradeGearToast).Anchor(anchor::kTop).At(0, -152),
+                   BossBar(hud).Anchor(anchor::kTop).At(0, -160),
+                   Part(hud.upgradeGearToast).Anchor(anchor::kTop).At(0, -152),
                    Element(score).Name("EventScore").Anchor(anchor::kTop).At(0, -92).Hidden().Bind(hud.eventScoreObj))
       .Name("TopArea")
       .Fill();
@@ -119,9 +120,10 @@ Element BottomArea(UI_InGame& hud) {
                                         stopButton(E_StopButtonType::Jump).Bind(hud.stopButton))
                                   .With<CornerHolder>();
   // The corners leave the middle free, where the guns dig.
-  return ui::Stack(ui::Stack(stopButtons).Anchor(anchor::kBottomRight).At(-kEdge - InGame_StopButton::Width() / 2, kEdge),
-                   Part(hud.feverTimeButton).Anchor(anchor::kBottomLeft).At(kEdge, kEdge),
-                   FreezeButton(hud).Anchor(anchor::kBottomRight).At(8, -8))
+  return ui::Stack(
+             ui::Stack(stopButtons).Anchor(anchor::kBottomRight).At(-kEdge - InGame_StopButton::Width() / 2, kEdge),
+             Part(hud.feverTimeButton).Anchor(anchor::kBottomLeft).At(kEdge, kEdge),
+             FreezeButton(hud).Anchor(anchor::kBottomRight).At(8, -8))
       .Name("BottomArea")
       .Fill()
       .Bind(hud.bottomAreaRt);
@@ -145,8 +147,8 @@ Element BossWarning() {
                            .Add(theme::Pulse(words, 0.06f, 0.5f));
   // Over the deck, since bosses enter both from above it and from below.
   constexpr float kOverDeck = 120;
-  const Element warning = ui::Stack(Vignette(Color::Hex(0xff2547)),
-                                    Element(band).Anchor(anchor::kCenter).FillWidth().At(0, kOverDeck));
+  const Element warning =
+      ui::Stack(Vignette(Color::Hex(0xff2547)), Element(band).Anchor(anchor::kCenter).FillWidth().At(0, kOverDeck));
   return Effect(Element(warning).Fill(), 2.4f, [](Clip& clip, Node& effect) {
     clip.Fade(*effect.Find("Vignette"),
               {{0, 0}, {0.3f, 1}, {0.8f, 0.2f}, {1.1f, 1}, {1.6f, 0.2f}, {1.9f, 1}, {2.4f, 0}})
@@ -204,6 +206,11 @@ Element ResultBanner(UI_InGame& hud) {
       .Anchor(anchor::kCenter)
       .At(0, kAnnouncementY)
       .Hidden()
+      .Do([&hud](Node& banner) {
+        // The level bar no longer follows the board, and the buttons have nothing left to do.
+        Clip& clip = banner.Add<Animator>().AddClip("Show", 0.25f).AsDefault();
+        for (Node* spent : {&hud.expInfo->node, hud.bottomAreaRt.Get()}) clip.Fade(*spent, {{0, 1}, {0.25f, 0}});
+      })
       .Bind(hud.stageResultObj);
 }
 

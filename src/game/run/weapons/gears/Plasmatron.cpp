@@ -9,8 +9,8 @@ using enum E_SkillType;
 
 constexpr float kChargeSeconds = 0.25f;
 constexpr Vec2 kOrbOffset{0, -0.5f};
-/// The level bar and the depth cover the gear's own place, so it waits to one side and swoops in to attack.
-constexpr Vec2 kPerch{3.9f, 1.15f};
+/// The level bar covers the gear's own place, so it waits to one side and swoops in to attack.
+constexpr Vec2 kPerch{-4.4f, -0.6f};
 
 /// A claw that hovers over the board and lets plasma balls fall.
 class Plasmatron final : public GearRoot {
