@@ -17,6 +17,7 @@ constexpr float kBackKeySeconds = 0.75f;
 constexpr float kHeartBeatMinimumSeconds = 10;
 /// Lets the exit alert close before the application leaves the screen.
 constexpr int kQuitFrames = 8;
+constexpr std::string_view kUpdateFailed = "[EtcManager] Update 중 오류 발생";
 
 struct PushMessage {
   const char* title;
@@ -64,12 +65,14 @@ void ShowLoadNotice() {
 
 }  // namespace
 
-void EtcManager::Awake() { Input::Get().onBack.Add(*this, &EtcManager::OnBackKey); }
+void EtcManager::Awake() {
+  Input::Get().onBack.Add(*this, [this] { Attempt(kUpdateFailed, [&] { OnBackKey(); }); });
+}
 
 void EtcManager::Init() { lastSaveTime = Time::RealNow(); }
 
 void EtcManager::Update() {
-  Attempt("[EtcManager] Update 중 오류 발생", [&] {
+  Attempt(kUpdateFailed, [&] {
     logStageTime += Time::Delta();
     if (Time::RealNow() - lastSaveTime > AUTO_SAVE_INTERVAL) SaveGameDataAsync();
     ShowLoadNotice();

@@ -33,11 +33,18 @@ std::string FormatWithMagnitude(double coefficient, int magnitude) {
   return Text::Trimmed(coefficient, decimals) + MagnitudeName(magnitude);
 }
 
+std::string FormatSimple(BigNumber number) { return Text::Grouped(number.ToDouble()); }
+
+std::string FormatThousands(BigNumber number) {
+  return number < kShortenFrom ? FormatSimple(number) : FormatWithMagnitude(number.Coefficient(), 1);
+}
+
 }  // namespace
 
 std::string ToAlphabet(BigNumber number) {
   const int magnitude = number.Magnitude();
-  if (magnitude == 0 || (magnitude == 1 && number < kShortenFrom)) return Text::Grouped(number.ToDouble());
+  if (magnitude == 0) return FormatSimple(number);
+  if (magnitude == 1) return FormatThousands(number);
   return FormatWithMagnitude(number.Coefficient(), magnitude);
 }
 

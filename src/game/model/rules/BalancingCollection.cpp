@@ -8,7 +8,6 @@
 #include "game/model/rules/Balancing.h"
 #include "game/model/rules/ComponentExtensions.h"
 #include "game/model/rules/Constants.h"
-#include "game/model/rules/RunSeason.h"
 #include "game/model/tables/BoardModuleData.h"
 #include "game/model/tables/DiggerData.h"
 #include "game/model/tables/PlanetWeaponQuestData.h"
@@ -169,7 +168,7 @@ float GetPlanetWeaponQuestRewardValue(E_GearType type) {
 }
 
 float GetSpaceShipLevelValue(E_AdventureSkillType type) {
-  const AdventureRecord* adventure = AdventureSeason();
+  const AdventureRecord* adventure = GameRoot::UDS().GetAdventureRecord();
   const auto& levels = SpaceShipLevelData::SpaceShipLevelDataList;
   if (!adventure || levels.empty()) return 0;
   float sum = 0;

@@ -6,7 +6,6 @@
 #include "game/model/rules/ComponentExtensions.h"
 #include "game/model/rules/Conditions.h"
 #include "game/model/rules/Const.h"
-#include "game/model/rules/RunSeason.h"
 #include "game/model/tables/RewardData.h"
 
 namespace velkaro::Balancing {
@@ -23,7 +22,7 @@ constexpr float kQuickClearSeconds = 1.5f;
 
 /// How often the product was bought, if it last was before this season.
 int EarlierPurchaseCount(const StoreData& product) {
-  const EventOneTimeRecord* season = EventSeason();
+  const EventOneTimeRecord* season = GameRoot::UDS().GetOneTimeRecord();
   const PurchaseRecord* purchase = GameRoot::UDS().GetPurchaseRecord(product.index);
   return season && purchase && purchase->PurchaseTime < season->StartDate ? purchase->PurchaseCount : 0;
 }
@@ -38,8 +37,8 @@ int GetOneTimeEventTicketAmount(E_GameMode mode, float progress, bool skip) {
 
 float GetOneTimeBonusValue() {
   UserDataSystem& player = GameRoot::UDS();
-  const EventOneTimeRecord* season = EventSeason();
-  if (!season || player.GetStageWithChapter() < 2) return 0;
+  const EventOneTimeRecord* season = player.GetOneTimeRecord();
+  if (!season) return 0;
 
   const GameRecord& record = player.GetGameRecord(E_GameMode::Stage);
   const int start = Const::GetStagePoint(season->ChapterWhenStarted, season->StageWhenStarted, season->LevelWhenStarted);

@@ -5,7 +5,6 @@
 #include "game/model/rules/Balancing.h"
 #include "game/model/rules/ComponentExtensions.h"
 #include "game/model/rules/Const.h"
-#include "game/model/rules/RunSeason.h"
 
 namespace velkaro::Balancing {
 namespace {
@@ -33,14 +32,14 @@ Progress PlayerProgress() {
 }
 
 Progress EventProgress() {
-  const EventOneTimeRecord* season = EventSeason();
+  const EventOneTimeRecord* season = GameRoot::UDS().GetOneTimeRecord();
   if (!season) return {};
   return {season->ChapterWhenStarted, season->StageWhenStarted - 1, season->LevelWhenStarted - 1};
 }
 
 /// A stage and a level ahead of where the player stood.
 Progress AdventureProgress() {
-  const AdventureRecord* season = AdventureSeason();
+  const AdventureRecord* season = GameRoot::UDS().GetAdventureRecord();
   if (!season) return {};
   return {season->ChapterWhenStarted, season->StageWhenStarted, season->LevelWhenStarted};
 }
@@ -53,13 +52,13 @@ BigNumber Scaled(float baseHp, float growthPerStage, Progress progress) {
 }
 
 int EnteredPlanetLevel() {
-  AdventureRecord* season = AdventureSeason();
+  AdventureRecord* season = GameRoot::UDS().GetAdventureRecord();
   const AdventurePlanetRecord* planet = season ? season->GetAdventurePlanetRecord(season->currentEnterObjIdx) : nullptr;
   return planet ? planet->Level : 1;
 }
 
 int EnteredBossLevel() {
-  AdventureRecord* season = AdventureSeason();
+  AdventureRecord* season = GameRoot::UDS().GetAdventureRecord();
   const AdventureBossRecord* boss = season ? season->GetAdventureBossRecord(season->currentEnterObjIdx) : nullptr;
   return boss ? boss->Level : 1;
 }

@@ -7,7 +7,6 @@
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Balancing.h"
 #include "game/model/rules/Const.h"
-#include "game/model/rules/RunSeason.h"
 #include "game/model/tables/BoardModuleData.h"
 #include "game/model/tables/RewardData.h"
 
@@ -47,7 +46,7 @@ float GetEarningExp() {
   float bonus = SkillValue(E_SkillType::Worker_Exp_Up) + SkillValue(E_SkillType::Worker_Upgrade_A) +
                 GetPlanetWeaponQuestRewardValue(E_GearType::Worker);
   bonus = WithWorkerBonuses(bonus, Option::Worker_Exp_Up, E_BoardModulePartsType::Machine);
-  if (const AdventureRecord* adventure = Const::IsAdventureMode() ? AdventureSeason() : nullptr) {
+  if (const AdventureRecord* adventure = Const::IsAdventureMode() ? GameRoot::UDS().GetAdventureRecord() : nullptr) {
     for (int diggerIndex : adventure->SpaceShip.DiggerSlot) {
       if (diggerIndex == SpaceShipRecord::kNoDigger) continue;
       if (const DiggerRecord* digger = GameRoot::UDS().GetDigger(diggerIndex)) bonus += GetAdventureWorkerBonusValue(*digger);

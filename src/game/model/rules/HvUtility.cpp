@@ -7,7 +7,10 @@
 #include <numbers>
 #include <numeric>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/HitList.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 
@@ -29,6 +32,16 @@ std::string ShortenDigits(const std::string& digits, int shortenFrom) {
 
 }  // namespace
 
+Vec2 worldToUISpace(Vec2 worldPosition) { return Camera::Main().WorldToCanvas(worldPosition); }
+
+Vec2 worldToLocalUISpace(const Node& parent, Vec2 worldPosition) {
+  return parent.World().Inverse().Point(worldToUISpace(worldPosition));
+}
+
+bool IsPointerOverUIObject(Vec2 touchPosition) {
+  return HitList().TargetAt(Screen::WindowToCanvas(touchPosition)) != nullptr;
+}
+
 DateTime ConvertFromUnixTimestamp(double timestamp, bool local) {
   const DateTime utc = DateTime::UnixEpoch().AddSeconds(timestamp);
   return local ? Platform::Get().GetClock().ToLocal(utc) : utc;
@@ -46,6 +59,10 @@ std::string CalculateMoneyToString(double value) { return ShortenDigits(fmt::for
 
 void SetActiveCheck(Node* node, bool value) {
   if (node) node->SetActive(value);
+}
+
+void SetInterActiveCheck(Button* button, bool value) {
+  if (button) button->SetInteractable(value);
 }
 
 int PickGrade(int randomValue, int percent1, int percent2, int percent3) {

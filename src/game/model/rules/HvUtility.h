@@ -13,10 +13,18 @@
 
 namespace velkaro {
 
+class Button;
 class Node;
 
 /// General-purpose conversions and picks that know nothing of the game.
 namespace Halvorn::HvUtility {
+
+/// Where the main camera shows a point of the world, in canvas space.
+Vec2 worldToUISpace(Vec2 worldPosition);
+/// The same point as a local position under an interface node.
+Vec2 worldToLocalUISpace(const Node& parent, Vec2 worldPosition);
+/// Whether a press at that pixel of the window would land on the interface.
+bool IsPointerOverUIObject(Vec2 touchPosition);
 
 DateTime ConvertFromUnixTimestamp(double timestamp, bool local);
 /// Whole seconds, of a date in UTC.
@@ -29,8 +37,9 @@ std::int64_t GetUUID();
 std::string CalculateMoneyToString(std::int64_t value);
 std::string CalculateMoneyToString(double value);
 
-/// Does nothing when there is no node.
+/// These do nothing when there is no node or button.
 void SetActiveCheck(Node* node, bool value);
+void SetInterActiveCheck(Button* button, bool value);
 
 /// 1, 2 or 3, by the band of percentages that the value falls in; 1 beyond them.
 int PickGrade(int randomValue, int percent1, int percent2, int percent3);

@@ -72,6 +72,8 @@ TEST_F(TimeSystemTest, CountsDownOnceASecond) {
 TEST_F(TimeSystemTest, ReadsDatesInTheUsualForms) {
   EXPECT_EQ(TimeSystem::GetConvertUSTimeFromString("03/04/2026 17:30"), DateTime(2026, 3, 4, 17, 30));
   EXPECT_EQ(TimeSystem::GetConvertUSTimeFromString(" 2026-03-04 "), DateTime(2026, 3, 4));
+  EXPECT_EQ(TimeSystem::GetConvertUSTimeFromString("3/4/2026 5:30 pm"), DateTime(2026, 3, 4, 17, 30));
+  EXPECT_EQ(TimeSystem::GetConvertUSTimeFromString("Mar 4, 2026 12:05:09 AM"), DateTime(2026, 3, 4, 0, 5, 9));
   EXPECT_EQ(TimeSystem::GetConvertUSTimeFromString(""), DateTime::MinValue());
 }
 
