@@ -22,9 +22,14 @@ TEST(BigNumber, SplitsIntoCoefficientAndMagnitude) {
     double coefficient;
     int magnitude;
   };
-  for (const Case& c : {Case{BigNumber(), 0, 0}, {BigNumber(1000), 1, 1}, {BigNumber(-0.5), -500, -1},
-                        {BigNumber(999'999'999'999'999), 999.999999999999, 4}, {BigNumber(2500, 706), 2.5, 707},
-                        {BigNumber(1, 20), 1, 20}, {BigNumber(1, 30), 1, 30}, {BigNumber(1, 60), 1, 60}}) {
+  for (const Case& c : {Case{BigNumber(), 0, 0},
+                        {BigNumber(1000), 1, 1},
+                        {BigNumber(-0.5), -500, -1},
+                        {BigNumber(999'999'999'999'999), 999.999999999999, 4},
+                        {BigNumber(2500, 706), 2.5, 707},
+                        {BigNumber(1, 20), 1, 20},
+                        {BigNumber(1, 30), 1, 30},
+                        {BigNumber(1, 60), 1, 60}}) {
     EXPECT_DOUBLE_EQ(c.number.Coefficient(), c.coefficient);
     EXPECT_EQ(c.number.Magnitude(), c.magnitude);
   }

@@ -20,7 +20,8 @@ TEST(DateTime, StopsAtItsEnds) {
 }
 
 TEST(DateTime, ParsesStrictly) {
-  EXPECT_EQ(DateTime::Parse("Fri, 18 Dec 2026 08:23:10 GMT", DateTime::kHttpPattern), DateTime(2026, 12, 18, 8, 23, 10));
+  EXPECT_EQ(DateTime::Parse("Fri, 18 Dec 2026 08:23:10 GMT", DateTime::kHttpPattern),
+            DateTime(2026, 12, 18, 8, 23, 10));
   for (const char* text : {"", "Sat, 18 Dec 2026 08:23:10 GMT", "Fri, 18 Dec 2026 08:23:10 +0000",
                            "Fri, 18 Dez 2026 08:23:10 GMT", "Fri, 18 Dec 2026 24:00:00 GMT", "Fri, 18 Dec 2026"}) {
     EXPECT_FALSE(DateTime::Parse(text, DateTime::kHttpPattern)) << text;

@@ -7,12 +7,10 @@ namespace {
 
 TEST(Text, RoundsDecimalDigitsHalfAwayFromZero) {
   const std::pair<std::string, const char*> cases[] = {
-      {Text::Fixed(2.5, 0), "3"},           {Text::Fixed(-2.5, 0), "-3"},
-      {Text::Fixed(1.005, 2), "1.01"},      {Text::Fixed(0.35f, 1), "0.4"},
-      {Text::Fixed(-0.004, 2), "0.00"},     {Text::Fixed(0.005, 2), "0.01"},
-      {Text::Trimmed(999.96, 1), "1000"},   {Text::Trimmed(100.0, 0), "100"},
-      {Text::General(0.1f * 3), "0.3"},     {Text::Grouped(999.5), "1,000"},
-      {Text::Grouped(-123456), "-123,456"}, {Text::Padded(-7, 2), "-07"},
+      {Text::Fixed(2.5, 0), "3"},         {Text::Fixed(-2.5, 0), "-3"},         {Text::Fixed(1.005, 2), "1.01"},
+      {Text::Fixed(0.35f, 1), "0.4"},     {Text::Fixed(-0.004, 2), "0.00"},     {Text::Fixed(0.005, 2), "0.01"},
+      {Text::Trimmed(999.96, 1), "1000"}, {Text::Trimmed(100.0, 0), "100"},     {Text::General(0.1f * 3), "0.3"},
+      {Text::Grouped(999.5), "1,000"},    {Text::Grouped(-123456), "-123,456"}, {Text::Padded(-7, 2), "-07"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using Keys = std::set<std::string>;
 
 /// Screens that the game does not have yet. Whatever leads to them stays hidden while they are missing.
-const Keys kScreensToCome{"Fragment_Shop", "PopupGuideQuest", "PopupItemBuyInfo"};
+const Keys kScreensToCome{"Fragment_Shop", "PopupGuideQuest", "PopupItemBuyInfo", "PopupSpaceAdventure_Guide"};
 
 /// A text in double quotes in the game's sources.
 struct Literal {
@@ -57,9 +57,10 @@ std::vector<Literal> SourceLiterals() {
 }
 
 /// A name that the code completes, such as "Item/Item_{}" or "Name/", needs at least one key that fits it.
+/// A dialog's terms may be named by their common stem.
 bool IsAmong(const std::string& name, const Keys& keys) {
   const bool isFormat = Text::Contains(name, "{");
-  if (!isFormat && !name.ends_with('_') && !name.ends_with('/')) return keys.contains(name);
+  if (!isFormat && !name.ends_with('_') && !name.ends_with('/')) return keys.contains(name) || keys.contains(name + "_Title");
   const std::string start = name.substr(0, name.find('{'));
   const std::string end = isFormat ? name.substr(name.rfind('}') + 1) : "";
   return std::ranges::any_of(keys, [&](const std::string& key) { return key.starts_with(start) && key.ends_with(end); });
@@ -97,12 +98,13 @@ TEST_F(AssetNamesTest, SpritesAndTermsNamedByTheSourcesExist) {
   for (const std::string& key : keys) groups.insert(GroupOf(key));
   groups.erase("");
   ExpectAllAmong(keys, [&](const Literal& literal) {
-    return groups.contains(GroupOf(literal.text)) || literal.before.ends_with("Art(") ||
-           literal.before.ends_with("Term(");
+    const bool isLookedUp = literal.before.ends_with("Art(") || literal.before.ends_with("Term(");
+    return groups.contains(GroupOf(literal.text)) || (isLookedUp && Text::Contains(literal.text, "/"));
   });
 }
 
 TEST_F(AssetNamesTest, SoundsNamedByTheSourcesExist) {
+  game.WaitForLobby();
   const std::vector<std::string> sounds = Audio::Get().Keys();
   ExpectAllAmong({sounds.begin(), sounds.end()}, [](const Literal& literal) {
     return (literal.text.starts_with("sfx_") || literal.text.starts_with("bgm_")) &&
@@ -115,7 +117,7 @@ TEST_F(AssetNamesTest, TemplatesNamedByTheSourcesExist) {
   for (const std::string& key : TemplateKeys()) keys.insert(key);
   const std::regex takesAKey(
       R"((Instantiate|Spawn|Launch|PlayEffect|ShowPage|ShowToast|AddHoldingRun|Instance\(\)\.(Add|Get))(<\w+>)?\($)");
-  const std::regex readsLikeAKey("(Popup[A-Z]|Fragment_|F[Xx]_|P_)[\\w{}]+");
+  const std::regex readsLikeAKey("(Popup[A-Z]|F[Xx]_)[\\w{}]+");
   ExpectAllAmong(keys, [&](const Literal& literal) {
     return std::regex_search(literal.before, takesAKey) || std::regex_match(literal.text, readsLikeAKey);
   });

@@ -16,5 +16,4 @@ void GameRoot::SetSelectGameMode(E_GameMode mode, int stage) {
   currGameStage = stage;
 }
 
-
 }  // namespace velkaro

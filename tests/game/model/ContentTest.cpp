@@ -1,4 +1,5 @@
 // Checks the shipped tables, texts and icons against each other and against what the code takes for granted.
+// What needs the whole game to check is in AssetNamesTest.cpp.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

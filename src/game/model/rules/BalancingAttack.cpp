@@ -112,7 +112,8 @@ BigNumber GetGearDps(E_GearType type, BigNumber atk) {
 
 BigNumber GetGearDamage(const GearData& data) {
   BigNumber damage = GetGearAtk(data.gear_type) * data.atk_mult;
-  if (const auto powerUp = GetPowerUpSkillType(data.gear_type)) damage += damage * GameRoot::Run().GetSkillValue(*powerUp);
+  if (const auto powerUp = GetPowerUpSkillType(data.gear_type))
+    damage += damage * GameRoot::Run().GetSkillValue(*powerUp);
   damage *= CopyDecay(data.gear_type);
   const float forEveryGear = DiggerUpgradeBonus(Skill::DoublePang_Upgrade_B, Option::DoublePang_Upgrade_B);
   return damage + damage * (GetMultiplierByGearType(data) + forEveryGear);

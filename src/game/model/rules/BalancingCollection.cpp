@@ -24,9 +24,17 @@ constexpr int kGradeA = 3;
 constexpr std::array kDiggerSteps{0.10f, 0.11f, 0.12f, 0.13f, 0.14f, 0.15f, 0.16f, 0.17f, 0.18f, 0.19f, 0.20f};
 constexpr float kWorkerDiggerStep = 0.005f;
 
-constexpr std::array<PlanetWeaponBonus, 11> kPlanetWeaponSteps{{
-    {0.05f, 0}, {0.05f, 0}, {0, 0.01f}, {0.5f, 0.01f}, {0.1f, 0}, {0, 0.01f},
-    {0.5f, 0.01f}, {0.1f, 0}, {0, 0.01f}, {0.5f, 0.01f}, {0.5f, 0.01f}}};
+constexpr std::array<PlanetWeaponBonus, 11> kPlanetWeaponSteps{{{0.05f, 0},
+                                                                {0.05f, 0},
+                                                                {0, 0.01f},
+                                                                {0.5f, 0.01f},
+                                                                {0.1f, 0},
+                                                                {0, 0.01f},
+                                                                {0.5f, 0.01f},
+                                                                {0.1f, 0},
+                                                                {0, 0.01f},
+                                                                {0.5f, 0.01f},
+                                                                {0.5f, 0.01f}}};
 constexpr float kPlanetWeaponAttackPerGrade = 0.5f;
 
 bool IsWorkerOption(E_DiggerOptionType type) {
@@ -73,8 +81,9 @@ float GetDiggerEquipValue_D(E_DiggerOptionType type) {
 }
 
 float GetDiggerBonusValue_A() {
-  return SumOverDiggers(
-      [](const DiggerRecord& digger, const DiggerData& row) { return digger.Grade >= kGradeA ? row.option_a_value : 0; });
+  return SumOverDiggers([](const DiggerRecord& digger, const DiggerData& row) {
+    return digger.Grade >= kGradeA ? row.option_a_value : 0;
+  });
 }
 
 float GetDiggerBonusValue_C(E_DiggerOptionType optionType) {
@@ -151,8 +160,13 @@ PlanetWeaponBonus GetPlanetWeaponOptionValueSum(E_GearType type) {
 
 E_PlanetWeaponQuestRewardType GetPlanetWeaponQuestRewardType(E_GearType type) {
   using enum E_PlanetWeaponQuestRewardType;
-  constexpr std::array kByPlanetWeaponStage{None, PWQ_Hive_Power_Up, PWQ_Shell_Power_Up, PWQ_Volcano_Power_Up,
-      PWQ_IcicleMaker_Power_Up, PWQ_GasGun_Power_Up, PWQ_IronDragon_Power_Up};
+  constexpr std::array kByPlanetWeaponStage{None,
+                                            PWQ_Hive_Power_Up,
+                                            PWQ_Shell_Power_Up,
+                                            PWQ_Volcano_Power_Up,
+                                            PWQ_IcicleMaker_Power_Up,
+                                            PWQ_GasGun_Power_Up,
+                                            PWQ_IronDragon_Power_Up};
   return type == E_GearType::Worker ? PWQ_Worker_Exp_Up : kByPlanetWeaponStage.at(GetPlanetWeaponStage(type));
 }
 
@@ -161,7 +175,8 @@ float GetPlanetWeaponQuestRewardValue(E_GearType type) {
   const E_PlanetWeaponQuestRewardType ownReward = GetPlanetWeaponQuestRewardType(type);
   float sum = 0;
   for (const PlanetWeaponQuestData& quest : PlanetWeaponQuestData::PlanetWeaponQuestDataList) {
-    const bool isShared = type != E_GearType::Worker && quest.reward_type == E_PlanetWeaponQuestRewardType::PWQ_All_Power_Up;
+    const bool isShared =
+        type != E_GearType::Worker && quest.reward_type == E_PlanetWeaponQuestRewardType::PWQ_All_Power_Up;
     if (quest.level <= questLevel && (quest.reward_type == ownReward || isShared)) sum += quest.reward_value;
   }
   return sum;

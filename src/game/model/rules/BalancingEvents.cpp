@@ -31,7 +31,8 @@ int EarlierPurchaseCount(const StoreData& product) {
 
 int GetOneTimeEventTicketAmount(E_GameMode mode, float progress, bool skip) {
   if (!Conditions::IsOpenOneTimeEvent()) return 0;
-  const int level = mode == E_GameMode::Stage ? Const::GetStagePoint() : GameRoot::UDS().GetGameLevel(mode) - (skip ? 1 : 0);
+  const int level =
+      mode == E_GameMode::Stage ? Const::GetStagePoint() : GameRoot::UDS().GetGameLevel(mode) - (skip ? 1 : 0);
   return SaturateCast<int>(std::min(3 * level + 10, kMaxTicketsPerRun) * progress);
 }
 
@@ -41,7 +42,8 @@ float GetOneTimeBonusValue() {
   if (!season) return 0;
 
   const GameRecord& record = player.GetGameRecord(E_GameMode::Stage);
-  const int start = Const::GetStagePoint(season->ChapterWhenStarted, season->StageWhenStarted, season->LevelWhenStarted);
+  const int start =
+      Const::GetStagePoint(season->ChapterWhenStarted, season->StageWhenStarted, season->LevelWhenStarted);
   const int now = Const::GetStagePoint(player.GetChapter(), std::min(record.Stage, Const::MAX_STAGE),
                                        std::min(record.Level, Const::MAX_STAGE_LEVEL));
   const float bonusPerLevel = std::min((start - 10) * 0.001f + 0.05f, 0.25f);

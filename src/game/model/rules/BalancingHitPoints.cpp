@@ -78,9 +78,7 @@ float GetChapterMultiplier(int chapter) {
   return multiplier;
 }
 
-float GetDungeonDifficulty(int level) {
-  return std::pow(std::log10(static_cast<float>(std::max(level, 1))), 1.5f) + 1;
-}
+float GetDungeonDifficulty(int level) { return std::pow(std::log10(static_cast<float>(std::max(level, 1))), 1.5f) + 1; }
 
 BigNumber GetGroundMaxHp(const GroundData& data) { return GetGroundMaxHp(data, GameRoot::Instance().currGameMode); }
 

@@ -49,7 +49,8 @@ float GetEarningExp() {
   if (const AdventureRecord* adventure = Const::IsAdventureMode() ? GameRoot::UDS().GetAdventureRecord() : nullptr) {
     for (int diggerIndex : adventure->SpaceShip.DiggerSlot) {
       if (diggerIndex == SpaceShipRecord::kNoDigger) continue;
-      if (const DiggerRecord* digger = GameRoot::UDS().GetDigger(diggerIndex)) bonus += GetAdventureWorkerBonusValue(*digger);
+      if (const DiggerRecord* digger = GameRoot::UDS().GetDigger(diggerIndex))
+        bonus += GetAdventureWorkerBonusValue(*digger);
     }
   }
   return bonus * kBaseDeliveryExp + kBaseDeliveryExp;
@@ -61,8 +62,8 @@ int GetFeverPoint() {
 }
 
 float GetWorkerMvs() {
-  const float bonus =
-      WithWorkerBonuses(SkillValue(E_SkillType::Worker_Speed_Up), Option::Worker_Speed_Up, E_BoardModulePartsType::Floor);
+  const float bonus = WithWorkerBonuses(SkillValue(E_SkillType::Worker_Speed_Up), Option::Worker_Speed_Up,
+                                        E_BoardModulePartsType::Floor);
   return bonus * kBaseWorkerSpeed + kBaseWorkerSpeed + SkillValue(E_SkillType::Worker_Upgrade_A);
 }
 

@@ -34,8 +34,9 @@ struct ModuleChance {
   float weight;
 };
 constexpr ModuleChance kModuleChances[] = {
-    {E_BoardModuleType::Floor, 1, 0.37f}, {E_BoardModuleType::Machine, 1, 0.37f}, {E_BoardModuleType::Weapon, 1, 0.21f},
-    {E_BoardModuleType::Floor, 2, 0.02f}, {E_BoardModuleType::Machine, 2, 0.02f}, {E_BoardModuleType::Weapon, 2, 0.01f}};
+    {E_BoardModuleType::Floor, 1, 0.37f},   {E_BoardModuleType::Machine, 1, 0.37f},
+    {E_BoardModuleType::Weapon, 1, 0.21f},  {E_BoardModuleType::Floor, 2, 0.02f},
+    {E_BoardModuleType::Machine, 2, 0.02f}, {E_BoardModuleType::Weapon, 2, 0.01f}};
 
 /// Rolls for an entry by weight, then moves to a stored seed for the rest of the draw. A roll beyond the weights, which
 /// rounding may leave short of 1, goes to the first entry.

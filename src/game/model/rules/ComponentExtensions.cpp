@@ -85,7 +85,8 @@ int GetStockCount(const StoreData& data) {
   if (data.purchase_limit == 0) return std::numeric_limits<int>::max();
   const PurchaseRecord* record = GameRoot::UDS().GetPurchaseRecord(data.index);
   if (!record) return data.purchase_limit;
-  const bool isRestocked = Const::IsPeriodic(data.reset_type) && !Const::IsAlreadyDo(data.reset_type, record->PurchaseTime);
+  const bool isRestocked =
+      Const::IsPeriodic(data.reset_type) && !Const::IsAlreadyDo(data.reset_type, record->PurchaseTime);
   return std::max(0, data.purchase_limit - (isRestocked ? 0 : record->PurchaseCount));
 }
 

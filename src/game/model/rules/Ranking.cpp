@@ -98,7 +98,8 @@ int GetRankGrade(std::int64_t score) {
 }
 
 int ConvertRankToTier(int rank) {
-  return std::min(kLastTier, static_cast<int>(std::ranges::lower_bound(kLastRankOfTier, rank) - kLastRankOfTier.begin()));
+  return std::min(kLastTier,
+                  static_cast<int>(std::ranges::lower_bound(kLastRankOfTier, rank) - kLastRankOfTier.begin()));
 }
 
 std::pair<int, int> ConvertTierToRankRange(int tier) {

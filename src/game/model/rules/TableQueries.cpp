@@ -26,7 +26,8 @@ bool IsPriceHidden(const StoreData& product) {
 
 std::vector<const StoreData*> CheapestFirst(E_StoreCategory category) {
   std::vector<const StoreData*> products = GetStoreDataList(category);
-  std::ranges::sort(products, {}, [](const StoreData* product) { return std::pair(GetPriceData(*product).price, product->index); });
+  std::ranges::sort(products, {},
+                    [](const StoreData* product) { return std::pair(GetPriceData(*product).price, product->index); });
   return products;
 }
 

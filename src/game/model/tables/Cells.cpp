@@ -47,7 +47,8 @@ const std::string& RowReader::TextOf(std::size_t row, std::size_t column,
 }
 
 void RowReader::FailToParse(std::size_t row, std::size_t column) const {
-  Fail(column, fmt::format("\"{}\" in row {} is no {}", sheet.columns[column].cells[row], row + 1, columnTypes[column]));
+  Fail(column,
+       fmt::format("\"{}\" in row {} is no {}", sheet.columns[column].cells[row], row + 1, columnTypes[column]));
 }
 
 void RowReader::Fail(std::size_t column, std::string_view reason) const {

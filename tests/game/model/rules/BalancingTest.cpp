@@ -18,7 +18,11 @@ class BalancingTest : public RulesTest {
     ReplaceRows<GearData>({gun});
     ReplaceRows<SkillData>({
         {.index = 1, .gear_type = Gear::MachineGun, .skill_type = Skill::MachineGun_Add, .max_level = 5, .value = 0.2f},
-        {.index = 2, .gear_type = Gear::MachineGun, .skill_type = Skill::MachineGun_Power_Up, .max_level = 3, .value = 0.5f},
+        {.index = 2,
+         .gear_type = Gear::MachineGun,
+         .skill_type = Skill::MachineGun_Power_Up,
+         .max_level = 3,
+         .value = 0.5f},
         {.index = 3, .gear_type = Gear::MachineGun, .skill_type = Skill::MachineGun_Upgrade_A},
         {.index = 4, .gear_type = Gear::DoublePang, .skill_type = Skill::DoublePang_Upgrade_B},
         {.index = 5, .gear_type = Gear::None, .skill_type = Skill::All_Weapon_Power_Up, .value = 0.25f},
@@ -43,7 +47,11 @@ TEST_F(BalancingTest, HitPointsGrowWithProgress) {
   const struct {
     int chapter, stage, level;
     double ground, enemy;
-  } cases[] = {{0, 1, 1, 100, 100}, {0, 1, 3, 130, 130}, {0, 6, 6, 1181.25, 1268.75}, {1, 1, 1, 948, 1020}, {2, 1, 1, 2131.2, 2304}};
+  } cases[] = {{0, 1, 1, 100, 100},
+               {0, 1, 3, 130, 130},
+               {0, 6, 6, 1181.25, 1268.75},
+               {1, 1, 1, 948, 1020},
+               {2, 1, 1, 2131.2, 2304}};
   for (const auto& c : cases) {
     MoveTo(c.chapter, c.stage, c.level);
     EXPECT_THAT(GetGroundMaxHp(ground), IsAbout(c.ground));
@@ -105,10 +113,12 @@ TEST_F(BalancingTest, AHitCombinesPowerUpsCopiesAndDiggerUpgrades) {
   ReplaceRows<DiggerData>({{.index = 1, .equip_b = Option::MachineGun_Upgrade_A, .equip_b_value = 9},
                            {.index = 2, .equip_b = Option::MachineGun_Upgrade_A, .equip_b_value = 0.3f},
                            {.index = 3, .equip_b = Option::DoublePang_Upgrade_B, .equip_b_value = 0.2f}});
-  record.DiggerList = {{.Index = 1, .Grade = 1, .IsEquip = true}, {.Index = 2, .Grade = 2, .IsEquip = true}, {.Index = 3, .Grade = 2, .IsEquip = true}};
+  record.DiggerList = {{.Index = 1, .Grade = 1, .IsEquip = true},
+                       {.Index = 2, .Grade = 2, .IsEquip = true},
+                       {.Index = 3, .Grade = 2, .IsEquip = true}};
   EnterRun(Mode::Stage);
   const std::pair<Skill, double> cards[] = {
-      {Skill::MachineGun_Add, 200}, {Skill::MachineGun_Power_Up, 300}, {Skill::MachineGun_Add, 240},
+      {Skill::MachineGun_Add, 200}, {Skill::MachineGun_Power_Up, 300},        {Skill::MachineGun_Add, 240},
       {Skill::MachineGun_Add, 192}, {Skill::MachineGun_Upgrade_A, 192 * 1.3}, {Skill::DoublePang_Upgrade_B, 192 * 1.5}};
   for (const auto& [card, damage] : cards) {
     run.Take(card);
@@ -128,10 +138,10 @@ TEST_F(BalancingTest, TheLastPowerUpOfAnEventRunIsDoubledLikeTheOthers) {
 }
 
 TEST_F(BalancingTest, DamagePerSecondCountsEachGearsHits) {
-  const std::map<Gear, double> dps = {
-      {Gear::MachineGun, 400}, {Gear::Drone, 8000},       {Gear::Saw, 400 / 4.5},    {Gear::Hive, 1200},
-      {Gear::Shell, 16000},    {Gear::RobotFactory, 2400}, {Gear::BM_Forest, 800},    {Gear::GasGun, 12000},
-      {Gear::BM_Gun, 4000},    {Gear::BM_Magic, 2000},    {Gear::BM_Heaven, 3200},   {Gear::BM_Flamer, 2000 / 4.5}};
+  const std::map<Gear, double> dps = {{Gear::MachineGun, 400}, {Gear::Drone, 8000},     {Gear::Saw, 400 / 4.5},
+                                      {Gear::Hive, 1200},      {Gear::Shell, 16000},    {Gear::RobotFactory, 2400},
+                                      {Gear::BM_Forest, 800},  {Gear::GasGun, 12000},   {Gear::BM_Gun, 4000},
+                                      {Gear::BM_Magic, 2000},  {Gear::BM_Heaven, 3200}, {Gear::BM_Flamer, 2000 / 4.5}};
   for (const auto& [gear, expected] : dps) {
     gun.gear_type = gear;
     ReplaceRows<GearData>({gun});
@@ -145,7 +155,9 @@ TEST_F(BalancingTest, DiggerOptionsGrowWithLevelAndGrade) {
     int grade, level;
     Option option;
     double sum;
-  } cases[] = {{0, 3, Option::Inc_Fever_Point, 0.33}, {1, 0, Option::Saw_Power_Up, 1.95}, {2, 10, Option::Worker_Exp_Up, 0.25},
+  } cases[] = {{0, 3, Option::Inc_Fever_Point, 0.33},
+               {1, 0, Option::Saw_Power_Up, 1.95},
+               {2, 10, Option::Worker_Exp_Up, 0.25},
                {4, 13, Option::Saw_Power_Up, 7.8 + 1.45 + 0.20 + 0.01 + 0.02}};
   for (const auto& c : cases) {
     record.DiggerList = {{.Index = 1, .Level = c.level, .Grade = c.grade, .IsUnlock = true}};
@@ -157,10 +169,11 @@ TEST_F(BalancingTest, DiggerOptionsGrowWithLevelAndGrade) {
 
 TEST_F(BalancingTest, PlanetWeaponsAddTheirStepsAndTheirQuests) {
   using enum E_PlanetWeaponQuestRewardType;
-  ReplaceRows<PlanetWeaponQuestData>({{.index = 1, .level = 1, .reward_type = PWQ_All_Power_Up, .reward_value = 0.1f},
-                                      {.index = 2, .level = 2, .reward_type = PWQ_GasGun_Power_Up, .reward_value = 0.2f},
-                                      {.index = 3, .level = 3, .reward_type = PWQ_Worker_Exp_Up, .reward_value = 0.5f},
-                                      {.index = 4, .level = 4, .reward_type = PWQ_All_Power_Up, .reward_value = 9}});
+  ReplaceRows<PlanetWeaponQuestData>(
+      {{.index = 1, .level = 1, .reward_type = PWQ_All_Power_Up, .reward_value = 0.1f},
+       {.index = 2, .level = 2, .reward_type = PWQ_GasGun_Power_Up, .reward_value = 0.2f},
+       {.index = 3, .level = 3, .reward_type = PWQ_Worker_Exp_Up, .reward_value = 0.5f},
+       {.index = 4, .level = 4, .reward_type = PWQ_All_Power_Up, .reward_value = 9}});
   record.PlanetWeaponQuestLevel = 3;
   record.PlanetWeapons[Gear::GasGun] = {.GearType = Gear::GasGun, .Level = 4, .Grade = 1};
   EXPECT_THAT(GetPlanetWeaponOptionValueSum(Gear::GasGun).speed, IsAbout(0.08));
@@ -175,8 +188,11 @@ TEST_F(BalancingTest, WorkersGainFromCardsDiggersAndModules) {
   EXPECT_EQ(GetFeverPoint(), 50);
 
   ReplaceRows<BoardModuleData>({{.index = 1, .type = E_BoardModuleType::Floor, .grade = 2, .module_value = 0.1f}});
-  ReplaceRows<DiggerData>({{.index = 1, .option_c = Option::Inc_Fever_Point, .option_c_value = 0.33f,
-                            .equip_d = Option::Worker_Speed_Up, .equip_d_value = 0.1f}});
+  ReplaceRows<DiggerData>({{.index = 1,
+                            .option_c = Option::Inc_Fever_Point,
+                            .option_c_value = 0.33f,
+                            .equip_d = Option::Worker_Speed_Up,
+                            .equip_d_value = 0.1f}});
   record.BoardModuleList = {{.Uid = "floor", .Index = 1, .Level = 11}};
   record.EquippedBoardModule[E_BoardModulePartsType::Floor] = "floor";
   record.DiggerList = {{.Index = 1, .Grade = 1, .IsEquip = true}};
@@ -191,8 +207,9 @@ TEST_F(BalancingTest, ExperiencePerLevel) {
   const struct {
     Mode mode;
     int level, exp;
-  } cases[] = {{Mode::Stage, 1, 150}, {Mode::Stage, 2, 210}, {Mode::Stage, 3, 260}, {Mode::Stage, 6, 380},
-               {Mode::Event_A, 1, 120}, {Mode::Dungeon_A, 1, 200}, {Mode::Adventure_Boss_A, 4, 350}};
+  } cases[] = {{Mode::Stage, 1, 150},           {Mode::Stage, 2, 210},   {Mode::Stage, 3, 260},
+               {Mode::Stage, 6, 380},           {Mode::Event_A, 1, 120}, {Mode::Dungeon_A, 1, 200},
+               {Mode::Adventure_Boss_A, 4, 350}};
   for (const auto& c : cases) {
     EnterRun(c.mode);
     EXPECT_EQ(GetMaxExp(c.level), c.exp);
@@ -203,7 +220,8 @@ TEST_F(BalancingTest, MiningPaysByTheMinuteUpToTwoHours) {
   MoveTo(0, 2, 1);
   EXPECT_EQ(GetMiningStarCoinAmount(false), 0) << "not started";
   EXPECT_FALSE(Conditions::IsCanReceiveOfflineReward());
-  for (const auto& [minutes, coins] : std::map<double, int>{{-5, 0}, {30.9, 120}, {119.99, 476}, {120, 480}, {500, 480}}) {
+  for (const auto& [minutes, coins] :
+       std::map<double, int>{{-5, 0}, {30.9, 120}, {119.99, 476}, {120, 480}, {500, 480}}) {
     record.OfflineRewardDate = TimeSystem::GetCurTime().AddMinutes(-minutes);
     EXPECT_EQ(GetMiningStarCoinAmount(false), coins) << minutes;
     EXPECT_EQ(Conditions::IsCanReceiveOfflineReward(), minutes >= 120) << minutes;
@@ -214,8 +232,12 @@ TEST_F(BalancingTest, MiningPaysByTheMinuteUpToTwoHours) {
 }
 
 TEST_F(BalancingTest, StageAndDungeonRewards) {
-  ReplaceRows<RewardData>({{1, Item::Coin_A, 10}, {2, Item::Coin_B, 10}, {3, Item::Crystal, 10},
-                           {1001, Item::Coin_A, 500}, {1002, Item::Warp_Card, 30}, {1003, Item::Coin_B, 100}});
+  ReplaceRows<RewardData>({{1, Item::Coin_A, 10},
+                           {2, Item::Coin_B, 10},
+                           {3, Item::Crystal, 10},
+                           {1001, Item::Coin_A, 500},
+                           {1002, Item::Warp_Card, 30},
+                           {1003, Item::Coin_B, 100}});
   EXPECT_EQ(GetStageClearRewardAmount(1, 1, 1), 40);
   MoveTo(1, 1, 1);
   EXPECT_EQ(GetStageClearRewardAmount(1, 3, 2), (20 + 300 + 50) * 4);
@@ -226,8 +248,10 @@ TEST_F(BalancingTest, StageAndDungeonRewards) {
     int floor, coins, skipCoins;
     Item firstItem;
     int firstAmount;
-  } floors[] = {{1, 500, 400, Item::Coin_B, 100}, {5, 900, 800, Item::Coin_B, 900},
-                {6, 1000, 900, Item::Warp_Card, 30}, {9, 1300, 1200, Item::Warp_Card, 39}};
+  } floors[] = {{1, 500, 400, Item::Coin_B, 100},
+                {5, 900, 800, Item::Coin_B, 900},
+                {6, 1000, 900, Item::Warp_Card, 30},
+                {9, 1300, 1200, Item::Warp_Card, 39}};
   for (const auto& f : floors) {
     player.GetGameRecord(Mode::Dungeon_A).Level = f.floor;
     EXPECT_EQ(GetRewardCoinAmountDungeonA(false), f.coins);
@@ -289,8 +313,8 @@ TEST_F(BalancingTest, TheCatchUpBonusStaysBetweenNothingAndDouble) {
   const struct {
     std::array<int, 3> start, now;
     double bonus;
-  } cases[] = {{{0, 4, 2}, {0, 5, 2}, 0.36}, {{8, 2, 6}, {8, 3, 2}, 0.5}, {{8, 2, 6}, {9, 1, 1}, 1},
-               {{0, 6, 6}, {0, 7, 1}, 0}};
+  } cases[] = {
+      {{0, 4, 2}, {0, 5, 2}, 0.36}, {{8, 2, 6}, {8, 3, 2}, 0.5}, {{8, 2, 6}, {9, 1, 1}, 1}, {{0, 6, 6}, {0, 7, 1}, 0}};
   for (const auto& [start, now, bonus] : cases) {
     MoveTo(now[0], now[1], now[2]);
     SetStart(*player.GetOneTimeRecord(), start[0], start[1], start[2]);
@@ -329,7 +353,8 @@ TEST_F(BalancingTest, PaidEventDiggersGrowWithPurchasesOfEarlierSeasons) {
 
 TEST_F(BalancingTest, TheShipsLevelsAndTheMasterPassHelpTheAdventure) {
   using enum E_AdventureSkillType;
-  ReplaceRows<SpaceShipLevelData>({{1, 1, 0, ReduceAdventureDur, 0.15f}, {2, 2, 0, IncMaxAdventureEnergy, 0.5f},
+  ReplaceRows<SpaceShipLevelData>({{1, 1, 0, ReduceAdventureDur, 0.15f},
+                                   {2, 2, 0, IncMaxAdventureEnergy, 0.5f},
                                    {3, 3, 0, IncMaxAdventureEnergy, 9}});
   MoveTo(0, 5, 1);
   player.GetAdventureRecord()->SpaceShip.Level = 2;

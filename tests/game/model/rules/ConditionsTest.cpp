@@ -12,9 +12,9 @@ TEST_F(ConditionsTest, EachContentOpensAtItsLevelAndStaysOpen) {
   const struct {
     bool (*isOpen)();
     int stage, level;
-  } contents[] = {{IsOpenFeverTime, 1, 3},      {IsGuideQuestOpen, 1, 3},      {IsAvailableSlotMachineJackpot, 1, 3},
-                  {Menu_IsShopOpen, 1, 4},      {Menu_IsDungeonOpen, 1, 5},    {Menu_IsEquipmentOpen, 2, 1},
-                  {Menu_IsSloMachineOpen, 2, 1}, {Menu_IsDiggerOpen, 2, 4},    {IsOpenOneTimeEvent, 2, 4},
+  } contents[] = {{IsOpenFeverTime, 1, 3},         {IsGuideQuestOpen, 1, 3},     {IsAvailableSlotMachineJackpot, 1, 3},
+                  {Menu_IsShopOpen, 1, 4},         {Menu_IsDungeonOpen, 1, 5},   {Menu_IsEquipmentOpen, 2, 1},
+                  {Menu_IsSloMachineOpen, 2, 1},   {Menu_IsDiggerOpen, 2, 4},    {IsOpenOneTimeEvent, 2, 4},
                   {Menu_IsAdventurePreOpen, 4, 4}, {Menu_IsAdventureOpen, 5, 1}, {Menu_IsBoardOpen, 5, 1}};
   for (int point = 0; point < 40; ++point) {
     MoveTo(point / 36, point / 6 % 6 + 1, point % 6 + 1);

@@ -11,15 +11,17 @@ TEST(ConversionsTest, NumbersAreShortenedFromTenThousand) {
     double coefficient;
     int magnitude;
     const char* text;
-  } cases[] = {{0, 0, "0"},         {7.5, 0, "8"},          {999.5, 0, "1,000"},  {1.2345, 1, "1,235"}, {9.999, 1, "9,999"},
-               {10, 1, "10K"},      {12.3456, 1, "12.35K"}, {999.96, 1, "1000K"}, {1.5, 2, "1.5M"},     {123.45, 4, "123.5T"},
-               {1, 5, "1a"},        {1, 30, "1z"},          {1, 31, "1aa"},       {1, 57, "1ba"},       {1, 706, "1zz"},
-               {1, 707, "1aaa"},    {500, -1, "500Kᵗʰ"},    {-5, 1, "-5,000"},    {-5, 2, "-5000K"}};
+  } cases[] = {{0, 0, "0"},         {7.5, 0, "8"},         {999.5, 0, "1,000"},    {1.2345, 1, "1,235"},
+               {9.999, 1, "9,999"}, {10, 1, "10K"},        {12.3456, 1, "12.35K"}, {999.96, 1, "1000K"},
+               {1.5, 2, "1.5M"},    {123.45, 4, "123.5T"}, {1, 5, "1a"},           {1, 30, "1z"},
+               {1, 31, "1aa"},      {1, 57, "1ba"},        {1, 706, "1zz"},        {1, 707, "1aaa"},
+               {500, -1, "500Kᵗʰ"}, {-5, 1, "-5,000"},     {-5, 2, "-5000K"}};
   for (const auto& c : cases) EXPECT_EQ(ToAlphabet(BigNumber(c.coefficient, c.magnitude)), c.text);
 }
 
 TEST(ConversionsTest, PercentagesShowADecimalOnlyWhenThereIsOne) {
-  for (const auto& [ratio, text] : std::map<float, std::string>{{0.5f, "50%"}, {0.3f, "30%"}, {0.125f, "12.5%"}, {0.035f, "3.5%"}, {0.0025f, "0.3%"}}) {
+  for (const auto& [ratio, text] : std::map<float, std::string>{
+           {0.5f, "50%"}, {0.3f, "30%"}, {0.125f, "12.5%"}, {0.035f, "3.5%"}, {0.0025f, "0.3%"}}) {
     EXPECT_EQ(ToPercent(ratio), text);
   }
 }
@@ -39,8 +41,11 @@ TEST(ConversionsTest, ColoursAndMoney) {
   EXPECT_EQ(Const::ParseColor("#1F30"), Color::Hex(0x11ff33, 0));
   EXPECT_EQ(Const::ParseColor("oops!"), kBlack);
 
-  const std::map<std::int64_t, std::string> money = {{99999, "99999"}, {123456, "123.4k"}, {1234567, "1,234.5k"},
-      {123'000'000, "123m"}, {1'234'567'800'000'000'000, "1234,567.8t"}};
+  const std::map<std::int64_t, std::string> money = {{99999, "99999"},
+                                                     {123456, "123.4k"},
+                                                     {1234567, "1,234.5k"},
+                                                     {123'000'000, "123m"},
+                                                     {1'234'567'800'000'000'000, "1234,567.8t"}};
   for (const auto& [value, text] : money) EXPECT_EQ(CalculateMoneyToString(value), text);
   EXPECT_EQ(CalculateMoneyToString(99999.0), "99.9k");
 }

@@ -22,7 +22,9 @@ TEST_F(HvUtilityTest, AWorldPointFindsTheInterfaceDrawnOverIt) {
   target.SetScale({2, 2});
   Tick();
 
-  const auto isCovered = [](Vec2 world) { return IsPointerOverUIObject(Screen::CanvasToWindow(worldToUISpace(world))); };
+  const auto isCovered = [](Vec2 world) {
+    return IsPointerOverUIObject(Screen::CanvasToWindow(worldToUISpace(world)));
+  };
   EXPECT_TRUE(isCovered({0, -93}));
   EXPECT_FALSE(isCovered({0, -107}));
   EXPECT_NEAR(worldToLocalUISpace(target, {0, -86}).y, 160, 0.01);
