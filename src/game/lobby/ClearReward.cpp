@@ -1,12 +1,33 @@
 #include "game/lobby/ClearReward.h"
 
+#include "engine/scene/Template.h"
+#include "game/lobby/LobbyMenus.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
+#include "game/shell/SceneStackManager.h"
 
 namespace velkaro {
 namespace {
 
 GameRecord& Progress() { return GameRoot::UDS().GetGameRecord(E_GameMode::Stage); }
+
+bool HasPage(E_ContentsOpenType content) {
+  using enum E_ContentsOpenType;
+  if (content == PlanetWeapon || EnumName(content).starts_with("New_PlanetWeapon_"))
+    return LobbyMenus::HasPage(E_LobbyMenu::Equipment);
+  switch (content) {
+    case Digger:
+      return LobbyMenus::HasPage(E_LobbyMenu::Digger);
+    case Board:
+      return LobbyMenus::HasPage(E_LobbyMenu::Board);
+    case Event:
+      return HasTemplate("PageOneTimeEvent_ArcadeX");
+    case SpaceAdventure:
+      return HasTemplate(kAdventureScene);
+    default:
+      return true;
+  }
+}
 
 }  // namespace
 
@@ -24,16 +45,23 @@ bool ClearReward::IsClaimed() const { return std::ranges::count(Progress().Recie
 
 ClearReward::Chest ClearReward::GetChest() const {
   if (IsClaimed()) return Chest::None;
-  if (!Conditions::GetOpenContentsList(stage, level).empty()) return Chest::Legend;
+  if (!Contents().empty()) return Chest::Legend;
   return std::ranges::count(Items(), E_ItemType::Coin_B, &ItemAmount::type) > 0 ? Chest::Special : Chest::Normal;
 }
 
 std::vector<ItemAmount> ClearReward::Items() const {
   std::vector<ItemAmount> items;
   for (const int index : Row().reward_list) {
-    items.push_back({RewardData::RewardDataMap.at(index).type, Balancing::GetStageClearRewardAmount(index, stage, level)});
+    items.push_back(
+        {RewardData::RewardDataMap.at(index).type, Balancing::GetStageClearRewardAmount(index, stage, level)});
   }
   return items;
+}
+
+std::vector<E_ContentsOpenType> ClearReward::Contents() const {
+  std::vector<E_ContentsOpenType> contents = Conditions::GetOpenContentsList(stage, level);
+  std::erase_if(contents, std::not_fn(HasPage));
+  return contents;
 }
 
 std::vector<ItemAmount> ClearReward::Claim() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/model/enums/ProgressEnums.h"
 #include "game/model/rules/Balancing.h"
 #include "game/model/tables/StageData.h"
 
@@ -30,6 +31,8 @@ struct ClearReward {
   bool IsWaiting() const { return IsCleared() && !IsClaimed(); }
   Chest GetChest() const;
   std::vector<ItemAmount> Items() const;
+  /// What clearing the level opens, leaving out whatever the game has no page for.
+  std::vector<E_ContentsOpenType> Contents() const;
 
   /// Marks it as claimed and grants its items, which it returns for showing. Saving is up to the caller.
   std::vector<ItemAmount> Claim() const;

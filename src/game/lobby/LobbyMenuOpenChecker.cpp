@@ -38,7 +38,7 @@ void LobbyMenuOpenChecker::Check() {
   const bool open = CheckOpen();
   const bool forced = std::exchange(isNeedForceTutorial, false);
   if (open && (forced || std::exchange(isNeedTutorial, false))) LoadArrow();
-  redDot->SetActive(open && LobbyMenus::HasNotice(menu));
+  CheckRedDot();
   RootChecker::Check();
 }
 
@@ -48,6 +48,10 @@ bool LobbyMenuOpenChecker::CheckOpen() {
   if (menuIcon) menuIcon->SetActive(open);
   if (lockIcon) lockIcon->SetActive(!open);
   return open;
+}
+
+void LobbyMenuOpenChecker::CheckRedDot() {
+  redDot->SetActive(menuButton->IsInteractable() && LobbyMenus::HasNotice(menu));
 }
 
 void LobbyMenuOpenChecker::LoadArrow() {

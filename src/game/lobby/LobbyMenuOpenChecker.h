@@ -25,6 +25,7 @@ class LobbyMenuOpenChecker final : public RootChecker {
   void Check() override;
 
   bool CheckOpen();
+  void CheckRedDot();
   void OnMenuTapped();
   void RemoveArrow();
   std::string OpenedKey() const;

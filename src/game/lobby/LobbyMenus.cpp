@@ -1,8 +1,10 @@
 #include "game/lobby/LobbyMenus.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
+#include "game/slots/SlotMachine.h"
 #include "platform/Platform.h"
 
 namespace velkaro::LobbyMenus {
@@ -34,6 +36,12 @@ bool CanAffordEarlySpin(UserDataSystem& player) {
   return player.GetStageWithChapter() == 1 && player.GetItemCount(E_ItemType::Coin_A) >= bet;
 }
 
+bool HasChipsToCollect(UserDataSystem& player) {
+  if (player.GetHeldGearChips().empty()) return false;
+  const auto* machine = Scene::FindComponent<velkaro::SlotMachine>();
+  return !machine || machine->HasChipsToCollect();
+}
+
 bool CanTakeStep(const DiggerRecord& digger) {
   const int copies = GameRoot::UDS().GetDiggerCount(DiggerData::DiggerDataMap.at(digger.Index).digger_type);
   if (!digger.IsUnlock) return copies >= Const::DIGGER_SUMMON_COST;
@@ -55,7 +63,7 @@ bool HasNotice(E_LobbyMenu menu) {
       return Prefs().GetInt("new_planet_weapon") != 0 ||
              (!player.GetPlanetWeaponList().empty() && player.GetEquipedPlanetWeapon() == E_GearType::None);
     case SlotMachine:
-      return CanAffordEarlySpin(player) || !player.GetHeldGearChips().empty();
+      return CanAffordEarlySpin(player) || HasChipsToCollect(player);
     case Dungeon:
       return player.GetItemCount(E_ItemType::Key_A) > BigNumber(0) &&
              !Const::IsAlreadyDoToday(player.GetGameRecord(E_GameMode::Dungeon_A).EnterDate);

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "game/lobby/UI_Lobby.h"
 #include "game/model/ports/LobbyPort.h"
 
 namespace velkaro {
 
-/// Passes the model's requests on to the lobby, while there is one.
+/// Passes the requests of the layers below on to the lobby, while there is one.
 class LobbyScreen final : public LobbyPort {
  public:
-  void ShowGearChipParticle(const StoreData& data) override {
-    if (UI_Lobby* lobby = UI_Lobby::Find()) lobby->ShowGearChipParticle(data);
-  }
+  void ShowGearChipParticle(const StoreData& data) override;
+  void ShowStageTab() override;
+  void ShowDungeons() override;
+  void ShowNavPreventTouch(bool show) override;
+  void PointAtStageTab() override;
+  Node* GetNavTab(E_LobbyMenu menu) override;
 };
 
 }  // namespace velkaro

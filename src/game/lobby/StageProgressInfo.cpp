@@ -42,6 +42,7 @@ void StageProgressInfo::UpdateUI() {
   checkObj->SetActive(target.IsCleared() && target.IsClaimed());
   checkRedDot->SetActive(target.IsWaiting());
   chest->Show(target);
+  node.Get<Button>().SetInteractable(!target.IsClaimed());
 }
 
 void StageProgressInfo::OnClick() {

@@ -15,9 +15,7 @@ namespace {
 constexpr const char* kKey = "PopupStageRewardList";
 constexpr size_t kMostItemsListed = 2;
 
-void AskForReview() {
-  if (HasTemplate("PopupReview")) PopupManager::Instance().Add("PopupReview", E_PopupType::DoNotClose, {});
-}
+void AskForReview() { PopupManager::Instance().Add("PopupReview", E_PopupType::DoNotClose, {}); }
 
 const Template kStageRewardList{kKey, StageRewardListPopup::Build};
 
@@ -75,13 +73,14 @@ void StageRewardListPopup::ListItems() {
 }
 
 void StageRewardListPopup::ListContents() {
-  const std::vector<E_ContentsOpenType> contents = Conditions::GetOpenContentsList(target.stage, target.level);
+  const std::vector<E_ContentsOpenType> contents = target.Contents();
   specialRewardContainer->SetActive(!contents.empty() && !target.IsClaimed());
   for (const E_ContentsOpenType type : contents) {
     Ref<IconItem> tile;
     Ref<IconContents> kind;
-    ui::Stack(theme::ItemTile(112).Do(theme::TapThrough).Bind(tile),
-              theme::ContentsIcon(48).Anchor(anchor::kTopLeft).At(-10, 10).Bind(kind))
+    const auto picture = ui::Stack(theme::ItemTile(112).Do(theme::TapThrough).Bind(tile),
+                                   theme::ContentsIcon(48).Anchor(anchor::kTopLeft).At(-10, 10).Bind(kind));
+    ui::Column({.gap = 4}, picture, theme::Text(Term(fmt::format("Name/Contents_{}", type)), theme::Style::Small))
         .AddTo(*specialRewardContents);
     tile->SetContentsOpen(type);
     kind->SetContentsOpen(type);

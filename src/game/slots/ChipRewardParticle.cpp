@@ -2,7 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/Element.h"
-#include "game/lobby/UI_Lobby.h"
+#include "game/model/GameRoot.h"
 #include "game/shell/AtlasManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/slots/SlotRules.h"
@@ -37,7 +37,7 @@ void ChipRewardParticle::Play(Action cb) {
   node.SetActive(true);
   particle->sprite = AtlasManager::Instance().GetItemSprite(chipType);
   particle->burstCount = chipAmount;
-  particle->target = Ref(UI_Lobby::Find())->GetNavTab(E_LobbyMenu::SlotMachine);
+  particle->target = GameRoot::Lobby().GetNavTab(E_LobbyMenu::SlotMachine);
   particle->Play();
 }
 

@@ -129,7 +129,7 @@ Element Counters(SlotMachine& machine) {
                                      .AddTo(*node.Get<Item_MyChip>().lockIcon);
     });
   };
-  return ui::Grid({.gap = 6, .columns = 6}, ui::Each(SlotRules::slotItemTypes, counter));
+  return ui::Grid({.gap = 8, .columns = 5}, ui::Each(SlotRules::slotItemTypes, counter));
 }
 
 void BuildSlotMachinePage(Node& root) {

@@ -11,7 +11,7 @@
 namespace velkaro {
 namespace {
 
-constexpr Vec2 kSize{110, 118};
+constexpr Vec2 kSize{128, 118};
 
 /// A ring, stars and a rising arrow.
 void BuildLevelUpEffect(Node& effect) {
@@ -52,13 +52,17 @@ ui::Element Item_MyChip::Describe(E_GearType gear) {
                   ui::Image().Size(64).Anchor(anchor::kTop).At(0, -3).Bind(item.iconImg),
                   small().Width(96).Anchor(anchor::kBottom).At(0, 30).Bind(item.levelText),
                   theme::Bar(theme::Hue::Green)
-                      .Size(98, 30)
+                      .Size(114, 30)
                       .Anchor(anchor::kBottom)
                       .At(0, 4)
                       .Add(small().Bind(item.expText))
                       .Bind(item.expBar))
             .Bind(item.card);
-    return ui::Stack(ui::Stack(face.Fill()).Fill().OnTap(item, &Item_MyChip::OnClick).Name("Btn_" + EnumName(gear)),
+    return ui::Stack(ui::Stack(face.Fill())
+                         .Fill()
+                         .OnTap(item, &Item_MyChip::OnClick)
+                         .Name("Btn_" + EnumName(gear))
+                         .Bind(item.button),
                      SlotMachine_GearLvUpButton::Describe().Anchor(anchor::kTop).Hidden().Bind(item.lvUpButton),
                      ui::Stack().Anchor(anchor::kCenter).Hidden().Do(BuildLevelUpEffect).Bind(item.levelUpEffect))
         .Name("Item_MyChip")
@@ -72,6 +76,7 @@ void Item_MyChip::SetGearType(E_GearType type) {
   lockIcon->SetActive(!unlocked);
   for (Node* part : {&*glowEffect, &iconImg->node, &levelText->node, &expBar->node}) part->SetActive(unlocked);
   iconImg->sprite = slots::GearArt(type);
+  button->SetInteractable(LeadsToShop());
   UpdateUI();
 }
 
@@ -94,9 +99,13 @@ void Item_MyChip::ShowLevelUp() {
   levelUpEffect->SetActive(true);
 }
 
+bool Item_MyChip::LeadsToShop() const {
+  return gearType == E_GearType::DiceBuster && !GameRoot::UDS().HaveGear(gearType) && Conditions::Menu_IsShopOpen() &&
+         HasShopPage();
+}
+
 void Item_MyChip::OnClick() {
-  if (gearType != E_GearType::DiceBuster || GameRoot::UDS().HaveGear(gearType)) return;
-  if (Conditions::Menu_IsShopOpen() && HasShopPage()) OpenShopPage();
+  if (LeadsToShop()) OpenShopPage();
 }
 
 }  // namespace velkaro

@@ -28,6 +28,9 @@ class Item_MyChip final : public Component {
   void OnClick();
 
  private:
+  bool LeadsToShop() const;
+
+  Ref<Button> button;
   Ref<Node> card;
   Ref<Node> glowEffect;
   Ref<Node> levelUpEffect;

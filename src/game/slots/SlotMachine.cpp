@@ -3,7 +3,6 @@
 #include "base/Random.h"
 #include "base/ScopeGuard.h"
 #include "engine/task/Wait.h"
-#include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
@@ -129,7 +128,7 @@ void SlotMachine::OnClickRoll() {
 
 void SlotMachine::CheckHeldChips() {
   isCollectionDue = isPlayingRound;
-  if (!isPlayingRound && IsLive() && !GameRoot::UDS().GetHeldGearChips().empty()) PlayRound(Round::Collection);
+  if (!isPlayingRound && IsLive() && HasChipsToCollect()) PlayRound(Round::Collection);
 }
 
 Task<> SlotMachine::LuckySpin() {
@@ -151,7 +150,10 @@ Task<> SlotMachine::PlayRound(Round round) {
   } else {
     const std::vector<E_GearType> gears = DrawSpin(round);
     if (round == Round::PaidSpin) PayForSpin();
-    for (const E_GearType gear : gears) ++owedChips[gear];
+    for (const E_GearType gear : gears) {
+      GameRoot::UDS().AddItem(ChipItem(gear), 1);
+      ++owedChips[gear];
+    }
     co_await (stage = RollReels(round));
     co_await (stage = DropChip(gears));
     co_await (stage = SendChipsHome(kFlightInterval - kFlightHasteByBetIndex * bettingRateIndex));
@@ -173,7 +175,7 @@ void SlotMachine::BeginRound() {
   }
 
   isPlayingRound = true;
-  Ref(node.FindInParents<UI_Lobby>())->ShowNavPreventTouch(true);
+  GameRoot::Lobby().ShowNavPreventTouch(true);
   CheckSpinButton();
   levelUpGearTypes.clear();
   for (const E_GearType gear : slotItemTypes) gearLevelRecordMap[gear] = GameRoot::UDS().GetGearLevel(gear);
@@ -182,7 +184,7 @@ void SlotMachine::BeginRound() {
 void SlotMachine::EndRound() {
   isPlayingRound = false;
   Time::SetScale(1);
-  if (UI_Lobby* lobby = node.FindInParents<UI_Lobby>()) lobby->ShowNavPreventTouch(false);
+  GameRoot::Lobby().ShowNavPreventTouch(false);
   isFirstSpin = GameRoot::UDS().IsFirstSpin();
   CheckSpinButton();
   CheckSpeedUpButton();
@@ -275,24 +277,19 @@ Task<> SlotMachine::DropChip(std::vector<E_GearType> gears) {
 }
 
 Task<> SlotMachine::CollectHeldChips() {
-  const std::map<E_ItemType, int> held = GameRoot::UDS().GetHeldGearChips();
-  int count = 0;
-  for (const auto& [item, amount] : held) count += std::max(amount, 0);
+  std::vector<E_GearType> gears;
+  for (const E_GearType gear : slotItemTypes) gears.insert(gears.end(), ChipsToCollect(gear), gear);
+  const int count = static_cast<int>(gears.size());
 
   // A page that has only just been made has no size yet.
   LayOutNow(node);
   glass->BeginDrop(count);
-  for (const auto& [item, amount] : held) {
-    for (int i = 0; i < amount; ++i) glass->Stack(GetGearType(item));
-  }
+  for (const E_GearType gear : gears) glass->Stack(gear);
   Sound().PlaySfx("sfx_slotmachine_pour");
   co_await Delay(count >= kBigCollection ? kBigCollectionSeconds : kSmallCollectionSeconds);
 
   // Only what was poured is taken: more may have been granted since.
-  for (const auto& [item, amount] : held) {
-    GameRoot::UDS().SubItem(item, amount);
-    if (amount > 0) owedChips[GetGearType(item)] += amount;
-  }
+  for (const E_GearType gear : gears) ++owedChips[gear];
 }
 
 Task<> SlotMachine::SendChipsHome(float interval) {
@@ -336,7 +333,7 @@ void SlotMachine::ShowLevelUpPopup(bool offersLuckySpin) {
   popup.SetLevelMap(levels);
   popup.SetOnWillCloseListener(Bind(*this, [this, offersLuckySpin, first = isFirstSpin] {
     if (first) {
-      Ref(node.FindInParents<UI_Lobby>())->ShowMenuArrow(UI_Lobby::kStageTab);
+      GameRoot::Lobby().PointAtStageTab();
     } else if (offersLuckySpin && Conditions::IsAvailableSlotMachineJackpot()) {
       ShowLuckySpinPopup();
     }
@@ -356,6 +353,15 @@ void SlotMachine::ShowLuckySpinPopup() {
 
 Item_MyChip& SlotMachine::CounterOf(E_GearType gear) const { return *myChipObjects.at(IndexOf(gear)); }
 
+int SlotMachine::ChipsToCollect(E_GearType gear) const {
+  const int held = GameRoot::UDS().GetItemCount(ChipItem(gear)).ToInt();
+  return std::max(0, held - (owedChips.contains(gear) ? owedChips.at(gear) : 0));
+}
+
+bool SlotMachine::HasChipsToCollect() const {
+  return std::ranges::any_of(slotItemTypes, [this](E_GearType gear) { return ChipsToCollect(gear) > 0; });
+}
+
 bool SlotMachine::WillLevelUp() const {
   const UserDataSystem& player = GameRoot::UDS();
   return !levelUpGearTypes.empty() || std::ranges::any_of(owedChips, [&](const auto& owed) {
@@ -371,6 +377,7 @@ void SlotMachine::OnChipArrived(E_GearType type) {
 
 void SlotMachine::AddChip(E_GearType type) {
   if (--owedChips.at(type) == 0) owedChips.erase(type);
+  GameRoot::UDS().SubItem(ChipItem(type), 1);
   const bool levelled = GameRoot::UDS().AddGearChip(type);
   if (owedChips.empty()) GameRoot::UDS().Save(true);
 

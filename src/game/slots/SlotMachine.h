@@ -17,7 +17,8 @@ namespace velkaro {
 /// however it ends.
 ///
 /// What the player has paid for is owed from that moment, and is counted apart from the chips on screen. An arriving
-/// chip credits one; hiding, pausing, quitting, a failure or the next round credits the rest.
+/// chip credits one; hiding, pausing, quitting, a failure or the next round credits the rest. Until then they are chip
+/// items in the inventory, so every save has them, and after a crash they are collected like any others.
 ///
 /// Its node's animator has the clips "Show", which calls `RollCounting` three times, and "Slot1" to "Slot3", which
 /// bring that outcome onto the pay line and end in `ShowResult`.
@@ -43,6 +44,8 @@ class SlotMachine final : public Component {
   void OnClickGearInfo();
   /// Collects the chip items of the inventory: now, or after the round that is being played.
   void CheckHeldChips();
+  /// Whether the inventory has chips besides those of the round being played.
+  bool HasChipsToCollect() const;
   /// A free jackpot at a doubled bet, as soon as the machine is free and in view. The bet stays doubled.
   Task<> LuckySpin();
 
@@ -91,6 +94,7 @@ class SlotMachine final : public Component {
   void ShowLuckySpinPopup();
 
   Item_MyChip& CounterOf(E_GearType gear) const;
+  int ChipsToCollect(E_GearType gear) const;
   bool WillLevelUp() const;
   void OnChipArrived(E_GearType type);
   void AddChip(E_GearType type);

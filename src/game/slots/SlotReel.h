@@ -10,7 +10,7 @@ class SlotReel final : public Component {
  public:
   static constexpr int kIconCount = 8;
   /// The first of the three icons that can be paid. With the first spin's fill, it is the machine gun.
-  static constexpr int kRewardIcon = 2;
+  static constexpr int kRewardIcon = 1;
 
   /// Builds the drum, showing that icon.
   explicit SlotReel(int restingIcon);

@@ -25,6 +25,8 @@ std::vector<E_GearType> UnlockedGears() {
   return unlocked;
 }
 
+E_ItemType ChipItem(E_GearType gear) { return ParseEnum<E_ItemType>("Chip_" + EnumName(gear)).value(); }
+
 int DrawStartIndex() {
   if (UnlockedGears().empty()) throw std::runtime_error("The slot machine has no unlocked gear");
   while (true) {

@@ -12,11 +12,11 @@
 /// What a spin costs and what it can pay.
 namespace velkaro::SlotRules {
 
-/// The gears that the machine pays, in the order in which they unlock.
-inline constexpr std::array slotItemTypes{E_GearType::MachineGun,   E_GearType::Drone,      E_GearType::Ball,
-                                          E_GearType::Saw,          E_GearType::Worker,     E_GearType::Missile,
-                                          E_GearType::RobotFactory, E_GearType::MrDynamite, E_GearType::DiceBuster,
-                                          E_GearType::DoublePang,   E_GearType::Plasmatron};
+/// The gears that the machine pays, in the order of their chip items.
+inline constexpr std::array slotItemTypes{E_GearType::MachineGun, E_GearType::Drone,      E_GearType::Ball,
+                                          E_GearType::Saw,        E_GearType::Missile,    E_GearType::RobotFactory,
+                                          E_GearType::MrDynamite, E_GearType::DiceBuster, E_GearType::DoublePang,
+                                          E_GearType::Plasmatron};
 
 /// Past the end for a gear that is not among them.
 constexpr size_t IndexOf(E_GearType gear) { return std::ranges::find(slotItemTypes, gear) - slotItemTypes.begin(); }
@@ -35,6 +35,8 @@ constexpr int ChipCount(int outcome, int bet) { return (5 * outcome + 11) * bet;
 constexpr int RewardOnReel(int outcome, int reel) { return std::max(0, reel + 1 - outcome); }
 
 std::vector<E_GearType> UnlockedGears();
+/// The item as which a gear's chips are held.
+E_ItemType ChipItem(E_GearType gear);
 
 /// The position in `slotItemTypes` of an unlocked gear. Throws when there is none.
 int DrawStartIndex();

@@ -140,6 +140,14 @@ TEST_F(LobbyTest, ComingBackFromARunAnnouncesTheNewPlanetAndNewGearsOnce) {
   game.Run("expect /popups []");
 }
 
+TEST_F(LobbyTest, ShortOfCoinsAtTheSlotMachineThePlayerIsLedToWhereTheyAreEarned) {
+  game.Run("pretend-spun");
+  Arrive("0 1 5");
+  const char* lack = "wait-tap Btn_Tab_SlotMachine\nwait-tap Btn_Spin\nwait 0.5\n";
+  game.Run(fmt::format("{}tap Btn_FromStage\nwait 0.5\nexpect-has /buttons \"Btn_Start\"", lack));
+  game.Run(fmt::format("{}tap Btn_FromDungeon\nwait 0.5\nexpect /popups [\"Fragment_Dungeon\"]", lack));
+}
+
 TEST_F(LobbyTest, GrantedChipsFlyToTheSlotMachineWhichTakesThemIn) {
   game.Run("pretend-spun");
   Arrive("0 2 1");

@@ -112,8 +112,8 @@ TEST_F(SlotMachineTest, SeededSpinsMatchTheOdds) {
   EXPECT_NEAR(outcomes[kJackpot], 0.15, 0.005);
   EXPECT_NEAR(outcomes[kTwoAlike], 0.35, 0.005);
   EXPECT_NEAR(outcomes[kAllDifferent], 0.5, 0.005);
-  ASSERT_EQ(starts.size(), 5);
-  for (const auto& [index, share] : starts) EXPECT_NEAR(share, 0.2, 0.005);
+  ASSERT_EQ(starts.size(), 4);
+  for (const auto& [index, share] : starts) EXPECT_NEAR(share, 0.25, 0.005);
 }
 
 TEST_F(SlotMachineTest, EachOutcomePaysTheGearsThatTheReelsShow) {
@@ -199,6 +199,23 @@ TEST_F(SlotMachineTest, EveryPaidChipIsCreditedOnceHoweverTheSpinIsCutShort) {
       }
     }
   }
+}
+
+TEST_F(SlotMachineTest, ChipsThatWereInFlightAtACrashAreCollectedAtTheNextVisit) {
+  Spin(kAllDifferent);
+  game.WaitUntil([] { return TotalCredited() > 0; });
+  ASSERT_LT(TotalCredited(), 16);
+  EXPECT_FALSE(Machine().HasChipsToCollect());
+  Player().SaveNow();
+  Player().AutoSaveEnable(false);
+  game.Restart();
+  game.WaitForLobby();
+  ASSERT_LT(TotalCredited(), 16);
+
+  OpenTab();
+  Finish();
+  EXPECT_EQ(TotalCredited(), 16);
+  EXPECT_TRUE(Player().GetHeldGearChips().empty());
 }
 
 TEST_F(SlotMachineTest, SpinningAgainDuringTheFlightNeitherLosesNorRetypesChips) {
