@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/TemplateOverride.h"
 
 namespace velkaro {
 namespace {
@@ -17,6 +18,11 @@ Registry& GetRegistry() {
   return registry;
 }
 
+Template::Builder& BuilderOf(std::string_view key) {
+  RequireTemplate(key);
+  return GetRegistry().find(key)->second;
+}
+
 }  // namespace
 
 Template::Template(std::string key, Builder build) {
@@ -25,6 +31,9 @@ Template::Template(std::string key, Builder build) {
   std::fprintf(stderr, "Two templates share the key \"%s\"\n", key.c_str());
   std::abort();
 }
+
+TemplateOverride::TemplateOverride(std::string_view key, Template::Builder build)
+    : registered(BuilderOf(key)), original(std::exchange(registered, std::move(build))) {}
 
 bool HasTemplate(std::string_view key) { return GetRegistry().contains(key); }
 
@@ -54,8 +63,7 @@ Node& Instantiate(std::string_view key, Node& parent) {
 Node& Instantiate(std::string_view key) { return Instantiate(key, SceneGraph::Get().SceneRoot()); }
 
 void BuildTemplate(std::string_view key, Node& root) {
-  RequireTemplate(key);
-  BuildTogether([&] { GetRegistry().find(key)->second(root); });
+  BuildTogether([&root, &build = BuilderOf(key)] { build(root); });
 }
 
 void BuildTogether(const std::function<void()>& build) { SceneGraph::Get().BuildTogether(build); }

@@ -107,6 +107,10 @@ bool OpensWithBoss() { return RunMode() == E_GameMode::Dungeon_A || Const::IsAdv
 
 E_GameMode RunMode() { return GameRoot::Instance().currGameMode; }
 
+Wait UntilPlaying() {
+  return Until([] { return GameManager::Instance().IsPlaying(); });
+}
+
 const StageData& GameManager::GetStageData() {
   const StageData* row = FindStageData();
   if (!row) ThrowMissingRow(StageData::kSheetName, "for this run of " + EnumName(RunMode()));

@@ -6,6 +6,7 @@
 #include "engine/task/Task.h"
 #include "game/model/enums/GearEnums.h"
 #include "game/model/enums/RunEnums.h"
+#include "game/model/rules/Constants.h"
 #include "game/run/SceneSingleton.h"
 
 namespace velkaro {
@@ -27,7 +28,9 @@ VELKARO_ENUM(E_GameState, None = 0, Ready, Playing, Pause, End);
 /// player earns, and ends it. Popups hold a run by time scale 0 and leave it Playing; only the continue offer does not.
 class GameManager final : public SceneSingleton<GameManager> {
  public:
-  static constexpr int kMaxFeverPoint = 10000;
+  static constexpr int kMaxFeverPoint = Const::FEVER_TIME_MAX_POINT;
+  /// For gears other than the workers and the planet weapons.
+  static constexpr int kGearSlots = 4;
 
   /// What the scene provides.
   struct Setup {
@@ -89,6 +92,8 @@ class GameManager final : public SceneSingleton<GameManager> {
   bool IsBossRespawn() const { return isBossRespawn; }
   bool IsBossEnterEvent() const { return isBossEnterEvent; }
   bool IsBossBattle() const { return isBossBattle; }
+  /// Against the adventure boss that brings up the jump and down buttons itself, for each breach.
+  static bool IsBreachingBossRun();
   /// Null when there is none.
   Boss* GetBoss() const;
   Snake* GetSnake() const;
@@ -130,6 +135,8 @@ class GameManager final : public SceneSingleton<GameManager> {
   void AddCoinB(BigNumber value);
   int64_t GetScoreForEvent() const { return scoreForEvent; }
   void AddScoreForEvent(E_GroundType type);
+  /// Enters the score in the event's ranking, if it beats the player's best.
+  void RecordEventScore() const;
 
   /// Scatters reward bubbles below `position`, one after another.
   Task<> SpawnBubble(int count, Vec2 position);
@@ -173,6 +180,7 @@ class GameManager final : public SceneSingleton<GameManager> {
 
   void InitEnemySpawnPoint();
   const EnemyData* PickEnemy() const;
+  /// It goes no further once the run has ended, unless the player continues.
   Task<> EnterBoss();
   Task<> WarnOfBoss();
   void CreateBoss();
@@ -236,5 +244,8 @@ class GameManager final : public SceneSingleton<GameManager> {
 
 /// The mode of the current run.
 E_GameMode RunMode();
+
+/// Never ends for a run that is over.
+Wait UntilPlaying();
 
 }  // namespace velkaro

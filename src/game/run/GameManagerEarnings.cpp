@@ -63,6 +63,11 @@ void GameManager::AddScoreForEvent(E_GroundType type) {
   GameUI().UpdateScoreForEvent();
 }
 
+void GameManager::RecordEventScore() const {
+  EventOneTimeRecord* season = GameRoot::UDS().GetOneTimeRecord();
+  if (RankUser* me = season ? season->GetMyRankData() : nullptr) me->Score = std::max(me->Score, scoreForEvent);
+}
+
 Task<> GameManager::SpawnBubble(int count, Vec2 position) {
   co_await Delay(Random::Range(0, 200) / 1000.0f);
   std::vector<Vec2> placed;

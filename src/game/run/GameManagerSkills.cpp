@@ -5,6 +5,7 @@
 #include "game/run/UIManager.h"
 #include "game/run/board/Board.h"
 #include "game/run/hud/UI_InGame.h"
+#include "game/run/hud/cards/SkillDraw.h"
 #include "game/run/hud/cards/SkillSelectRootPopup.h"
 #include "game/run/weapons/GearRoot.h"
 #include "game/shell/popups/PopupManager.h"
@@ -12,19 +13,14 @@
 namespace velkaro {
 namespace {
 
-constexpr size_t kGearSlots = 4;
+/// The chance of a bonus offer falls by this with each one made.
+constexpr float kBonusChanceStep = 0.2f;
+/// In an event, while no gear is due an upgrade. Such an offer is not counted against the run's five.
+constexpr float kEventBonusChance = 0.2f;
 
-/// Whether a gear that can still be powered up has reached 4, 10, 14, 20, 24... cards.
-bool HasGearAtMilestone(const GameManager& run) {
-  return std::ranges::any_of(Const::GetPowerUpSkills(), [&](const SkillData* skill) {
-    const int count = run.GetGearUpgradeCount(skill->gear_type);
-    return count > 0 && (count % 10 == 0 || count % 10 == 4);
-  });
-}
-
-void RaiseEventRankScore(int64_t score) {
-  EventOneTimeRecord* record = GameRoot::UDS().GetOneTimeRecord();
-  if (RankUser* rank = record ? record->GetMyRankData() : nullptr) rank->Score = std::max<int64_t>(rank->Score, score);
+bool IsAnyUpgradeDue() {
+  return std::ranges::any_of(Const::GetPowerUpSkills(),
+                             [](const SkillData* skill) { return SkillDraw::IsUpgradeAvailable(*skill); });
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ void GameManager::LevelUp() {
   const Ref popup =
       PopupManager::Instance().AddHoldingRun<SkillSelectRootPopup>(isEvent ? "PopupEventgameLevelUp" : "PopupLevelUp");
   popup->SetOnWillCloseListener(Bind(*this, [this, popup] { OnCardPopupClose(popup->IsAdWatched()); }));
-  if (isEvent) RaiseEventRankScore(scoreForEvent);
+  if (isEvent) RecordEventScore();
 }
 
 void GameManager::OnCardPopupClose(bool isAdWatched) {
@@ -59,14 +55,13 @@ void GameManager::OnCardPopupClose(bool isAdWatched) {
 
 bool GameManager::DrawBonusPopup() {
   if (Const::IsOneTimeEventMode()) {
-    // This chance is not counted against the run's five offers.
-    if (!HasGearAtMilestone(*this)) return Random::Value() < 0.2f;
+    if (!IsAnyUpgradeDue()) return Random::Value() < kEventBonusChance;
     if (!IsLeftBonusPopupShowCount()) return false;
   } else {
     const int cardsFirst = RunMode() == E_GameMode::Dungeon_A ? 4 : 3;
     if (!IsLeftBonusPopupShowCount() || GetGearUpgradeCountAll() <= cardsFirst) return false;
-    const bool isLucky = bonusWorkerShownCount == 0 || 1 - 0.2f * bonusWorkerShownCount > Random::Value();
-    if (!isLucky && !HasGearAtMilestone(*this)) return false;
+    const bool isLucky = bonusWorkerShownCount == 0 || 1 - kBonusChanceStep * bonusWorkerShownCount > Random::Value();
+    if (!isLucky && !IsAnyUpgradeDue()) return false;
   }
   ++bonusWorkerShownCount;
   return true;
@@ -80,7 +75,7 @@ void GameManager::AddSkill(const SkillData& row, bool showToast) {
   if (hasGear) ++gearUpgradeCount[row.gear_type];
 
   ApplySkill(row);
-  if (EnumName(row.skill_type).find("_Upgrade_") != std::string::npos) myBoard->CheckGearTemplateChangeNeeded();
+  if (SkillDraw::IsUpgrade(row)) myBoard->CheckGearTemplateChangeNeeded();
   if (hasGear && showToast) GameUI().ShowUpgradeGearToast(row.gear_type);
 }
 
@@ -151,6 +146,6 @@ std::vector<E_GearType> GameManager::GetUpgradedGears() const {
   return gears;
 }
 
-bool GameManager::IsMaxSkillSlot() const { return GetUpgradedGears().size() >= kGearSlots; }
+bool GameManager::IsMaxSkillSlot() const { return std::ssize(GetUpgradedGears()) >= kGearSlots; }
 
 }  // namespace velkaro

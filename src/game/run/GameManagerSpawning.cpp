@@ -22,8 +22,7 @@ constexpr int kFirstStageEnemyDepth = 64;
 constexpr int kBossClearance = 20;
 /// A flying enemy starts this far below its spawn point, and swims up through the ground.
 constexpr float kFlyerHeadStart = 20;
-/// The adventure boss that is fought without the jump button.
-constexpr int kBreachingBoss = 301003;
+constexpr float kBossWaitAfterFever = 3;
 constexpr float kMusicFade = 0.5f;
 
 std::vector<int> DrawEventSpawnPoints() {
@@ -111,6 +110,11 @@ void GameManager::CheckEnemyRespawn() {
   }
 }
 
+bool GameManager::IsBreachingBossRun() {
+  constexpr int kBreachingBoss = 301003;
+  return Const::IsAdventureBossMode() && GetStageData().boss == kBreachingBoss;
+}
+
 void GameManager::CheckBossDelay(float delay) {
   After(delay, [this] { CheckBossRespawn(); });
 }
@@ -135,7 +139,8 @@ Task<> GameManager::EnterBoss() {
     myBoard->RefillJumps();
     if (isFeverTime) {
       co_await Until([this] { return !isFeverTime; });
-      co_await Delay(3);
+      co_await Delay(kBossWaitAfterFever);
+      co_await UntilPlaying();
     }
 
     myBoard->PauseAllGear();
@@ -145,10 +150,12 @@ Task<> GameManager::EnterBoss() {
     if (RunMode() == E_GameMode::Stage) SwitchToBossMusic("bgm_boss");
     co_await WarnOfBoss();
 
+    co_await UntilPlaying();
     CreateBoss();
     co_await boss->EntryBoss();
     boss->BossReady();
     co_await RealDelay(0.25f);
+    co_await UntilPlaying();
   } catch (const std::exception& failure) {
     LogFailure("The boss's entry", failure);
     if (boss) boss->node.Destroy();
@@ -184,7 +191,7 @@ void GameManager::EndBossEntry() {
 
   if (RunMode() == E_GameMode::Dungeon_A) {
     if (!isFirstGame) GameUI().GetDownButton().node.SetActive(true);
-  } else if (!Const::IsAdventureBossMode() || GetStageData().boss != kBreachingBoss) {
+  } else if (!IsBreachingBossRun()) {
     GameUI().GetJumpButton().node.SetActive(true);
   }
 }

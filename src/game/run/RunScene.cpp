@@ -6,11 +6,12 @@
 #include "game/run/UIManager.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/ground/Walls.h"
+#include "game/widgets/Theme.h"
 
 namespace velkaro {
 namespace {
 
-constexpr Color kGold = Color::Hex(0xffd23f);
+using theme::kGold;
 
 Camera& AddCamera(Node& root) {
   auto& camera = root.AddChild("Camera").Add<Camera>();
@@ -68,9 +69,7 @@ Node& AddFinishLine(Node& root) {
   return finish;
 }
 
-void AddCanvases(Node& root) {
-  ui::Canvas().Name("MainCanvas").Add(ui::Canvas(1).Name("SubCanvas")).AddTo(root);
-}
+void AddCanvases(Node& root) { ui::Canvas().Name("MainCanvas").Add(ui::Canvas(1).Name("SubCanvas")).AddTo(root); }
 
 void BuildRunScene(Node& root) {
   Camera& camera = AddCamera(root);

@@ -1,6 +1,9 @@
-#include "game/run/RunTest.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/TemplateOverride.h"
+#include "game/run/RunTest.h"
+#include "game/run/board/Worker.h"
 #include "game/run/bubbles/BubbleRoot.h"
 #include "game/run/enemies/Enemy.h"
 
@@ -12,6 +15,33 @@ class GameManagerTest : public RunTest {
   void LoseEveryLife() {
     TheBoard().SetInvincible(false);
     TheBoard().ApplyDmg(BigNumber(Board::kMaxLives));
+  }
+
+  static TemplateOverride Break(std::string_view key) {
+    return {key, [](Node&) { throw std::runtime_error("broken"); }};
+  }
+
+  static void GainALevel() { TheRun().AddExp(static_cast<float>(Balancing::GetMaxExp(TheRun().GetLevel()))); }
+
+  /// One failure has been reported, and the player can play on.
+  void ExpectRunReleased() {
+    EXPECT_EQ(game.TakeErrors().size(), 1u);
+    const float y = TheRun().GetBoardY();
+    TheBoard().SetMoveEnable(true);
+    game.Wait(0.6f);
+    EXPECT_LT(TheRun().GetBoardY(), y);
+    EXPECT_TRUE(game.CanTap("Btn_Jump"));
+  }
+
+  /// In the level after it there is no boss.
+  void EnterBossLevel(int bossDepth) {
+    game.WaitForLobby();
+    EditRows<StageData>([=](StageData& row) {
+      row.goal = 100;
+      row.boss = row.level == 2 ? 101 : 0;
+      row.boss_spawn_point = bossDepth;
+    });
+    Enter();
   }
 };
 
@@ -35,7 +65,7 @@ TEST_F(GameManagerTest, AGreatGainIsOneLevel) {
 TEST_F(GameManagerTest, TheBonusOfferFollowsTheFourthCardAndAnUpgradeGoesWithout) {
   EnterStill();
   const auto levelUp = [&] {
-    TheRun().AddExp(static_cast<float>(Balancing::GetMaxExp(TheRun().GetLevel())));
+    GainALevel();
     game.Wait(1);
     PopupManager::Instance().ClosePopup("PopupLevelUp");
     game.Wait(1);
@@ -105,6 +135,79 @@ TEST_F(GameManagerTest, ABossThatFailsToEnterLetsTheRunGoOn) {
   EXPECT_FALSE(TheRun().IsBossBattle());
   game.Wait(1);
   EXPECT_TRUE(Audio::Get().IsPlaying("bgm_stage_2"));
+}
+
+TEST_F(GameManagerTest, ABossThatWaitedOutFeverDoesNotEnterAFinishedRun) {
+  EnterBossLevel(50);
+  game.Run("fill-fever\ntap Btn_Fever");
+  game.WaitUntil([] { return TheRun().IsBossEnterEvent(); });
+  game.Run("wait-for PopupStageResult\nwait 6");
+  EXPECT_EQ(TheRun().GetBoss(), nullptr);
+  EXPECT_EQ(Audio::Get().PlayCount("sfx_boss_vibe"), 0);
+}
+
+TEST_F(GameManagerTest, TheCrewStridesOnAfterABossEntryAndStaysDownOnceFelled) {
+  EnterBossLevel(1);
+  game.Wait(0.2f);
+  TopRow().Kill();
+  game.WaitUntil([] { return !TheRun().IsBossEnterEvent(); });
+  Node& worker = TheBoard().GetWorkers().back()->node;
+  const Node& foot = *worker.Find("Worker_Foot");
+  const Vec2 before = foot.LocalPosition();
+  game.Wait(0.1f);
+  EXPECT_NE(foot.LocalPosition(), before);
+
+  TheRun().StartFeverTime();
+  game.Wait(1.5f);
+  TheRun().EndGame(false, true);
+  game.WaitUntil([] { return !TheRun().IsFeverTime(); });
+  EXPECT_EQ(worker.Get<Animator>().CurrentClip(), "Die");
+}
+
+TEST_F(GameManagerTest, AFeverThatFailsLetsTheRunGoOn) {
+  EnterStill();
+  const auto broken = Break("FX_Fever_Time");
+  game.Run("fill-fever\ntap Btn_Fever");
+  game.Wait(2);
+  EXPECT_FALSE(TheRun().IsFeverTime());
+  EXPECT_TRUE(game.IsThere("Board/MachineGun"));
+  EXPECT_FALSE(game.IsThere("FeverModeDrill"));
+  EXPECT_TRUE(Audio::Get().IsPlaying("bgm_stage_2"));
+  ExpectRunReleased();
+}
+
+TEST_F(GameManagerTest, APopupThatFailsToOpenLetsTheRunGoOn) {
+  EnterStill();
+  {
+    const auto broken = Break("PopupLevelUp");
+    GainALevel();
+    ExpectRunReleased();
+  }
+  {
+    const auto broken = Break("PopupIngameBonus");
+    game.Run("skill MachineGun_Add\nskill MachineGun_Add\nskill MachineGun_Add");
+    GainALevel();
+    game.Wait(1);
+    game.Tap("Btn_Card_0");
+    TheRun().SetIsSelectUpgradeSkill(false);
+    game.WaitUntil([] { return !IsOpen("PopupLevelUp"); });
+    ExpectRunReleased();
+  }
+  {
+    const auto broken = Break("PopupAdWorkerAdder");
+    const Vec2 sign = game.FindAll("AdWorkerAdder").at(0)->Get<Collider>().Bounds().Center();
+    game.TapAt(Screen::CanvasToWindow(Camera::Main().WorldToCanvas(sign)));
+    ExpectRunReleased();
+  }
+}
+
+TEST_F(GameManagerTest, AContinueThatCannotBeOfferedEndsTheRun) {
+  EnterStill();
+  const auto broken = Break("PopupContinue");
+  DigTo(GetGoal(TheRun().GetStageData()) / 2.0f + 15);
+  LoseEveryLife();
+  EXPECT_EQ(game.TakeErrors().size(), 1u);
+  game.Run("wait-for PopupStageResult");
 }
 
 TEST_F(GameManagerTest, ARunThatCannotBeSetUpReturnsToTheLobby) {

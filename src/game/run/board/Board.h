@@ -3,6 +3,7 @@
 #include "base/OrderedMap.h"
 #include "engine/tween/Tween.h"
 #include "game/model/enums/GearEnums.h"
+#include "game/model/rules/Constants.h"
 #include "game/run/UnitRoot.h"
 
 namespace velkaro {
@@ -16,10 +17,10 @@ struct BoardModuleRecord;
 /// The player's digging platform. It sinks by itself, carries the gears and the crew, and its hit points are its lives.
 class Board final : public UnitRoot {
  public:
-  static constexpr int kMaxLives = 3;
-  static constexpr int kMaxJumpCount = 3;
+  static constexpr int kMaxLives = Const::MAX_LIFE_COUNT;
+  static constexpr int kMaxJumpCount = Const::MAX_JUMP_COUNT;
   /// The gauge points of one jump charge.
-  static constexpr int kFullJumpGauge = 10000;
+  static constexpr int kFullJumpGauge = Const::JUMP_REFILL_MAX_GAUGE;
   /// The deck's upper and lower faces, from the board's position.
   static constexpr float kDeckTop = 0.25f;
   static constexpr float kDeckBottom = -0.6f;
@@ -119,6 +120,7 @@ class Board final : public UnitRoot {
   void Hit() override;
   void ShowHit();
 
+  void WaitAddJumpGauge();
   void SpendJump();
   void UpdateJumpButtons();
   void ShowDrill(float seconds);

@@ -13,7 +13,6 @@ namespace velkaro {
 namespace {
 
 constexpr float kFeverSpeed = 24;
-constexpr float kFeverSeconds = 5;
 
 }  // namespace
 
@@ -46,7 +45,7 @@ Task<> Board::Dive() {
 
   SetForceMove(kFeverSpeed);
   GameUI().GetFeverTimeButton().StartFeverProgress();
-  co_await Delay(kFeverSeconds);
+  co_await Delay(Const::FEVER_TIME_DURATION);
 }
 
 void Board::SwitchToNormalMode() {

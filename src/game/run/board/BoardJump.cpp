@@ -40,8 +40,7 @@ void Board::AddJumpGauge(int amount, bool ignoreDelay) {
     return;
   }
   if (isJumpGaugeDelay && !ignoreDelay) return;
-  isJumpGaugeDelay = true;
-  After(0.1f, [this] { isJumpGaugeDelay = false; });
+  WaitAddJumpGauge();
 
   jumpRefillGaugeCount += ScaleGaugePoints(amount);
   if (jumpRefillGaugeCount >= kFullJumpGauge) {
@@ -52,6 +51,11 @@ void Board::AddJumpGauge(int amount, bool ignoreDelay) {
     }
   }
   UpdateJumpButtons();
+}
+
+void Board::WaitAddJumpGauge() {
+  isJumpGaugeDelay = true;
+  After(0.1f, [this] { isJumpGaugeDelay = false; });
 }
 
 void Board::RefillJumps() {
@@ -75,7 +79,7 @@ Task<> Board::Jump() {
   co_await Delay(kPushSeconds);
   PlayStopSound();
   ForEachGear(&GearRoot::OnBoardJumped);
-  co_await Delay(1);
+  co_await Delay(Const::BOARD_STOP_DURATION);
   co_await Until([] { return !GameManager::Instance().IsBossEnterEvent(); });
   if (!isFeverMode) ResumeBoard(false);
 }

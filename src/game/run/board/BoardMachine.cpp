@@ -23,4 +23,8 @@ void BoardMachine::Start() {
   if (RunMode() == E_GameMode::Event_B) Instantiate("MachineBalloon", *balloonContianerForEventB);
 }
 
+void AddEngineHum(Node& body) {
+  AddLoop(body, 0.5f).Squash(body, {{0, {1, 1}}, {0.25f, {1.015f, 0.975f}}, {0.5f, {1, 1}}});
+}
+
 }  // namespace velkaro

@@ -20,4 +20,7 @@ class BoardMachine final : public Component {
   Ref<Node> balloonContianerForEventB;
 };
 
+/// Makes the picture of a machine throb.
+void AddEngineHum(Node& body);
+
 }  // namespace velkaro

@@ -4,12 +4,13 @@
 #include "game/run/board/Board.h"
 #include "game/run/board/BoardMachine.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/widgets/Theme.h"
 
 namespace velkaro {
 namespace {
 
-constexpr Color kGold = Color::Hex(0xffd23f);
-constexpr Color kOrange = Color::Hex(0xff8a3d);
+using theme::kGold;
+using theme::kOrange;
 constexpr Color kSoot = Color::Hex(0x4a4060);
 
 /// Keeps the deck spanning the shaft, and burns its two thrusters according to how the board moves.
@@ -56,7 +57,7 @@ Node& AddMachine(Node& board) {
   Node& star = AddPart(body, "Run/Star", order::kMachine, Px(0, 40));
   star.SetScale(0.6f);
   AddSpin(star, -90);
-  AddLoop(body, 0.5f).Squash(body, {{0, {1, 1}}, {0.25f, {1.015f, 0.975f}}, {0.5f, {1, 1}}});
+  AddEngineHum(body);
 
   machine.AddChild("Exhaust", Px(58, 108))
       .Add<ParticleEmitter>(ParticleDef{.sprites = {Art("Fx/Puff")},

@@ -36,7 +36,7 @@ void Animate(Node& part, Motion motion) {
 Template MachineTemplate(const std::string& key, const MachineDef& def) {
   return {key, [art = "Modules/" + key, def](Node& root) {
             Node& body = AddPart(root, art, order::kMachine);
-            AddLoop(body, 0.5f).Squash(body, {{0, {1, 1}}, {0.25f, {1.015f, 0.975f}}, {0.5f, {1, 1}}});
+            AddEngineHum(body);
             Animate(AddPart(body, art + "_Part", order::kMachine, def.partPosition * Px(1)), def.motion);
             root.AddChild("Vent", def.vent * Px(1))
                 .Add<ParticleEmitter>(ParticleDef{.sprites = {Art(def.mote)},

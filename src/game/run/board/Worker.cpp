@@ -1,5 +1,6 @@
 #include "game/run/board/Worker.h"
 
+#include "base/Random.h"
 #include "engine/task/Wait.h"
 #include "game/model/rules/Balancing.h"
 #include "game/run/GameManager.h"
@@ -8,17 +9,12 @@
 #include "game/run/RunParts.h"
 #include "game/run/board/Board.h"
 #include "game/shell/sound/SoundManager.h"
-#include "base/Random.h"
 
 namespace velkaro {
 namespace {
 
 /// The share of the way to the screen's edge at which the wall begins.
 constexpr float kWallShare = 0.775f;
-
-Wait UntilPlaying() {
-  return Until([] { return GameManager::Instance().IsPlaying(); });
-}
 
 }  // namespace
 
@@ -97,6 +93,7 @@ void Worker::ShowStar(bool show) {
 float Worker::GetTargetX() const { return PlayWidth() / (direction == E_WorkerDirection::Right ? 2 : -2); }
 
 void Worker::Pause(bool stopAnim) {
+  if (isDead) return;
   tw.Pause();
   if (!std::exchange(isPause, true)) animName = animator->CurrentClip();
   if (stopAnim) animator->speed = 0;
@@ -109,6 +106,7 @@ void Worker::Resume() {
 }
 
 void Worker::SwitchToFeverMode() {
+  if (isDead) return;
   Pause(false);
   animator->Play("Dance");
 }
@@ -120,6 +118,8 @@ void Worker::UpdateMoveSpeed() {
 }
 
 void Worker::Die() {
+  isDead = true;
+  isPause = false;
   cycle.Cancel();
   tw.Kill();
   ShowStar(false);

@@ -24,6 +24,7 @@ class Worker final : public Component {
   void SwitchToFeverMode();
   /// Applies a new walking speed at once.
   void UpdateMoveSpeed();
+  /// For good: nothing gets it up again.
   void Die();
 
  private:
@@ -49,6 +50,7 @@ class Worker final : public Component {
   Task<> cycle;
   Tween tw;
   bool isPause = false;
+  bool isDead = false;
 };
 
 }  // namespace velkaro

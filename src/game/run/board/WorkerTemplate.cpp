@@ -3,11 +3,12 @@
 #include "game/run/GameManager.h"
 #include "game/run/RunParts.h"
 #include "game/run/board/Worker.h"
+#include "game/widgets/Theme.h"
 
 namespace velkaro {
 namespace {
 
-constexpr Color kGold = Color::Hex(0xffd23f);
+using theme::kGold;
 
 /// Stands on the machine and blows reward bubbles: some at once, and more every 15 seconds.
 class Disco final : public Component {
@@ -20,6 +21,35 @@ class Disco final : public Component {
     const int count = Balancing::GetDiggerEquipValue_B(E_DiggerOptionType::Worker_Upgrade_B) ? 3 : 2;
     GameManager::Instance().SpawnBubble(count, node.Position() + offset);
   }
+};
+
+/// Plays the clip "Stride" of its own node by the ground that `walker` covers, so that a worker never glides, whatever
+/// the speed of its own animator.
+class Gait final : public Component {
+ public:
+  /// The ground covered by one round of the clip, which is as many seconds long.
+  static constexpr float kStride = 0.8f;
+
+  explicit Gait(Node& walker) : walker(walker), animator(node.Add<Animator>()) {
+    animator->AddClip("Stand", 1).Loop().AsDefault();
+    animator->AddClip("Stride", kStride).Loop();
+  }
+
+  Clip& Stride() const { return animator->GetClip("Stride"); }
+
+ private:
+  void Start() override { lastX = walker->LocalPosition().x; }
+
+  void LateUpdate() override {
+    if (Time::Delta() == 0) return;
+    const float x = walker->LocalPosition().x;
+    animator->speed = std::abs(x - std::exchange(lastX, x)) / Time::Delta();
+    animator->Ensure(animator->speed > 0 ? "Stride" : "Stand");
+  }
+
+  Ref<Node> walker;
+  Ref<Animator> animator;
+  float lastX = 0;
 };
 
 struct Figure {
@@ -64,8 +94,9 @@ void AddCarriedStar(Node& root) {
   holder.SetActive(false);
 }
 
-/// The pick, the star and the clips that `Worker` plays, for any figure.
+/// The gait, the pick, the star and the clips that `Worker` plays, for any figure.
 Animator& AddWork(Node& root, Node& rig, Node& body) {
+  rig.Add<Gait>(root).Stride().MoveY(body, {{0, 0}, {0.2f, 0.13f}, {0.4f, 0}, {0.6f, 0.13f}, {0.8f, 0}});
   Node& pick = AddHiddenPart(body, "Run/Worker_Pick", order::kWorker, Px(-22, 12));
   AddCarriedStar(root);
   auto& sparks = root.AddChild("Sparks", Px(-56, 34))
@@ -80,11 +111,7 @@ Animator& AddWork(Node& root, Node& rig, Node& body) {
                                            order::kEffect);
 
   Animator& animator = root.Add<Animator>();
-  // Played at the walking speed, which is 2 at least.
-  animator.AddClip("Move", 0.8f)
-      .Loop()
-      .MoveY(body, {{0, 0}, {0.2f, 0.13f}, {0.4f, 0}, {0.6f, 0.13f}, {0.8f, 0}})
-      .Rotate(body, {{0, 6}, {0.4f, -3}, {0.8f, 6}});
+  animator.AddClip("Move", Gait::kStride).Loop().Rotate(body, {{0, 6}, {0.4f, -3}, {0.8f, 6}});
   animator.AddClip("Farming", 0.55f)
       .Loop()
       .Active(pick, {{0, true}})
@@ -106,7 +133,8 @@ void BuildWorker(Node& root) {
   Node& dazed = AddHiddenPart(figure.body, "Run/Worker_Body_Dazed", order::kWorker);
 
   Animator& animator = AddWork(root, figure.rig, figure.body);
-  animator.GetClip("Move")
+  figure.rig.Get<Gait>()
+      .Stride()
       .Move(figure.frontFoot, {{0, Px(-5, 0)}, {0.4f, Px(12, 0)}, {0.6f, Px(4, 6)}, {0.8f, Px(-5, 0)}})
       .Move(figure.backFoot, {{0, Px(5, 0)}, {0.2f, Px(-4, 6)}, {0.4f, Px(-12, 0)}, {0.8f, Px(5, 0)}});
   animator.GetClip("Dance").Active(calm, {{0, false}}).Active(happy, {{0, true}});

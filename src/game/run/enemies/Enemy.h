@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
+#include "game/model/rules/Constants.h"
 #include "game/run/UnitRoot.h"
 
 namespace velkaro {
@@ -16,7 +17,7 @@ struct EnemyData;
 class Enemy : public UnitRoot {
  public:
   /// The row of the planet snake's segments, which are too many to be rewarded like other enemies.
-  static constexpr int kSnakeBodyIndex = 300001;
+  static constexpr int kSnakeBodyIndex = Const::ADVENTURE_SNAKE_BODY_IDX;
 
   /// Begins a life, on the enemy layer and in the run's list. The first attack comes after half a delay.
   void Init(const EnemyData& data);

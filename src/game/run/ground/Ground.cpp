@@ -33,12 +33,6 @@ std::string SpriteNameOf(E_GroundType type) {
   return StageSpriteName(fmt::format("Ground_{}", GetPatternIndex()));
 }
 
-std::string_view SmokeKey() {
-  if (RunMode() == E_GameMode::Event_A) return "Fx_Event_01_Ground_Smoke";
-  if (RunMode() == E_GameMode::Event_B) return "Fx_Event_02_Ground_Smoke";
-  return GameManager::Instance().IsFeverTime() ? "Fx_Fever_Ground_Smoke" : "Fx_Ground_Smoke";
-}
-
 void BuildGround(Node& root) {
   const Vec2 size{kMaxPlayWidth, Ground::kHeight};
   root.SetLayer(layer::kGround);
@@ -217,7 +211,7 @@ void Ground::Hit() {
   UpdateHpText();
   UpdateCracks();
   if (shake.IsActive()) return;
-  shake = tween::Shake(*parts.look, {0, 0.14f}, 0.15f);
+  shake = tween::Shake(*parts.look, {0, 0.25f}, 0.15f);
   FlashWhite(*parts.look, 0.22f, 0.12f);
   SoundManager::Instance().PlaySfxOneTime("sfx_ground_hit", 0.35f);
   GameManager::Instance().GetBoard().AddJumpGauge(kJumpGaugePerHit, false);
@@ -246,6 +240,12 @@ void Ground::Die() {
   if (!run.IsBossBattle()) PayOut();
   run.GetGc().CheckGroundRespawn();
   if (RunMode() == E_GameMode::Stage) run.AddFeverPoint(Balancing::GetFeverPoint());
+}
+
+std::string_view Ground::SmokeKey() {
+  if (RunMode() == E_GameMode::Event_A) return "Fx_Event_01_Ground_Smoke";
+  if (RunMode() == E_GameMode::Event_B) return "Fx_Event_02_Ground_Smoke";
+  return GameManager::Instance().IsFeverTime() ? "Fx_Fever_Ground_Smoke" : "Fx_Ground_Smoke";
 }
 
 void Ground::ShowSmoke() const {

@@ -43,6 +43,9 @@ class Ground final : public UnitRoot {
   void Die() override;
   void UpdateHpText();
 
+  /// The effect that a row breaking now would play.
+  static std::string_view SmokeKey();
+
  private:
   void OnDisable() override;
   void Hit() override;

@@ -36,11 +36,8 @@ const Template kWeb{"Dungeon_A_01_Net", BuildWeb};
 
 void GroundComponent::Init() {
   for (int i = 0; i < kActiveRows; ++i) GenerateGround(false);
-  if (RunMode() != E_GameMode::Dungeon_A) return;
-  Attempt("Spinning the web", [this] {
-    web = PoolManager::Instance().Spawn("Dungeon_A_01_Net", {});
-    MoveWeb();
-  });
+  if (RunMode() == E_GameMode::Dungeon_A) Attempt("Spinning the web", [this] { LoadWeb(); });
+  PoolManager::Instance().Load(Ground::SmokeKey());
 }
 
 void GroundComponent::GenerateGround(bool addHp) {
@@ -76,6 +73,11 @@ void GroundComponent::CheckGroundRespawn() {
 
   Attempt("Releasing an enemy", [&] { run.CheckEnemyRespawn(); });
   if (!Const::IsOneTimeEventMode()) run.CheckBossRespawn();
+  MoveWeb();
+}
+
+void GroundComponent::LoadWeb() {
+  web = PoolManager::Instance().Spawn("Dungeon_A_01_Net", {});
   MoveWeb();
 }
 

@@ -31,6 +31,7 @@ class GroundComponent final : public Component {
 
  private:
   E_GroundType DrawGroundType() const;
+  void LoadWeb();
   void MoveWeb();
 
   std::vector<Ref<Ground>> groundList;

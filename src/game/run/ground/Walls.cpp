@@ -28,13 +28,17 @@ void Wall::Awake() {
   spr->style.mode = DrawMode::Tiled;
 }
 
-void Wall::FinalUpdate() {
-  if (!spr->sprite) return;
-  FitToScreen();
+void Wall::Scroll() {
   spr->style.scroll.y = std::fmod(-node.Parent()->Y() * parallax / Px(spr->sprite.Size().y), 1.0f);
 }
 
-void FillWidth::FitToScreen() { spr->SetSize({PlayWidth(), kHeight}); }
+void FillWidth::FinalUpdate() {
+  if (!spr->sprite) return;
+  ResizeSpriteToScreenWidthDirectly();
+  Scroll();
+}
+
+void FillWidth::ResizeSpriteToScreenWidthDirectly() { spr->SetSize({PlayWidth(), kHeight}); }
 
 void BackWall::Start() { spr->sprite = StageSprite(spriteName); }
 
@@ -45,7 +49,13 @@ void SideWall::Start() {
   if (sidePosition == SidePosition::Right) node.SetLocalY(4);
 }
 
-void SideWall::FitToScreen() {
+void SideWall::FinalUpdate() {
+  if (!spr->sprite) return;
+  PositionSpriteAtScreenEdges();
+  Scroll();
+}
+
+void SideWall::PositionSpriteAtScreenEdges() {
   // The walls thicken with the screen, so that they stay within reach of the workers' picks.
   constexpr float kDrawnForWidth = Px(720);
   const float stretch = PlayWidth() / kDrawnForWidth;

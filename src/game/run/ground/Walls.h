@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "game/model/rules/Constants.h"
 
 namespace velkaro {
 
@@ -15,19 +16,17 @@ std::string StageSpriteName(std::string_view name);
 /// with less it seems farther away.
 class Wall : public Component {
  public:
-  static constexpr float kHeight = 40;
+  static constexpr float kHeight = Const::WALL_HEIGHT;
 
   explicit Wall(float parallax) : parallax(parallax) {}
 
  protected:
   void Awake() override;
-  virtual void FitToScreen() = 0;
+  void Scroll();
 
   Ref<SpriteRenderer> spr;
 
  private:
-  void FinalUpdate() final;
-
   float parallax;
 };
 
@@ -37,7 +36,8 @@ class FillWidth : public Wall {
   using Wall::Wall;
 
  private:
-  void FitToScreen() override;
+  void FinalUpdate() final;
+  void ResizeSpriteToScreenWidthDirectly();
 };
 
 /// Spans the screen with a sprite of the stage.
@@ -61,7 +61,8 @@ class SideWall final : public Wall {
 
  private:
   void Start() override;
-  void FitToScreen() override;
+  void FinalUpdate() override;
+  void PositionSpriteAtScreenEdges();
 
   std::string spriteName;
   SidePosition sidePosition;

@@ -28,10 +28,8 @@ class InGame_StopButton final : public Component {
   /// In milliseconds.
   void UpdateClickDelay(int delay) { clickDelay = delay; }
   void SetOnClickStopButton(std::function<void(E_StopButtonType)> callback) { onClickStopButton = std::move(callback); }
-  bool IsProgressStop() const { return isProgressStop; }
-
   /// It is locked for a moment after a tap.
-  bool isProgressStop = false;
+  bool IsProgressStop() const { return isProgressStop; }
 
  private:
   void Awake() override;
@@ -47,6 +45,7 @@ class InGame_StopButton final : public Component {
   std::function<void(E_StopButtonType)> onClickStopButton;
   int clickDelay = 500;
   bool enableClick = true;
+  bool isProgressStop = false;
 };
 
 }  // namespace velkaro

@@ -108,8 +108,7 @@ void StageResultPopup::ShowEventScore() {
         .Then(tween::Scale(medal, 1, 0.3f));
   });
 
-  EventOneTimeRecord* season = GameRoot::UDS().GetOneTimeRecord();
-  if (RankUser* me = season ? season->GetMyRankData() : nullptr) me->Score = std::max(me->Score, score);
+  GameManager::Instance().RecordEventScore();
 }
 
 void StageResultPopup::PayEarnings(bool isClear) {

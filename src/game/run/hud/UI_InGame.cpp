@@ -29,8 +29,6 @@
 namespace velkaro {
 namespace {
 
-/// The adventure boss that brings up the buttons itself, for each breach.
-constexpr int kBreachingBoss = 301003;
 constexpr float kToastGap = 0.25f;
 constexpr float kBannerGap = 4;
 
@@ -76,7 +74,7 @@ void UI_InGame::InitControls() {
     meterInfo->node.SetActive(false);
     eventScoreObj->SetActive(true);
   } else if (Const::IsAdventureMode()) {
-    show(!Const::IsAdventureBossMode() || game.GetStageData().boss != kBreachingBoss, false);
+    show(!GameManager::IsBreachingBossRun(), false);
     meterInfo->node.SetActive(Const::IsAdventurePlanetMode());
   } else if (RunMode() == E_GameMode::Dungeon_A) {
     show(false, false);

@@ -28,7 +28,11 @@ TEST_F(UI_InGameTest, TheOtherModesHaveTheirOwnControlsAndPlayToTheirResults) {
   const struct {
     std::string mode;
     bool hasJump, hasMeter;
-  } cases[] = {{"Event_A", true, false}, {"Dungeon_A", false, true}};
+  } cases[] = {{"Event_A", true, false},
+               {"Dungeon_A", false, true},
+               {"Adventure_A", true, true},
+               {"Adventure_Boss_A", true, false},
+               {"Adventure_Boss_C", false, false}};
   for (const auto& each : cases) {
     game.WaitForLobby();
     game.Run("progress 0 2 1\n enter " + each.mode + "\n bot depth 1");

@@ -1,5 +1,6 @@
 #include "engine/TimeHold.h"
 #include "engine/render/Label.h"
+#include "game/run/GameManager.h"
 #include "game/run/hud/Celebration.h"
 #include "game/run/hud/cards/InGame_ItemChip.h"
 #include "game/run/hud/cards/Item_SkillCard.h"
@@ -12,7 +13,6 @@ namespace {
 using theme::Hue;
 using ui::Element;
 
-constexpr int kGearSlots = 4;
 constexpr float kOffScreen = 840;
 /// Between one card's move and the next one's.
 constexpr float kStagger = 0.06f;
@@ -22,7 +22,7 @@ constexpr float kSlideSeconds = 0.26f;
 
 Element SkillSelectRootPopup::DescribeChips() {
   const auto chip = [] { return ui::Widget<InGame_ItemChip>(&InGame_ItemChip::Describe); };
-  return ui::Row({.gap = 8}, ui::Repeat(kGearSlots, [&](int) { return chip().Bind(itemChips); }),
+  return ui::Row({.gap = 8}, ui::Repeat(GameManager::kGearSlots, [&](int) { return chip().Bind(itemChips); }),
                  chip().Margin({16, 0, 0, 0}).Bind(workerChip), chip().Bind(planetWeaponChip));
 }
 
