@@ -6,7 +6,7 @@
 #include "game/run/board/Worker.h"
 #include "game/run/hud/InGame_FeverTimeButton.h"
 #include "game/run/hud/UI_InGame.h"
-#include "game/run/weapons/FiverModeDrill.h"
+#include "game/run/weapons/gears/FiverModeDrill.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace velkaro {

@@ -1,4 +1,3 @@
-#include "game/run/board/Board.h"
 #include "game/run/bosses/Adventure_Boss.h"
 #include "game/run/bosses/BossAttackLines.h"
 #include "game/run/bosses/BossLook.h"
@@ -37,12 +36,8 @@ class Adventure_Boss_1 final : public Adventure_Boss {
   }
 
   void ProcessAttack() override {
-    if (isSkill) {
-      if (currentAttackPath.size() >= 2) bounce = BounceThroughPath(currentAttackPath);
-      return;
-    }
-    if (DistanceToBoard() < kReach) GetBoard().ApplyDmg(BigNumber(1));
-    HideAttackRange();
+    if (!isSkill) return StrikeWithin(kReach);
+    if (currentAttackPath.size() >= 2) bounce = BounceThroughPath(currentAttackPath);
   }
 
   void AfterAttack() override {

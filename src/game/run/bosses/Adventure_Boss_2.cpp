@@ -44,10 +44,8 @@ class Adventure_Boss_2 final : public Adventure_Boss {
 
   void BeforeSkill() {
     attackDelay = 2 * GetData().delay;
-    ShowHpBar(false);
     meltCount += 2;
-    GameUI().ShowFreezeJumpButton(meltCount, false);
-    GetBoard().StopBoard(true);
+    SeizeBoard(meltCount, false);
     skillTargetY = GetBoardY();
     grip->SetActive(true);
   }
@@ -82,7 +80,7 @@ class Adventure_Boss_2 final : public Adventure_Boss {
   void CheckUpdate() override {
     Adventure_Boss::CheckUpdate();
     if (!IsBossReady() || IsDie()) return;
-    if (GetBoard().IsKnockBack() || GetBoard().IsMove()) grip->SetActive(false);
+    if (IsBoardLoose()) grip->SetActive(false);
     Duck();
   }
 

@@ -38,6 +38,7 @@ void Boss::BossReady() {
 }
 
 void Boss::BecomeTarget() {
+  if (IsDie()) return;
   node.SetLayerRecursively(layer::kBoss);
   boxCollider2D->listensTo = MaskOf(layer::kGround);
 }
@@ -126,6 +127,19 @@ Tween Boss::GrowAttackRange(Vec2 position, float width, float length, float seco
 void Boss::HideAttackRange() {
   if (attackRange) attackRange->Hide();
 }
+
+void Boss::StrikeWithin(float reach) {
+  if (DistanceToBoard() < reach) GetBoard().ApplyDmg(BigNumber(1));
+  HideAttackRange();
+}
+
+void Boss::SeizeBoard(int taps, bool ice) const {
+  ShowHpBar(false);
+  GameUI().ShowFreezeJumpButton(taps, ice);
+  GetBoard().StopBoard(true);
+}
+
+bool Boss::IsBoardLoose() { return GetBoard().IsKnockBack() || GetBoard().IsMove(); }
 
 void Boss::FadeOut(float seconds) { FadeTo(kBlack.WithAlpha(0), seconds); }
 void Boss::FadeIn(float seconds) { FadeTo(kWhite, seconds); }

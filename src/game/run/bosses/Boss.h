@@ -11,8 +11,8 @@ class BossLook;
 /// Base of every boss. The run makes it, calls `Init`, awaits `EntryBoss` and then calls `BossReady`; until then it
 /// does not attack, follow the board or touch anything. Its template is built with a `BossRig`.
 ///
-/// The attack timer does not wait for an attack to end, and death does not stop the steps of one. It does take away the
-/// range bar, and a dead boss can neither fade nor hold its clip, so that nothing spoils the death.
+/// The attack timer does not wait for an attack to end, and death stops neither an attack's steps nor the entrance. It
+/// does take away the range bar, and a dead boss cannot fade, roar, hold its clip or become a target.
 class Boss : public Enemy {
  public:
   /// Plays the entrance.
@@ -54,6 +54,13 @@ class Boss : public Enemy {
   /// See `BossAttackRange::Grow`. Without a bar these do nothing.
   Tween GrowAttackRange(Vec2 position, float width, float length, float seconds);
   void HideAttackRange();
+
+  /// Lands a blow that needs no contact, on a board that is less than `reach` above it, and hides the bar.
+  void StrikeWithin(float reach);
+  /// Stops the board, and covers the jump button with ice or arms until it has been tapped `taps` times.
+  void SeizeBoard(int taps, bool ice) const;
+  /// Whether a jump or a blow has set a seized board going again.
+  static bool IsBoardLoose();
 
   /// Fades all of its pictures, apart from the hit flash.
   void FadeOut(float seconds);

@@ -48,6 +48,7 @@ void BossLook::Flinch() {
 }
 
 void BossLook::Roar() {
+  if (isKnockedOut) return;
   Punch(0.12f, 0.6f);
   parts.shockwave->Play();
   ShakeCamera(kBossShake);

@@ -48,7 +48,7 @@ Task<> Boss_Crab::EntryBoss() {
       .With(tween::Rotate(node, 0, 0.5f).Eased(Ease::Linear));
   co_await tween::MoveX(node, 0, 0.75f).Eased(Ease::Linear);
 
-  SoundManager::Instance().PlaySfx(kBubbling, 0.25f, 0, true);
+  if (!IsDie()) SoundManager::Instance().PlaySfx(kBubbling, 0.25f, 0, true);
   animator->speed = 1;
   PlayAnimSafe("Idle");
   look->Roar();

@@ -1,4 +1,3 @@
-#include "game/run/board/Board.h"
 #include "game/run/bosses/Boss_Crab.h"
 
 namespace velkaro {
@@ -27,8 +26,7 @@ class Boss_Crab_Violet final : public Boss_Crab {
 
   Task<> Strike() {
     co_await BlowBubbles(3, {bubbleSpawnPoint});
-    if (DistanceToBoard() < kReach) GetBoard().ApplyDmg(BigNumber(1));
-    HideAttackRange();
+    StrikeWithin(kReach);
   }
 };
 

@@ -1,8 +1,6 @@
 #include "game/run/PoolManager.h"
-#include "game/run/UIManager.h"
 #include "game/run/board/Board.h"
 #include "game/run/bosses/Boss_Totem.h"
-#include "game/run/hud/UI_InGame.h"
 
 namespace velkaro {
 namespace {
@@ -45,15 +43,13 @@ class Boss_IceCrystal final : public Boss_Totem {
 
   void CheckUpdate() override {
     Boss::CheckUpdate();
-    if (frost->IsActiveSelf() && (GetBoard().IsKnockBack() || GetBoard().IsMove())) Thaw();
+    if (frost->IsActiveSelf() && IsBoardLoose()) Thaw();
   }
 
   Task<> Freeze() {
     ignoreDamage = true;
-    ShowHpBar(false);
     meltCount += 2;
-    GameUI().ShowFreezeJumpButton(meltCount, true);
-    GetBoard().StopBoard(true);
+    SeizeBoard(meltCount, true);
     frost->SetActive(true);
     PlaySfx("sfx_freeze");
 
@@ -133,7 +129,8 @@ void BuildIceCrystal(Node& root) {
   auto& crystal = root.Add<Boss_IceCrystal>();
   // The leap stops three units short of the board, so the collider stands well above the origin.
   const BossRig rig(
-      crystal, {.art = "Boss_Ice/", .collider = {.size = {7, 4}, .offset = {0, 4.7f}}, .color = kIce, .center = {0, 160}});
+      crystal,
+      {.art = "Boss_Ice/", .collider = {.size = {7, 4}, .offset = {0, 4.7f}}, .color = kIce, .center = {0, 160}});
   rig.look.SetLocalY(1.1f);
   AddEffects(crystal);
   AddGlow(rig.body, kIce.WithAlpha(0.4f), 13, -1).node.SetLocalY(Px(160));

@@ -197,9 +197,10 @@ void BuildIronDragon(Node& root) {
                      .Active(sparks, {{0, false}, {kDash, true}, {kDash + 1, false}})
                      .Scale(drill, {{kAway, 1}, {kDash, 1.35f}, {kDash + 1, 1.35f}, {kEnd, 1}})
                      .MoveY(jaw, {{0, 0}, {0.2f, Px(-36)}, {kDash + 1, Px(-36)}, {kEnd, 0}});
-  for (Node* wing : wings)
+  for (Node* wing : wings) {
     attack.Rotate(
         *wing, {{0, 0}, {0.2f, 28}, {kDash, -60}, {kDash + 0.3f, -60}, {kDash + 0.6f, 22, Ease::OutBack}, {kEnd, 0}});
+  }
   for (Node* horn : horns) attack.Rotate(*horn, {{0, 0}, {kDash, -24}, {kDash + 0.8f, -24}, {kEnd, 0}});
 }
 

@@ -100,10 +100,10 @@ Task<> Snake::Rush() {
   board.PauseAllWorker();
   board.StopBoard(true);
   GameManager::Instance().ShowSnakeWarning();
-  def.horizontalSpeed = kRushSpeed;
+  SetMovementParameters(kRushSpeed, def.verticalStepHeight);
   co_await Until([&] { return boardY - node.Y() <= kHoldDistance; });
 
-  def.horizontalSpeed = kFightSpeed;
+  SetMovementParameters(kFightSpeed, def.verticalStepHeight);
   board.ResumeAllGear();
   board.ResumeAllWorker();
   board.ResumeBoard(true);

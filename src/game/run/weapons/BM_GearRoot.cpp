@@ -3,9 +3,7 @@
 #include "base/Log.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
-#include "game/run/GameManager.h"
-#include "game/run/NumberFontComponent.h"
-#include "game/run/weapons/Blast.h"
+#include "game/run/weapons/Targets.h"
 
 namespace velkaro {
 
@@ -27,9 +25,7 @@ void BM_GearRoot::StrikeArea(const Rect& area, int most) const {
     const Collider* box = unit->node.TryGet<Collider>();
     if (!box || !box->IsLive() || !box->Bounds().Overlaps(area)) continue;
 
-    const Vec2 wound = box->ClosestPoint(area.Center());
-    unit->ApplyDmg(damage);
-    GameManager::Instance().GetNf().ShowDamage(damage, wound);
+    Hurt(*unit, damage, box->ClosestPoint(area.Center()));
     if (--most == 0) return;
   }
 }

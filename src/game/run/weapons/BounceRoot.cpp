@@ -46,8 +46,8 @@ void BounceRoot::OnEnable() {
 
 void BounceRoot::Move() {
   const Rect view = Camera::Main().View();
-  if (node.X() <= view.min.x) rb.velocity.x = std::abs(rb.velocity.x);
-  if (node.X() >= view.max.x) rb.velocity.x = -std::abs(rb.velocity.x);
+  if (node.X() <= view.min.x) rb->velocity.x = std::abs(rb->velocity.x);
+  if (node.X() >= view.max.x) rb->velocity.x = -std::abs(rb->velocity.x);
 }
 
 void BounceRoot::OnTriggerEnter(Collider& other) {
@@ -70,8 +70,8 @@ void BounceRoot::OnTriggerEnter(Collider& other) {
 
 void BounceRoot::BounceOff(Vec2 away) {
   // The sinking board may catch up with one that is flying away from it.
-  if (Dot(rb.velocity, away) > 0) return;
-  rb.velocity = Reflect(rb.velocity, std::abs(away.x) > std::abs(away.y) ? kRight : kUp);
+  if (Dot(rb->velocity, away) > 0) return;
+  rb->velocity = Reflect(rb->velocity, std::abs(away.x) > std::abs(away.y) ? kRight : kUp);
   SoundManager::Instance().PlaySfx("sfx_ball_bounce");
 }
 
@@ -90,7 +90,7 @@ void BounceRoot::SplitBall(bool isCenter) {
   auto& twin = Launch<BounceRoot>("P_BounceBall", E_ProjectileIndex::BounceBall, *launcher);
   twin.node.SetPosition(node.Position() + kUp / 2);
   twin.Copy(*this);
-  twin.SetVelocity(rb.velocity * Vec2{isCenter ? 0.5f : -1.0f, 1});
+  twin.SetVelocity(rb->velocity * Vec2{isCenter ? 0.5f : -1.0f, 1});
 }
 
 void BounceRoot::Copy(const BounceRoot& original) {

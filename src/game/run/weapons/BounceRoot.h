@@ -12,7 +12,7 @@ class BounceRoot : public ProjectileRoot {
   /// Gives its node a body and a round collider.
   BounceRoot(float radius, float gravityScale);
 
-  void SetVelocity(Vec2 velocity) { rb.velocity = velocity; }
+  void SetVelocity(Vec2 velocity) { rb->velocity = velocity; }
 
  protected:
   void OnEnable() override;
@@ -36,7 +36,7 @@ class BounceRoot : public ProjectileRoot {
   void BounceOff(Vec2 away);
   void Copy(const BounceRoot& original);
 
-  Body& rb;
+  Ref<Body> rb;
   int maxBounceCount = 0;
   int bounceCount = 0;
   bool isCopied = false;

@@ -12,18 +12,19 @@ class BurstingProjectile : public ProjectileRoot {
 
   explicit BurstingProjectile(std::string_view effectKey, float lift = 0) : effectKey(effectKey), lift(lift) {}
 
-  void Move() override { node.TranslateAlongSelf(kDown * (GetSpeed() * Time::Delta())); }
+  void Move() override { Advance(); }
 
   void Colided(bool withEffect) override {
     node.SetActive(false);
     if (withEffect) ShowSmoke();
   }
 
+  std::string effectKey;
+
  private:
   /// The effect takes the projectile's size.
   void ShowSmoke() const { PlayEffect(effectKey, node.Position() + kUp * lift).SetScale(node.Scale()); }
 
-  std::string effectKey;
   float lift;
 };
 

@@ -4,6 +4,8 @@
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/run/GameManager.h"
+#include "game/run/NumberFontComponent.h"
+#include "game/run/UnitRoot.h"
 #include "game/run/weapons/UpgradeLook.h"
 
 namespace velkaro {
@@ -39,12 +41,17 @@ void GearRoot::Resume() {
 void GearRoot::UpdateAttackDelay() {
   const GearData& row = GetData();
   attackDelay = row.delay;
-  if (IsPlanetWeapon(row.gear_type)) attackDelay /= 1 + Balancing::GetPlanetWeaponOptionValueSum(row.gear_type).speed;
+  if (IsPlanetWeapon(row.gear_type)) Hasten(Balancing::GetPlanetWeaponOptionValueSum(row.gear_type).speed);
   if (std::exchange(isFirstUpdateAttackDelay, false)) elapsedAttackDelayTime = attackDelay;
   if (auto* look = node.TryGet<UpgradeLook>(); look && look->Refresh()) FlashWhite(node, 1, 0.8f);
 }
 
 BigNumber GearRoot::GetDamage() const { return Balancing::GetGearDamage(GetData()); }
+
+void GearRoot::Hurt(UnitRoot& unit, BigNumber damage, Vec2 spot) const {
+  unit.ApplyDmg(damage);
+  GameManager::Instance().GetNf().ShowDamage(damage, spot, IsPlanetWeapon(GetData().gear_type));
+}
 
 void GearRoot::PlayAnim(std::string_view animName) {
   if (animator) {
@@ -54,9 +61,9 @@ void GearRoot::PlayAnim(std::string_view animName) {
   }
 }
 
-int GearRoot::SkillLevel(E_SkillType skill) { return GameManager::Instance().GetSkillLevel(skill); }
-
-float GearRoot::SkillValue(E_SkillType skill) { return GameManager::Instance().GetSkillValue(skill); }
+UnitRoot* GearRoot::GetCollidedUnit() const {
+  return collidedTarget ? collidedTarget->node.TryGet<UnitRoot>() : nullptr;
+}
 
 void GearRoot::FixedUpdate() {
   if (!isInit || isPause) return;

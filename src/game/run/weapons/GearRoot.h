@@ -8,6 +8,7 @@
 
 namespace velkaro {
 
+class UnitRoot;
 struct GearData;
 
 /// Base of every weapon on the board. It calls `Attack` once every `attackDelay` while the run plays and the target is
@@ -28,6 +29,8 @@ class GearRoot : public Component {
   void SetMaxRange(float range) { maxRange = range; }
   /// Of one hit, with the skills taken by now.
   virtual BigNumber GetDamage() const;
+  /// Deals `damage`, and shows its number at `spot` in this weapon's style.
+  void Hurt(UnitRoot& unit, BigNumber damage, Vec2 spot) const;
 
   /// The collider that its own is touching, or null.
   Collider* GetCollidedTarget() const { return collidedTarget.Get(); }
@@ -53,9 +56,8 @@ class GearRoot : public Component {
   /// On activation, and every step in which it is ready with nothing in reach.
   virtual void WaitForReach() {}
 
-  /// The run's level and summed value of a skill.
-  static int SkillLevel(E_SkillType skill);
-  static float SkillValue(E_SkillType skill);
+  /// The unit that it is touching, or null.
+  UnitRoot* GetCollidedUnit() const;
   /// Makes it attack more often by the share `bonus`.
   void Hasten(float bonus) { attackDelay /= 1 + bonus; }
 

@@ -1,16 +1,11 @@
 #include "game/run/weapons/LingeringRoot.h"
 
-#include "base/Random.h"
-#include "game/model/rules/Rules.h"
-#include "game/run/GameManager.h"
-#include "game/run/NumberFontComponent.h"
-#include "game/run/weapons/Blast.h"
+#include "game/run/weapons/Targets.h"
 
 namespace velkaro {
 namespace {
 
-/// From the middle of a row, how far its numbers scatter.
-constexpr Vec2 kNumberSpread{2.5f, Ground::kHeight / 2};
+constexpr float kNumberSpread = 2.5f;
 
 }  // namespace
 
@@ -39,10 +34,7 @@ Task<> LingeringRoot::StartTick(Ticks ticks) {
 void LingeringRoot::HurtRows(float radius) {
   const BigNumber damage = launcher->GetDamage();
   for (const Ref<Ground>& row : RowsWithin(node.Position(), radius)) {
-    const Vec2 spot =
-        row->node.Position() + kNumberSpread * Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
-    row->ApplyDmg(damage);
-    GameManager::Instance().GetNf().ShowDamage(damage, spot, IsPlanetWeapon(launcher->GetData().gear_type));
+    launcher->Hurt(*row, damage, RandomSpotOn(*row, -kNumberSpread, kNumberSpread));
   }
 }
 

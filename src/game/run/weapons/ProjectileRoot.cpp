@@ -1,8 +1,7 @@
 #include "game/run/weapons/ProjectileRoot.h"
 
-#include "game/model/rules/Rules.h"
+#include "game/model/tables/GameData.h"
 #include "game/run/GameManager.h"
-#include "game/run/NumberFontComponent.h"
 #include "game/run/bosses/Boss.h"
 #include "game/run/enemies/ReflectEnemy.h"
 
@@ -43,6 +42,12 @@ void ProjectileRoot::FixedUpdate() {
   }
 }
 
+void ProjectileRoot::Advance(Vec2 direction) { node.TranslateAlongSelf(direction * (GetSpeed() * Time::Delta())); }
+
+void ProjectileRoot::UpdateSpriteDirection(Vec2 direction) {
+  if (direction.x != 0) node.SetScale({direction.x > 0 ? -1.0f : 1.0f, 1});
+}
+
 void ProjectileRoot::CheckEnemyHit(Collider& other) {
   if (!GameManager::Instance().IsPlaying()) return node.SetActive(false);
   UnitRoot* unit = isCollided ? nullptr : FindVictim(other);
@@ -58,9 +63,8 @@ UnitRoot* ProjectileRoot::FindVictim(Collider& other) {
 }
 
 void ProjectileRoot::Strike(UnitRoot& unit, BigNumber damage) {
-  unit.ApplyDmg(damage);
-  if (dynamic_cast<ReflectEnemy*>(&unit)) return;
-  GameManager::Instance().GetNf().ShowDamage(damage, node.Position(), IsPlanetWeapon(launcher->GetData().gear_type));
+  if (dynamic_cast<ReflectEnemy*>(&unit)) return unit.ApplyDmg(damage);
+  launcher->Hurt(unit, damage, node.Position());
 }
 
 void ProjectileRoot::CheckCollided() {

@@ -5,7 +5,6 @@
 
 namespace velkaro {
 
-class UnitRoot;
 struct ProjectileData;
 
 /// The keys of the projectile table.
@@ -43,6 +42,11 @@ class ProjectileRoot : public Component {
   virtual void Move() = 0;
   /// Ends the flight by deactivating the node: `withEffect` after a hit, without at the end of the range.
   virtual void Colided(bool withEffect) = 0;
+
+  /// One step at its speed, along its own axes.
+  void Advance(Vec2 direction = kDown);
+  /// For a picture that faces left.
+  void UpdateSpriteDirection(Vec2 direction);
 
   void CheckEnemyHit(Collider& other);
   /// Counts a hit, and ends the flight unless it pierces on.

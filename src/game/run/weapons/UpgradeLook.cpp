@@ -6,22 +6,18 @@
 namespace velkaro {
 namespace {
 
-std::string Upgraded(std::string_view name, Upgrade upgrade) {
-  return fmt::format("{}_Upgrade_{}", name, upgrade == Upgrade::A ? 'A' : 'B');
-}
+std::string_view Ending(Upgrade upgrade) { return upgrade == Upgrade::A ? "Upgrade_A" : "Upgrade_B"; }
 
 }  // namespace
 
 UpgradeLook::UpgradeLook(E_GearType gear) {
-  for (const Upgrade upgrade : {Upgrade::A, Upgrade::B}) {
-    Of(upgrade).skill = ParseEnum<E_SkillType>(Upgraded(EnumName(gear), upgrade)).value();
-  }
+  for (const Upgrade upgrade : {Upgrade::A, Upgrade::B}) Of(upgrade).skill = SkillOf(gear, Ending(upgrade));
 }
 
 SpriteRenderer& UpgradeLook::AddSprite(Node& parent, std::string_view art, int order, Vec2 position) {
   SpriteRenderer& renderer = velkaro::AddSprite(parent, art, order, position);
   for (const Upgrade upgrade : {Upgrade::A, Upgrade::B}) {
-    if (const Sprite sprite = FindArt(Upgraded(art, upgrade))) {
+    if (const Sprite sprite = FindArt(fmt::format("{}_{}", art, Ending(upgrade)))) {
       On(upgrade, [&renderer, sprite] { renderer.sprite = sprite; });
     }
   }

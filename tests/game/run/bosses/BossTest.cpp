@@ -48,11 +48,15 @@ const BossCase kBosses[] = {
 
 class BossTest : public RunTest {
  protected:
-  /// Plays until the entrance is over. The gears and the crew then rest, so that only the test hurts the boss.
-  Boss& Meet(const BossCase& boss) {
+  void Summon(const BossCase& boss) {
     if (!GameManager::GetInstance()) game.WaitForLobby();
     game.Run(fmt::format("progress 0 2 2\nenter {}", EnumName(boss.mode)));
     if (boss.mode == E_GameMode::Stage) game.Run("boss " + boss.key);
+  }
+
+  /// Plays until the entrance is over. The gears and the crew then rest, so that only the test hurts the boss.
+  Boss& Meet(const BossCase& boss) {
+    Summon(boss);
     PlayUntil([] { return TheRun().GetBoss() && !TheRun().IsBossEnterEvent(); });
     TheBoard().PauseAllGear();
     TheBoard().PauseAllWorker();
@@ -142,6 +146,17 @@ class EachBossTest : public BossTest, public testing::WithParamInterface<BossCas
 
 INSTANTIATE_TEST_SUITE_P(, EachBossTest, testing::ValuesIn(kBosses), [](const auto& info) { return info.param.key; });
 
+class MortalBossTest : public EachBossTest {};
+
+std::vector<BossCase> MortalBosses() {
+  std::vector<BossCase> bosses;
+  std::ranges::copy_if(kBosses, std::back_inserter(bosses), &BossCase::isMortal);
+  return bosses;
+}
+
+INSTANTIATE_TEST_SUITE_P(, MortalBossTest, testing::ValuesIn(MortalBosses()),
+                         [](const auto& info) { return info.param.key; });
+
 TEST_P(EachBossTest, EntersHarmlesslyThenHurtsABoardThatDoesNothing) {
   Boss& boss = Meet(GetParam());
   EXPECT_EQ(boss.GetData().addr_key, GetParam().key);
@@ -173,8 +188,22 @@ TEST_P(EachBossTest, FallsToTheGunsUnlessItIsImmortal) {
   }
 }
 
-TEST_P(EachBossTest, KilledAtAnyMomentOfItsAttackItLeavesTheRunInOrder) {
-  if (!GetParam().isMortal) return;
+// A laser or a flame that was lit before the warning burns on while the gears are paused.
+TEST_P(MortalBossTest, KilledInItsEntranceItStaysHarmlessAndSilent) {
+  Summon(GetParam());
+  PlayUntil([] { return TheRun().GetBoss() != nullptr; });
+  Hurt(1);
+  ASSERT_TRUE(TheBoss().IsDie());
+  if (Const::IsAdventureBossMode()) return ExpectRunCleared();
+  const int roars = Audio::Get().PlayCount("sfx_boss_roar");
+  PlayUntil([] { return !TheRun().IsBossEnterEvent(); });
+  EXPECT_EQ(TheBoss().node.GetLayer(), layer::kDefault);
+  EXPECT_EQ(Audio::Get().PlayCount("sfx_boss_roar"), roars);
+  PlayFor(2.5f);
+  ExpectRunBackToNormal();
+}
+
+TEST_P(MortalBossTest, KilledAtAnyMomentOfItsAttackItLeavesTheRunInOrder) {
   AtEachMoment(0.4f, [&] {
     Hurt(1);
     ASSERT_TRUE(TheBoss().IsDie());
@@ -299,6 +328,47 @@ TEST_F(BossTest, ACrabSharesItsHitsWithItsRowAndTakesNoneWhileItFalls) {
   game.Wait(0.3f);
   EXPECT_EQ(crab.GetLeftHp(), crab.GetMaxHp() - rowHp);
   EXPECT_NEAR(crab.node.Y(), TopRow().GetTop(), 0.01f);
+}
+
+TEST_F(BossTest, ACrabWithNoRowLeftStaysWhereItIsAndCanBeKilled) {
+  Boss& crab = Meet({"Boss_CrabViolet"});
+  TheBoard().SetMoveEnable(false);
+  const float y = crab.node.Y();
+  for (const Ref<Ground>& row : TheRun().GetGc().GetGroundList()) row->node.SetActive(false);
+  game.Wait(1);
+  ASSERT_EQ(TheRun().GetGc().GetNearstGround(), nullptr);
+  EXPECT_EQ(crab.node.Y(), y);
+  crab.ApplyDmg(crab.GetMaxHp());
+  EXPECT_TRUE(crab.IsDie());
+}
+
+TEST_F(BossTest, AHiddenBossLosesHitPointsButShowsNothingOfIt) {
+  for (const std::string key : {"Boss_Gas", "Boss_TotemC", "Boss_IceCrystal"}) {
+    Boss& boss = Meet({key});
+    AwaitAttack();
+    game.Wait(0.9f);
+    const BigNumber before = boss.GetLeftHp();
+    const int hitSounds = Audio::Get().PlayCount("sfx_enemy_hit");
+    Hurt(0.1f);
+    EXPECT_LT(boss.GetLeftHp(), before) << key;
+    EXPECT_EQ(Audio::Get().PlayCount("sfx_enemy_hit"), hitSounds) << key;
+  }
+}
+
+TEST_F(BossTest, TheSpiderLungesSoonerEachTimeDownToHalfItsDelay) {
+  const float delay = Meet({.key = "Boss_Spider", .mode = E_GameMode::Dungeon_A}).GetData().delay;
+  TheBoard().SetMoveEnable(false);
+  TheBoard().SetInvincible(true);
+  const auto timeBetweenAttacks = [&] {
+    AwaitAttack();
+    const double start = Time::Now();
+    AwaitAttack();
+    return Time::Now() - start;
+  };
+  // The threat in its entrance counts as the first.
+  EXPECT_NEAR(timeBetweenAttacks(), delay * 0.975 * 0.975, 0.05);
+  for (int i = 0; i < 40; ++i) TheBoss().AfterAttack();
+  EXPECT_NEAR(timeBetweenAttacks(), delay / 2, 0.05);
 }
 
 TEST_F(BossTest, TheRedCrabBlowsTwiceTheBubblesWhenBadlyHurtAndPointsAtThem) {

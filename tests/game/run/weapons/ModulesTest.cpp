@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "game/run/bosses/Boss.h"
 #include "game/run/enemies/Enemy.h"
 #include "game/run/weapons/WeaponTest.h"
 
@@ -93,6 +94,7 @@ TEST_F(ModulesTest, TheDiceBusterFiresAsManyMissilesAsItsDiceShow) {
   };
   SetDelays(10);
   EditRows<SkillData>([](SkillData& row) { row.value = 0; });
+  EditRows<DiggerData>([](DiggerData& row) { row.gear_type = None; });
   game.Run(fmt::format(
       "equip {} 2",
       DiggerData::DiggerDataList.Get(&DiggerData::equip_b, E_DiggerOptionType::DiceBuster_Upgrade_B).addr_key));
@@ -112,7 +114,7 @@ TEST_F(ModulesTest, TheDiceBusterFiresAsManyMissilesAsItsDiceShow) {
           if (face->Get<SpriteRenderer>().sprite == Art(fmt::format("Weapons/DiceBuster_Pips_{}", pips))) shown += pips;
         }
       }
-      EXPECT_NEAR(Dealt() / HitOf(DiceBuster), shown + test.extra, 0.01) << test.cards;
+      EXPECT_NEAR(Dealt(), 150 * (shown + test.extra), 0.1) << test.cards;
       totals.insert(shown);
       game.Wait(1.8f);
     }
@@ -130,7 +132,7 @@ TEST_F(ModulesTest, TheLaserBurnsTheBandOfItsTargetAndUpgradedHurtsMonstersMore)
   const Enemy& tooLow = AddDummy({0, y - 1.5f});
   Take(IronDragon, "Add Upgrade_B");
   game.Wait(9);
-  EXPECT_NEAR(Lost(target) / HitOf(IronDragon), 41 * 1.5, 0.01);
+  EXPECT_NEAR(Lost(target), 41 * 150 * 1.5, 0.1);
   EXPECT_EQ(Lost(tooFarOut) + Lost(tooLow) + Dealt(), 0);
 }
 
@@ -144,6 +146,35 @@ TEST_F(ModulesTest, TheDragonLeavesEarlyWhenNothingIsLeftToBurn) {
   EXPECT_FALSE(game.IsThere("IronDragon_Beam"));
   game.Wait(3.5f);
   EXPECT_FALSE(game.IsThere(kDragon));
+}
+
+TEST_F(ModulesTest, InABossFightALaserNeedsNoRowsButEndsWithoutATarget) {
+  SetDelays(30);
+  for (const auto& [gear, beam] : {std::pair{IronDragon, "IronDragon_Beam"}, {Drone, "Drone_Beam"}}) {
+    EnterRange(7);
+    // It keeps above the board, and so is never the target.
+    game.Run("boss Boss_Spider");
+    game.WaitUntil([] { return TheRun().IsBossBattle() && !TheRun().IsBossEnterEvent(); }, "the boss");
+    TheBoard().SetMoveEnable(false);
+    TheRun().GetBoss()->SetEnabled(false);
+    HardenRows();
+    Take(gear, "Add");
+    game.WaitUntil([&] { return game.IsThere(beam); }, "the laser");
+
+    const Enemy& target = AddDummy({0, TopRow().GetTop() + 2});
+    game.Wait(0.2f);
+    for (const Ref<Ground>& row : TheRun().GetGc().GetGroundList()) row->node.SetActive(false);
+    game.Wait(0.6f);
+    EXPECT_TRUE(game.IsThere(beam));
+    EXPECT_GT(Lost(target), 0);
+
+    target.node.Destroy();
+    game.Wait(0.6f);
+    ASSERT_EQ(TheRun().GetNearstEnemy(), nullptr);
+    EXPECT_FALSE(game.IsThere(beam));
+    game.Wait(3.5f);
+    EXPECT_FALSE(game.IsThere(kDragon));
+  }
 }
 
 TEST_F(ModulesTest, EveryDiggerStandsOnTheBoardAndCanDoAWorkersJob) {

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "game/run/RunTest.h"
-#include "game/run/weapons/GearRoot.h"
+#include "game/run/weapons/gears/FiverModeDrill.h"
 
 namespace velkaro {
 
@@ -46,6 +46,16 @@ class WeaponTest : public RunTest {
   void Take(E_GearType gear, const std::string& cards) {
     std::istringstream words(cards);
     for (std::string card; words >> card;) game.Run(fmt::format("skill {}_{}", gear, card));
+  }
+
+  /// Mounts the gear and takes `cards`. The first gun and the drill are on the board already, and are switched on.
+  void Mount(E_GearType gear, const std::string& cards) {
+    if (gear != E_GearType::MachineGun && gear != E_GearType::FeverModeDrill) return Take(gear, "Add " + cards);
+    Node& fitted = *TheBoard().node.Find(EnumName(gear));
+    if (gear == E_GearType::FeverModeDrill) fitted.SetLocalY(-FiverModeDrill::kDepth);
+    fitted.SetActive(true);
+    fitted.Get<GearRoot>().UpdateAttackDelay();
+    Take(gear, cards);
   }
 
   /// Before the run: one weapon module, on the left, or its whole set.

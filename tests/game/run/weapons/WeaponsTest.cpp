@@ -9,8 +9,8 @@ namespace {
 
 using enum E_GearType;
 
-/// Every gear attacks once in 12 s here, and every card and digger is worth 0.5. So the 23 s that are watched hold two
-/// attacks, three with one such bonus to its speed, and four with two.
+/// Every gear attacks once in 12 s here, with twice the base attack of 100, and every card and digger is worth 0.5. So
+/// the 23 s that are watched hold two attacks, three with one such bonus to its speed, and four with two.
 struct Volley {
   E_GearType gear;
   /// Taken after the card that mounts it. A module takes none, but "Set" fits its whole set, with two of the weapon.
@@ -22,13 +22,26 @@ struct Volley {
   float gap = 7;
   /// Whether the digger that goes with the last card is equipped.
   bool digger = false;
+  /// The damage of one whole hit.
+  double hit = 200;
 };
 
 void PrintTo(const Volley& volley, std::ostream* out) { *out << EnumName(volley.gear) << ' ' << volley.cards; }
 
 const Volley kVolleys[] = {
+    {MachineGun, "", 2},
+    {.gear = MachineGun, .cards = "Power_Up Power_Up", .hits = 2, .hit = 400},
+    // Each further copy of a gear halves the hits of all.
+    {.gear = MachineGun, .cards = "Add Add", .hits = 3 * 2, .hit = 50},
+    {MachineGun, "Upgrade_A", 3},
+    {.gear = MachineGun, .cards = "Upgrade_A", .hits = 3, .digger = true, .hit = 300},
+    {MachineGun, "Upgrade_B", 2 * 2},
+    {.gear = MachineGun, .cards = "Upgrade_B", .hits = 2 * 3, .digger = true},
+    // Like the saw's, its first attack comes a step before it has touched anything.
+    {.gear = FeverModeDrill, .hits = 1, .gap = 6, .hit = 9'999'999},
+    {.gear = FeverModeDrill, .hits = 0},
     {Ball, "", 2 * 3},
-    {Ball, "Bounce_Up Bounce_Up", 2 * 5},
+    {.gear = Ball, .cards = "Bounce_Up Bounce_Up", .hits = 2 * 5, .hit = 400},
     {Ball, "Upgrade_A", 3 * 3},
     {.gear = Ball, .cards = "Upgrade_A", .hits = 3 * 2 * 3, .digger = true},
     {Ball, "Upgrade_B", 2 * (1 + 2 * 2)},
@@ -41,6 +54,7 @@ const Volley kVolleys[] = {
     // The saw's first cut comes a step before it has touched anything.
     {.gear = Saw, .hits = 1, .gap = 4},
     {.gear = Saw, .cards = "Upgrade_A", .hits = 2, .gap = 4},
+    {.gear = Saw, .cards = "Upgrade_A", .hits = 2, .gap = 4, .digger = true, .hit = 300},
     {Saw, "", 0},
     // Its blade is down from 15 to 17 s, and was not at 0 or 8 s.
     {Saw, "Speed_Up Upgrade_B", 1},
@@ -53,6 +67,7 @@ const Volley kVolleys[] = {
     {.gear = DoublePang, .hits = 2 * (3 + 2), .gap = 4},
     {.gear = DoublePang, .cards = "Upgrade_A", .hits = 89 * 2 * 3 * 0.5, .gap = 4},
     {.gear = DoublePang, .cards = "Upgrade_B", .hits = 2 * (3 + 2 + 1), .gap = 4},
+    {.gear = DoublePang, .cards = "Upgrade_B", .hits = 2 * (3 + 2 + 1), .gap = 4, .digger = true, .hit = 300},
     // A sinking ball covers three or four rows, and fewer at first.
     {Plasmatron, "", 2 * (1 + 34), 4},
     {Plasmatron, "Upgrade_A", 2 * (1 + 48), 4},
@@ -75,14 +90,15 @@ const Volley kVolleys[] = {
     {GasGun, "Upgrade_A", 3 * (1 + 10 * 4)},
     {GasGun, "Upgrade_B", 2 * (1 + 15 * 4)},
     {RobotFactory, "", 2 * 7},
-    {RobotFactory, "Add Reduce_Delay", 3 * 2 * 7},
+    {.gear = RobotFactory, .cards = "Add Reduce_Delay", .hits = 3 * 2 * 7, .hit = 100},
     {RobotFactory, "Upgrade_A", 2 * 5 * 7},
     {.gear = RobotFactory, .cards = "Upgrade_A", .hits = 2 * 5 * 8, .digger = true},
-    {RobotFactory, "Upgrade_B", 2 * 10},
-    {.gear = RobotFactory, .cards = "Upgrade_B", .hits = 2 * 2 * 10, .digger = true},
+    {.gear = RobotFactory, .cards = "Upgrade_B", .hits = 2 * 10, .hit = 300},
+    {.gear = RobotFactory, .cards = "Upgrade_B", .hits = 2 * 2 * 10, .digger = true, .hit = 300},
     // A stick hurts the row that it lands on, and then all in its blast.
     {MrDynamite, "", 2 * (1 + 2)},
-    {MrDynamite, "Add Upgrade_A", 2 * 5 * (1 + 2)},
+    {.gear = MrDynamite, .cards = "Add Upgrade_A", .hits = 2 * 5 * (1 + 2), .hit = 100},
+    {.gear = MrDynamite, .cards = "Upgrade_A", .hits = 2 * 4 * (1 + 2), .digger = true, .hit = 300},
     {MrDynamite, "Upgrade_B", 3 * (1 + 5)},
     {.gear = MrDynamite, .cards = "Upgrade_B", .hits = 4 * (1 + 5), .digger = true},
     // The dragon's delay counts from its arrival, and its second upgrade does nothing to rows.
@@ -103,15 +119,16 @@ const Volley kVolleys[] = {
     // One witch every 7.2 s, the first of them nearly done.
     {BM_Magic, "Set", 2 * 3.3 * 5.5, 4},
     {BM_Heaven, "", 2 * 8},
-    {BM_Heaven, "Set", 2 * 2 * 20},
+    {.gear = BM_Heaven, .cards = "Set", .hits = 2 * 2 * 20, .hit = 100},
 };
 
 class VolleyTest : public WeaponTest, public testing::WithParamInterface<Volley> {
  protected:
   static void PinTables() {
-    EditRows<GearData>([](GearData& row) { row.delay = 12; });
+    EditRows<GearData>([](GearData& row) { row.delay = 12, row.atk_mult = 2; });
     EditRows<SkillData>([](SkillData& row) { row.value = 0.5f; });
-    EditRows<DiggerData>([](DiggerData& row) { row.equip_b_value = 0.5f; });
+    EditRows<DiggerData>(
+        [](DiggerData& row) { row.equip_b_value = 0.5f, row.equip_d_value = 0, row.gear_type = None; });
   }
 
   static void EquipDigger(const Volley& volley) {
@@ -137,13 +154,13 @@ TEST_P(VolleyTest, DealsItsHits) {
   } else {
     EnterRange(volley.gap);
     if (volley.digger) EquipDigger(volley);
-    Take(volley.gear, "Add " + volley.cards);
+    Mount(volley.gear, volley.cards);
   }
 
   game.Wait(21);
   if (volley.gear == IcicleMaker) TheBoard().Jump();
   game.Wait(2);
-  EXPECT_NEAR(Dealt() / HitOf(volley.gear), volley.hits, volley.slack + 0.01);
+  EXPECT_NEAR(Dealt() / volley.hit, volley.hits, volley.slack + 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, VolleyTest, testing::ValuesIn(kVolleys), [](const auto& info) {
@@ -151,6 +168,21 @@ INSTANTIATE_TEST_SUITE_P(Weapons, VolleyTest, testing::ValuesIn(kVolleys), [](co
   std::ranges::replace(name, ' ', '_');
   return name;
 });
+
+TEST_F(VolleyTest, AHitCountsTheGearsLevelAndTheCardsTakenWhileTheShotFlies) {
+  game.WaitForLobby();
+  PinTables();
+  GameRoot::UDS().GetUD().Gears[MachineGun].Level = 8;
+  EnterRange(9);
+  Mount(MachineGun, "");
+  game.WaitUntil([&] { return game.IsThere("P_MachineGunBullet"); }, "a bullet");
+  TheBoard().PauseAllGear();
+  game.Run("skill All_Weapon_Power_Up\nskill All_Weapon_Power_Down\nskill All_Weapon_Power_Down");
+  Take(MachineGun, "Power_Up");
+  game.Wait(1);
+  // Eight levels double the attack, and the curses take 0.8 of it at most.
+  EXPECT_NEAR(Dealt(), 100 * (2 + 0.5 - 0.8) * 2 * 1.5, 0.01);
+}
 
 const E_GearType kGears[] = {Ball,       Drone, Saw,   Missile, DoublePang,  Plasmatron, RobotFactory, DiceBuster,
                              MrDynamite, Hive,  Shell, Volcano, IcicleMaker, GasGun,     IronDragon};
@@ -179,7 +211,7 @@ TEST_P(InterruptionTest, AnAttackSurvivesALevelUpFeverABossAndLeaving) {
   if (IsBoardModule(GetParam())) EquipModule(GetParam(), true);
   EnterRange(6, "0 1 4");
   if (IsPlanetWeapon(GetParam())) GameRoot::UDS().EquipPlanetWeapon(GetParam());
-  if (!IsBoardModule(GetParam())) Take(GetParam(), "Add Upgrade_A Upgrade_B");
+  if (!IsBoardModule(GetParam())) Mount(GetParam(), "Upgrade_A Upgrade_B");
   AwaitAttack("at first");
 
   TheRun().AddExp(static_cast<float>(Balancing::GetMaxExp(1)));
@@ -207,8 +239,41 @@ TEST_P(InterruptionTest, AnAttackSurvivesALevelUpFeverABossAndLeaving) {
 
 INSTANTIATE_TEST_SUITE_P(Weapons, InterruptionTest, testing::ValuesIn(kGears),
                          [](const auto& info) { return EnumName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Guns, InterruptionTest, testing::Values(MachineGun),
+                         [](const auto& info) { return EnumName(info.param); });
 INSTANTIATE_TEST_SUITE_P(Modules, InterruptionTest, testing::ValuesIn(kModules),
                          [](const auto& info) { return EnumName(info.param); });
+
+TEST_F(WeaponTest, TheDrillBoresOnThroughALevelUpAndSurvivesABossAndLeaving) {
+  game.WaitForLobby();
+  EditRows<StageData>([](StageData& row) { row.goal = 400, row.boss_spawn_point = 60; });
+  const auto awaitBoring = [&] {
+    const float from = TopRow().node.Y();
+    game.WaitUntil([&] { return TopRow().node.Y() < from - 8; }, "the drill to break rows", 5);
+    EXPECT_TRUE(game.IsThere("FeverModeDrill"));
+  };
+  const auto dive = [&] {
+    Enter("0 1 4");
+    TheBoard().PauseAllWorker();
+    TheRun().StartFeverTime();
+    awaitBoring();
+  };
+
+  dive();
+  TheRun().AddExp(static_cast<float>(Balancing::GetMaxExp(1)));
+  EXPECT_EQ(Time::Scale(), 0);
+  RunBot(game, RunBot::Style::Idle).PlayUntil([] { return Time::Scale() > 0; });
+  awaitBoring();
+  RunBot(game, RunBot::Style::Idle).PlayUntil([] { return TheRun().IsBossBattle() && !TheRun().IsBossEnterEvent(); });
+  EXPECT_FALSE(game.IsThere("FeverModeDrill"));
+  EXPECT_EQ(TheBoard().GetLives(), Board::kMaxLives);
+
+  dive();
+  SceneStackManager::Instance().PushScene(kLobbyScene);
+  game.WaitForLobby();
+  game.Wait(8);
+  EXPECT_EQ(Time::Scale(), 1);
+}
 
 TEST_F(WeaponTest, ACloudOrPlasmaBallThatIsClearedAwayDoesNotTickInItsNextLife) {
   for (const auto& [gear, key, index] : {std::tuple{GasGun, "P_PoisonGas", E_ProjectileIndex::PoisonGas},

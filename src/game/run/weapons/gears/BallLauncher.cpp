@@ -20,16 +20,16 @@ class BallLauncher final : public GearRoot {
     GearRoot::UpdateAttackDelay();
     const float bonus = SkillValue(Ball_Upgrade_A);
     Hasten(bonus);
-    spd =
-        ProjectileData::ProjectileDataMap.at(static_cast<int>(E_ProjectileIndex::BounceBall)).spd * (1 + 2.5f * bonus);
+    const ProjectileData& ball = ProjectileData::ProjectileDataMap.at(static_cast<int>(E_ProjectileIndex::BounceBall));
+    spd = ball.spd * (1 + 2.5f * bonus);
   }
 
  private:
   static constexpr float kSwing = 45;
 
   void SetStartRotation(float angle) {
-    ballHead.SetLocalRotation(angle);
-    rotationTweener = tween::Rotate(ballHead, -angle, 5).Eased(Ease::Linear).Loops(kForever, LoopMode::Yoyo);
+    ballHead->SetLocalRotation(angle);
+    rotationTweener = tween::Rotate(*ballHead, -angle, 5).Eased(Ease::Linear).Loops(kForever, LoopMode::Yoyo);
   }
 
   void Attack() override {
@@ -53,15 +53,15 @@ class BallLauncher final : public GearRoot {
     SoundManager::Instance().PlaySfx("sfx_ball_out");
     auto& ball = Launch<BounceRoot>("P_BounceBall", E_ProjectileIndex::BounceBall, *this);
     const Life life(ball.node);
-    ball.node.SetPosition(ballHead.Position());
-    co_await tween::Scale(ballHead, 1.25f, 0.125f);
-    tween::Scale(ballHead, 1, 0.075f);
-    muzzleSmoke.Emit(4);
-    if (life) ball.SetVelocity(-ballHead.Up() * spd);
+    ball.node.SetPosition(ballHead->Position());
+    co_await tween::Scale(*ballHead, 1.25f, 0.125f);
+    tween::Scale(*ballHead, 1, 0.075f);
+    muzzleSmoke->Emit(4);
+    if (life) ball.SetVelocity(-ballHead->Up() * spd);
   }
 
-  Node& ballHead;
-  ParticleEmitter& muzzleSmoke;
+  Ref<Node> ballHead;
+  Ref<ParticleEmitter> muzzleSmoke;
   Tween rotationTweener;
   float spd = 0;
 };

@@ -1,5 +1,4 @@
 #include "engine/render/TrailRenderer.h"
-#include "game/run/GameManager.h"
 #include "game/run/weapons/BounceRoot.h"
 #include "game/run/weapons/UpgradeLook.h"
 
@@ -16,7 +15,7 @@ class BounceBall final : public BounceRoot {
  private:
   void OnEnable() override {
     BounceRoot::OnEnable();
-    AddBounceCount(GameManager::Instance().GetSkillLevel(Ball_Bounce_Up));
+    AddBounceCount(SkillLevel(Ball_Bounce_Up));
   }
 
   void CheckSplit() override {

@@ -1,10 +1,9 @@
 #include "game/run/GameManager.h"
-#include "game/run/NumberFontComponent.h"
 #include "game/run/PoolManager.h"
 #include "game/run/board/Board.h"
 #include "game/run/ground/GroundComponent.h"
-#include "game/run/weapons/Blast.h"
 #include "game/run/weapons/GearRoot.h"
+#include "game/run/weapons/Targets.h"
 #include "game/run/weapons/UpgradeLook.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -57,10 +56,7 @@ class DoublePang final : public GearRoot {
     const BigNumber damage = GetDamage() * multiplier;
     for (const float x : {-kFistX, kFistX}) PlayEffect("FX_DoublePang", {x, GroundTop()});
     for (const Ref<Ground>& row : rows) {
-      for (const float x : {-kFistX, kFistX}) {
-        row->ApplyDmg(damage);
-        GameManager::Instance().GetNf().ShowDamage(damage, {x, row->node.Y()});
-      }
+      for (const float x : {-kFistX, kFistX}) Hurt(*row, damage, {x, row->node.Y()});
     }
   }
 };

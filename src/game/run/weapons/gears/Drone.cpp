@@ -1,10 +1,9 @@
 #include "base/Random.h"
 #include "game/model/rules/Balancing.h"
 #include "game/run/GameManager.h"
-#include "game/run/NumberFontComponent.h"
 #include "game/run/board/Board.h"
-#include "game/run/ground/GroundComponent.h"
 #include "game/run/weapons/GearRoot.h"
+#include "game/run/weapons/Targets.h"
 #include "game/run/weapons/UpgradeLook.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -88,19 +87,17 @@ class Drone final : public GearRoot {
   }
 
   void CheckLaser() {
-    const Node* target = laser.IsActive() ? GameManager::Instance().GetNearstEnemy() : nullptr;
-    if (!target || !target->IsActive()) return;
-    const auto* body = target->TryGet<Collider>();
-    const float top = body ? body->Bounds().max.y : target->Y();
-    laserSpr.SetSize({kBeamWidth, std::max(0.0f, laser.Y() - top)});
-    laserEff.SetY(top - 0.1f);
+    const std::optional<float> top = laser->IsActive() ? LaserImpactY() : std::nullopt;
+    if (!top) return;
+    laserSpr->SetSize({kBeamWidth, std::max(0.0f, laser->Y() - *top)});
+    laserEff->SetY(*top - 0.1f);
   }
 
   void Attack() override {
     if (isSpawning) return;
     beamFade.Kill();
-    beamFade = tween::ScaleX(laser, 1, kBeamFade).From(0);
-    laser.SetActive(true);
+    beamFade = tween::ScaleX(*laser, 1, kBeamFade).From(0);
+    laser->SetActive(true);
     CheckLaser();
     elapsedAttackTime = 0;
     StartAttack();
@@ -109,15 +106,12 @@ class Drone final : public GearRoot {
 
   /// A beam that begins before the last has ended ticks beside it, and both count the same time.
   Task<> StartAttack() {
-    GameManager& run = GameManager::Instance();
     do {
       co_await Delay(kBeamTick);
       elapsedAttackTime += kBeamTick;
-      Node* target = run.GetNearstEnemy();
-      if (!target || (!run.IsBossBattle() && !run.GetGc().IsActiveGroundAvailable())) break;
-      const BigNumber damage = GetDamage();
-      target->Get<UnitRoot>().ApplyDmg(damage);
-      run.GetNf().ShowDamage(damage, {node.X(), target->Y()});
+      Node* target = LaserTarget();
+      if (!target) break;
+      Hurt(target->Get<UnitRoot>(), GetDamage(), {node.X(), target->Y()});
     } while (elapsedAttackTime < Balancing::GetDroneAttackDuration());
     EndAttack();
   }
@@ -125,12 +119,12 @@ class Drone final : public GearRoot {
   void EndAttack() {
     SoundManager::Instance().StopSfx("sfx_drone_laser", 0.5f);
     beamFade.Kill();
-    beamFade = tween::ScaleX(laser, 0, kBeamFade).OnComplete([this] { laser.SetActive(false); });
+    beamFade = tween::ScaleX(*laser, 0, kBeamFade).OnComplete([this] { laser->SetActive(false); });
   }
 
-  Node& laser;
-  SpriteRenderer& laserSpr;
-  Node& laserEff;
+  Ref<Node> laser;
+  Ref<SpriteRenderer> laserSpr;
+  Ref<Node> laserEff;
   Tween beamFade;
   /// The control points of the way in.
   std::array<Vec2, 4> point;

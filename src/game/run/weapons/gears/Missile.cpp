@@ -1,8 +1,6 @@
 #include "game/model/rules/Balancing.h"
-#include "game/run/GameManager.h"
-#include "game/run/NumberFontComponent.h"
-#include "game/run/weapons/Blast.h"
 #include "game/run/weapons/ProjectileRoot.h"
+#include "game/run/weapons/Targets.h"
 #include "game/run/weapons/UpgradeLook.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -30,7 +28,7 @@ Task<> ShowFlames(Ref<Node> row) {
 class Missile final : public ProjectileRoot {
   void AfterInit() override { node.SetPosition({0, startPos.y + kDropHeight}); }
 
-  void Move() override { node.TranslateAlongSelf(kDown * (GetSpeed() * Time::Delta())); }
+  void Move() override { Advance(); }
 
   void OnTriggerEnter(Collider& other) override {
     if (!FindVictim(other)) return;
@@ -40,8 +38,7 @@ class Missile final : public ProjectileRoot {
 
   void Blast(Ground& row) const {
     const BigNumber damage = launcher->GetDamage();
-    row.ApplyDmg(damage);
-    GameManager::Instance().GetNf().ShowDamage(damage, row.node.Position());
+    launcher->Hurt(row, damage, row.node.Position());
     if (!IsIncendiary() || row.IsDie()) return;
     row.ApplyDoT(damage / 4, kBurnTick, kBurnTicks);
     ShowFlames(row.node);

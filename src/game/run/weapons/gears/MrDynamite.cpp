@@ -1,8 +1,6 @@
 #include "engine/physics/Body.h"
-#include "game/run/GameManager.h"
-#include "game/run/NumberFontComponent.h"
-#include "game/run/weapons/Blast.h"
 #include "game/run/weapons/ProjectileRoot.h"
+#include "game/run/weapons/Targets.h"
 #include "game/run/weapons/UpgradeLook.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -68,16 +66,11 @@ class Dynamite final : public ProjectileRoot {
   void Move() override {}
 
   void Colided(bool withEffect) override {
-    for (const Ref<Ground>& row : RowsWithin(node.Position(), kBlastRadius * BlastScale())) Blast(*row);
+    for (const Ref<Ground>& row : RowsWithin(node.Position(), kBlastRadius * BlastScale())) {
+      launcher->Hurt(*row, launcher->GetDamage(), RandomSpotOn(*row, -2, 2.5f));
+    }
     node.SetActive(false);
     if (withEffect) ShowSmoke();
-  }
-
-  void Blast(Ground& row) const {
-    const BigNumber damage = launcher->GetDamage();
-    const Vec2 scatter{Random::Range(-2.0f, 2.5f), Random::Range(-0.5f, 0.5f) * Ground::kHeight};
-    GameManager::Instance().GetNf().ShowDamage(damage, row.node.Position() + scatter);
-    row.ApplyDmg(damage);
   }
 
   void ShowSmoke() const {

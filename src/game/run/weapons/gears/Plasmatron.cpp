@@ -39,18 +39,18 @@ class Plasma final : public LingeringRoot {
   void AfterInit() override {
     node.SetScale(1);
     node.Translate(kOrbOffset);
-    orb.SetActive(true);
-    field.SetActive(false);
+    orb->SetActive(true);
+    field->SetActive(false);
   }
 
-  void Move() override { node.TranslateAlongSelf(kDown * (GetSpeed() * Time::Delta())); }
+  void Move() override { Advance(); }
 
   Task<> Linger() override {
     Ticks ticks = HasSkill(Plasmatron_Upgrade_A) ? Ticks{.maxTickCount = 15, .interval = 0.1f} : Ticks{};
     ticks.radius *= 1 + DiggerBonus(Plasmatron_Upgrade_B).value_or(0);
-    orb.SetActive(false);
-    field.SetActive(true);
-    field.SetScale(ticks.radius / kRadius / kSwell);
+    orb->SetActive(false);
+    field->SetActive(true);
+    field->SetScale(ticks.radius / kRadius / kSwell);
 
     co_await tween::Scale(node, kSwell, 0.125f).Eased(Ease::Flash);
     SoundManager::Instance().PlaySfx("sfx_plasmatron_attack");
@@ -59,8 +59,8 @@ class Plasma final : public LingeringRoot {
     node.SetActive(false);
   }
 
-  Node& orb;
-  Node& field;
+  Ref<Node> orb;
+  Ref<Node> field;
 };
 
 Node& AddOrb(Node& parent, UpgradeLook& look, int order) {

@@ -40,7 +40,7 @@ class RobotFactory final : public GearRoot {
   }
 };
 
-/// Is thrown out of the factory and hops from hit to hit until its attacks are used up. It faces left.
+/// Is thrown out of the factory and hops from hit to hit until its attacks are used up.
 class Robot final : public ProjectileRoot {
  public:
   Robot(Body& rb, SpriteRenderer& spr) : rb(rb), spr(spr) {}
@@ -51,7 +51,7 @@ class Robot final : public ProjectileRoot {
 
   void OnEnable() override {
     maxAttackCount = DiggerBonus(RobotFactory_Upgrade_A) ? 7 : 6;
-    maxAttackCount += static_cast<int>(GameManager::Instance().GetSkillValue(RobotFactory_Upgrade_B) * maxAttackCount);
+    maxAttackCount += static_cast<int>(SkillValue(RobotFactory_Upgrade_B) * maxAttackCount);
     Fire();
   }
 
@@ -74,8 +74,6 @@ class Robot final : public ProjectileRoot {
     rb->velocity = kUp.Rotated(-(lean < 0 ? lean - extraLean : lean + extraLean)) * speed;
     UpdateSpriteDirection(rb->velocity);
   }
-
-  void UpdateSpriteDirection(Vec2 direction) { node.SetScale({direction.x > 0 ? -1.0f : 1.0f, 1}); }
 
   void Move() override {}
 

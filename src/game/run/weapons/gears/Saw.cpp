@@ -1,5 +1,4 @@
 #include "game/run/GameManager.h"
-#include "game/run/NumberFontComponent.h"
 #include "game/run/UnitRoot.h"
 #include "game/run/weapons/GearRoot.h"
 #include "game/run/weapons/UpgradeLook.h"
@@ -12,6 +11,7 @@ using enum E_SkillType;
 
 constexpr float kBladeRadius = Px(58);
 constexpr float kArmWidth = 0.28f;
+constexpr float kShotDelay = 5;
 
 /// Cuts the unit that it touches. It is a gear with a timer of its own, which the board does not know of and so never
 /// pauses.
@@ -33,23 +33,21 @@ class SawBlade final : public GearRoot {
   }
 
   void CheckUpdate() override {
-    disc.Rotate(rps * Time::Delta());
+    disc->Rotate(rps * Time::Delta());
     if (!collidedTarget) return;
-    sawEffects.node.SetY(std::min(collidedTarget->Bounds().max.y, node.Y()));
-    sawEffects.Emit(2);
+    sawEffects->node.SetY(std::min(collidedTarget->Bounds().max.y, node.Y()));
+    sawEffects->Emit(2);
   }
 
   void Attack() override {
-    auto* unit = collidedTarget ? collidedTarget->node.TryGet<UnitRoot>() : nullptr;
+    UnitRoot* unit = GetCollidedUnit();
     if (!unit) return;
-    const BigNumber damage = GetDamage();
-    unit->ApplyDmg(damage);
-    GameManager::Instance().GetNf().ShowDamage(damage, {node.X(), unit->node.Y()});
+    Hurt(*unit, GetDamage(), {node.X(), unit->node.Y()});
     SoundManager::Instance().PlaySfx("sfx_saw", 0.6f);
   }
 
-  Node& disc;
-  ParticleEmitter& sawEffects;
+  Ref<Node> disc;
+  Ref<ParticleEmitter> sawEffects;
   /// Degrees a second.
   float rps = 0;
 };
@@ -61,15 +59,15 @@ class Saw final : public GearRoot {
 
   void UpdateAttackDelay() override {
     GearRoot::UpdateAttackDelay();
-    attackDelay = 5;
+    attackDelay = kShotDelay;
     isUpgradeB = HasSkill(Saw_Upgrade_B);
-    if (sawBlade.IsInit()) sawBlade.UpdateAttackDelay();
+    if (sawBlade->IsInit()) sawBlade->UpdateAttackDelay();
   }
 
  private:
   void AfterInit() override {
     GearRoot::AfterInit();
-    sawBlade.Init(E_GearType::Saw);
+    sawBlade->Init(E_GearType::Saw);
     FitArm();
   }
 
@@ -84,16 +82,16 @@ class Saw final : public GearRoot {
     SoundManager::Instance().PlaySfx("sfx_whoosh");
     const Action fitArm = [this] { FitArm(); };
     const float depth = std::min(GameManager::Instance().GetNearstEnemyY() - 0.75f, 12.0f);
-    co_await tween::MoveY(sawBlade.node, depth, 0.5f).Eased(Ease::OutCubic).OnUpdate(fitArm);
+    co_await tween::MoveY(sawBlade->node, depth, 0.5f).Eased(Ease::OutCubic).OnUpdate(fitArm);
     co_await Delay(1.5f);
-    tween::LocalMoveY(sawBlade.node, 0, 0.25f).Eased(Ease::OutCubic).OnUpdate(fitArm);
+    tween::LocalMoveY(sawBlade->node, 0, 0.25f).Eased(Ease::OutCubic).OnUpdate(fitArm);
     isActivatedUpgradeB = false;
   }
 
-  void FitArm() { sawArm.SetSize({kArmWidth, sawArm.node.LocalPosition().y - sawBlade.node.LocalPosition().y}); }
+  void FitArm() { sawArm->SetSize({kArmWidth, sawArm->node.LocalPosition().y - sawBlade->node.LocalPosition().y}); }
 
-  SpriteRenderer& sawArm;
-  SawBlade& sawBlade;
+  Ref<SpriteRenderer> sawArm;
+  Ref<SawBlade> sawBlade;
   bool isUpgradeB = false;
   bool isActivatedUpgradeB = false;
 };

@@ -18,7 +18,7 @@ class BM_AngelStar final : public BurstingProjectile {
   void SetDirection(Vec2 direction) { moveDirection = direction.Normalized(); }
 
  private:
-  void Move() override { node.TranslateAlongSelf(moveDirection * (GetSpeed() * Time::Delta())); }
+  void Move() override { Advance(moveDirection); }
 
   Vec2 moveDirection = kDown;
 };

@@ -57,8 +57,9 @@ class Bee final : public ProjectileRoot {
     const Vec2 here = node.Position();
     Vec2 desired = here + (temporaryTarget - here).Normalized() * stride + Wobble();
     UpdateSpriteDirection(desired - here);
-    if (randomMovementActive)
+    if (randomMovementActive) {
       desired += Vec2::FromAngle(Random::Range(0.0f, 360.0f)) * (0.3f * std::sqrt(Random::Value()));
+    }
     node.SetPosition(SmoothDamp(here, desired, currentVelocity, 0.1f, Time::Delta()));
 
     if (Distance(node.Position(), temporaryTarget) < 0.5f) SetTemporaryTarget();
@@ -85,10 +86,6 @@ class Bee final : public ProjectileRoot {
       temporaryTarget = target->Position() + Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
     }
     changeTargetTime = Time::Now() + Random::Range(0.1f, 0.25f);
-  }
-
-  void UpdateSpriteDirection(Vec2 direction) {
-    if (direction.x != 0) node.SetScale({direction.x > 0 ? -1.0f : 1.0f, 1});
   }
 
   void Colided(bool withEffect) override {

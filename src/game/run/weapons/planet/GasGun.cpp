@@ -1,5 +1,6 @@
 #include "game/run/weapons/LingeringRoot.h"
 #include "game/run/weapons/UpgradeLook.h"
+#include "game/run/weapons/planet/PlanetWeaponRoot.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace velkaro {
@@ -12,13 +13,8 @@ constexpr float kCloudDepth = 12;
 constexpr float kFadeSeconds = 0.3f;
 
 /// Blasts a cloud of poison gas far below itself.
-class GasGun final : public GearRoot {
+class GasGun final : public PlanetWeaponRoot {
  public:
-  void UpdateAttackDelay() override {
-    GearRoot::UpdateAttackDelay();
-    Hasten(SkillValue(GasGun_Upgrade_A) + SkillValue(GasGun_Reduce_Delay));
-  }
-
   /// Called by the clip "Attack".
   void ShowGas() { Launch("P_PoisonGas", E_ProjectileIndex::PoisonGas, *this); }
 
@@ -33,6 +29,10 @@ class GasGun final : public GearRoot {
 class PoisonGas final : public LingeringRoot {
   void AfterInit() override {
     node.Translate(kDown * kCloudDepth);
+    Show();
+  }
+
+  void Show() {
     tween::Fade(node, 1, kFadeSeconds).From(0);
     SoundManager::Instance().PlaySfx("sfx_gasgun_idle", 0.45f);
   }

@@ -1,6 +1,7 @@
 #include "game/run/GameManager.h"
 #include "game/run/weapons/ProjectileRoot.h"
 #include "game/run/weapons/UpgradeLook.h"
+#include "game/run/weapons/planet/PlanetWeaponRoot.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace velkaro {
@@ -8,22 +9,14 @@ namespace {
 
 using enum E_SkillType;
 
-/// Lets out a swarm of bees, one after another. It hums for as long as it is there.
-class Hive final : public GearRoot {
- public:
-  void UpdateAttackDelay() override {
-    GearRoot::UpdateAttackDelay();
-    Hasten(SkillValue(Hive_Upgrade_A) + SkillValue(Hive_Reduce_Delay));
-  }
+constexpr std::string_view kHum = "sfx_hive_buzz";
 
- private:
-  void Start() override {
-    sound = SoundManager::Instance();
-    sound->PlaySfx("sfx_hive_buzz", 0.2f, 0, true);
-  }
+/// Lets out a swarm of bees, one after another. It hums for as long as it is there.
+class Hive final : public PlanetWeaponRoot {
+  void Start() override { SoundManager::Instance().PlaySfx(kHum, 0.2f, 0, true); }
 
   void OnDisable() override {
-    if (sound) sound->StopSfx("sfx_hive_buzz");
+    if (auto* sound = SoundManager::GetInstance()) sound->StopSfx(kHum);
   }
 
   void Attack() override {
@@ -37,9 +30,6 @@ class Hive final : public GearRoot {
       co_await Delay(0.15f);
     }
   }
-
-  /// Empty when the game is shutting down.
-  Ref<SoundManager> sound;
 };
 
 void AddGuards(Node& swarm) {

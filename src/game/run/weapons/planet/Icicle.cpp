@@ -67,8 +67,12 @@ void Icicle::Move() {
 }
 
 void Icicle::OnTriggerEnter(Collider& other) {
-  if (isDrop) return CheckEnemyHit(other);
-  if (FindVictim(other)) Colided(true);
+  if (!GameManager::Instance().IsPlaying()) return node.SetActive(false);
+  auto* unit = isCollided ? nullptr : other.node.TryGet<UnitRoot>();
+  if (!unit) return;
+  if (!isDrop) return Colided(true);
+  launcher->Hurt(*unit, launcher->GetDamage(), node.Position());
+  CheckCollided();
 }
 
 void Icicle::Colided(bool withEffect) {

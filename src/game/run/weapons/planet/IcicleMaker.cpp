@@ -1,27 +1,21 @@
 #include "base/Random.h"
 #include "game/run/weapons/UpgradeLook.h"
 #include "game/run/weapons/planet/Icicle.h"
+#include "game/run/weapons/planet/PlanetWeaponRoot.h"
 
 namespace velkaro {
 namespace {
-
-using enum E_SkillType;
 
 constexpr size_t kMaxIcicles = 10;
 /// From the maker, in the order in which they are filled.
 constexpr std::array kSpots{-2.0f, 2.25f, -2.5f, 2.75f, -3.0f, 3.25f, -3.5f, 3.75f};
 
 /// A snow cloud that grows icicles under the board, for a jump to shake loose.
-class IcicleMaker final : public GearRoot {
+class IcicleMaker final : public PlanetWeaponRoot {
  public:
   IcicleMaker() { maxRange = 36; }
 
   void OnBoardJumped() override { DropIcicle(); }
-
-  void UpdateAttackDelay() override {
-    GearRoot::UpdateAttackDelay();
-    Hasten(SkillValue(IcicleMaker_Upgrade_A) + SkillValue(IcicleMaker_Reduce_Delay));
-  }
 
  private:
   void Attack() override {

@@ -2,12 +2,11 @@
 #include "game/run/PoolManager.h"
 #include "game/run/weapons/UpgradeLook.h"
 #include "game/run/weapons/planet/IronDragon_Summoned.h"
+#include "game/run/weapons/planet/PlanetWeaponRoot.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace velkaro {
 namespace {
-
-using enum E_SkillType;
 
 /// Heights above the board.
 constexpr float kEntryHeight = 18;
@@ -19,14 +18,9 @@ void Depart(Node& dragon) {
 }
 
 /// A dragon's head that roars for its big cousin. Its clock counts from one arrival to the next call.
-class IronDragon final : public GearRoot {
+class IronDragon final : public PlanetWeaponRoot {
  public:
   explicit IronDragon(Node& clockObj) : clockObj(clockObj) {}
-
-  void UpdateAttackDelay() override {
-    GearRoot::UpdateAttackDelay();
-    Hasten(SkillValue(IronDragon_Upgrade_A) + SkillValue(IronDragon_Reduce_Delay));
-  }
 
   Task<> SummonBoss() {
     const float boardY = GameManager::Instance().GetBoardY();

@@ -1,9 +1,7 @@
 #include "game/run/weapons/planet/IronDragon_Summoned.h"
 
 #include "game/run/GameManager.h"
-#include "game/run/NumberFontComponent.h"
-#include "game/run/ground/GroundComponent.h"
-#include "game/run/weapons/Blast.h"
+#include "game/run/weapons/Targets.h"
 #include "game/run/weapons/UpgradeLook.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -124,28 +122,24 @@ void IronDragon_Summoned::LaserStart() {
 }
 
 Task<> IronDragon_Summoned::LaserIdle() {
-  GameManager& run = GameManager::Instance();
   // The sum falls just short after 40 ticks, so there are 41.
   for (float elapsedAttackTime = 0; elapsedAttackTime < kLaserSeconds; elapsedAttackTime += kTickSeconds) {
     co_await Delay(kTickSeconds);
-    const Node* target = run.GetNearstEnemy();
-    if (!target || (!run.IsBossBattle() && !run.GetGc().IsActiveGroundAvailable())) break;
+    const Node* target = LaserTarget();
+    if (!target) break;
     Burn(target->Y());
   }
   LaserEnd();
 }
 
 void IronDragon_Summoned::Burn(float targetY) const {
-  const GameManager& run = GameManager::Instance();
   const Rect band = Rect::Around({parts.laserEff->X(), targetY}, kBandReach * 2);
   const BigNumber plain = parent->GetDamage();
-  const BigNumber againstMonsters = plain * (1 + run.GetSkillValue(E_SkillType::IronDragon_Upgrade_B));
+  const BigNumber againstMonsters = plain * (1 + SkillValue(E_SkillType::IronDragon_Upgrade_B));
 
   for (const Ref<UnitRoot>& unit : EnemiesAndRows()) {
     if (!unit || !unit->node.IsActive() || !band.Contains(unit->node.Position())) continue;
-    const BigNumber damage = unit->IsMonster() ? againstMonsters : plain;
-    run.GetNf().ShowDamage(damage, unit->node.Position(), true);
-    unit->ApplyDmg(damage);
+    parent->Hurt(*unit, unit->IsMonster() ? againstMonsters : plain, unit->node.Position());
   }
 }
 
@@ -167,12 +161,10 @@ void IronDragon_Summoned::CheckLaser() const {
   if (!beam.node.IsActive()) return;
   parts.laserEff->SetScale(beam.node.Scale().x);
 
-  const Node* target = GameManager::Instance().GetNearstEnemy();
-  if (!target || !target->IsActive()) return;
-  const Collider* box = target->TryGet<Collider>();
-  const float top = target->Y() + (box ? box->Bounds().Height() / 2 : 0);
-  beam.SetSize({beam.Size().x, beam.node.Y() - top});
-  parts.laserEff->SetPosition({beam.node.X(), top - 0.1f});
+  const std::optional<float> top = LaserImpactY();
+  if (!top) return;
+  beam.SetSize({beam.Size().x, beam.node.Y() - *top});
+  parts.laserEff->SetPosition({beam.node.X(), *top - 0.1f});
 }
 
 void IronDragon_Summoned::OnAttackComplete() {

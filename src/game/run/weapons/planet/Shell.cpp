@@ -1,6 +1,6 @@
-#include "engine/physics/Body.h"
-#include "game/run/weapons/ProjectileRoot.h"
+#include "game/run/weapons/BurstingProjectile.h"
 #include "game/run/weapons/UpgradeLook.h"
+#include "game/run/weapons/planet/PlanetWeaponRoot.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace velkaro {
@@ -9,15 +9,7 @@ namespace {
 using enum E_SkillType;
 
 /// A turret that sweeps from side to side, firing a pulse at every step. Each sweep goes on where the last one ended.
-class Shell final : public GearRoot {
- public:
-  void UpdateAttackDelay() override {
-    GearRoot::UpdateAttackDelay();
-    Hasten(SkillValue(Shell_Upgrade_A) + SkillValue(Shell_Reduce_Delay));
-    maxFireCount = HasSkill(Shell_Upgrade_B) ? 60 : 40;
-  }
-
- private:
+class Shell final : public PlanetWeaponRoot {
   /// In degrees: a step, and the limit on either side.
   static constexpr float rotationSpeed = 3.5f;
   static constexpr float maxRotation = 35;
@@ -26,6 +18,7 @@ class Shell final : public GearRoot {
 
   Task<> PerformAttack() {
     fireCount = 0;
+    maxFireCount = HasSkill(Shell_Upgrade_B) ? 60 : 40;
     while (fireCount < maxFireCount) {
       rotationZ += movingClockwise ? rotationSpeed : -rotationSpeed;
       if (std::abs(rotationZ) >= maxRotation) movingClockwise = !movingClockwise;
@@ -48,19 +41,13 @@ class Shell final : public GearRoot {
   int maxFireCount = 0;
 };
 
-/// Flies straight out along the shell's aim, carried by its body.
-class ShellPulseBeam final : public ProjectileRoot {
-  void AfterInit() override {
-    node.SetRotation(launcher->node.Rotation());
-    node.Get<Body>().velocity = -node.Up() * GetSpeed();
-  }
+/// Flies straight out along the shell's aim.
+class ShellPulseBeam final : public BurstingProjectile {
+ public:
+  ShellPulseBeam() : BurstingProjectile("FX_Shell_Normal") {}
 
-  void Move() override {}
-
-  void Colided(bool withEffect) override {
-    node.SetActive(false);
-    if (withEffect) PlayEffect("FX_Shell_Normal", node.Position());
-  }
+ private:
+  void AfterInit() override { node.SetRotation(launcher->node.Rotation()); }
 };
 
 void BuildShell(Node& root) {
@@ -91,7 +78,6 @@ void BuildShell(Node& root) {
 
 void BuildBeam(Node& root) {
   root.Add<Collider>(ColliderDef{.radius = Px(14), .listensTo = layer::kTargets});
-  root.Add<Body>(BodyDef{.kinematic = true});
   root.Add<ShellPulseBeam>();
   Node& pulse = root.Add<UpgradeLook>(E_GearType::Shell).AddPart(root, "Weapons/Shell_Pulse", order::kProjectile);
   root.Add<Animator>().AddClip("Spread", 0.4f).AsDefault().Scale(pulse, {{0, 0.5f}, {0.4f, 1.15f, Ease::OutQuad}});

@@ -1,6 +1,8 @@
 #include "base/Random.h"
 #include "game/run/weapons/BounceRoot.h"
+#include "game/run/weapons/BurstingProjectile.h"
 #include "game/run/weapons/UpgradeLook.h"
+#include "game/run/weapons/planet/PlanetWeaponRoot.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace velkaro {
@@ -11,14 +13,7 @@ using enum E_SkillType;
 constexpr Color kLava = Color::Hex(0xff8a3d);
 
 /// Hangs crater down, and drops one ball of magma at a time.
-class Volcano final : public GearRoot {
- public:
-  void UpdateAttackDelay() override {
-    GearRoot::UpdateAttackDelay();
-    Hasten(SkillValue(Volcano_Upgrade_A) + SkillValue(Volcano_Reduce_Delay));
-  }
-
- private:
+class Volcano final : public PlanetWeaponRoot {
   void Attack() override {
     PlayAnim("Attack");
     SoundManager::Instance().PlaySfx("sfx_volcano_attack");
@@ -42,14 +37,16 @@ class MagmaFragment final : public BounceRoot {
 };
 
 /// Falls straight down, and bursts into a fan of fragments wherever its flight ends.
-class MagmaBall final : public ProjectileRoot {
+class MagmaBall final : public BurstingProjectile {
+ public:
+  MagmaBall() : BurstingProjectile("FX_Magma_Normal") {}
+
+ private:
   static constexpr float RandomAngleOffset = 10;
 
-  void Move() override { node.TranslateAlongSelf(kDown * (GetSpeed() * Time::Delta())); }
-
   void Colided(bool withEffect) override {
-    node.SetActive(false);
-    if (withEffect) ShowSmoke();
+    BurstingProjectile::Colided(withEffect);
+    if (withEffect) SoundManager::Instance().PlaySfx("sfx_splash", 0.6f);
     const int count = HasSkill(Volcano_Upgrade_B) ? 10 : 5;
     for (int i = 0; i < count; ++i) {
       auto& fragment = Launch<MagmaFragment>("P_MagmaFragment", E_ProjectileIndex::MagmaFragment, *launcher);
@@ -57,11 +54,6 @@ class MagmaBall final : public ProjectileRoot {
       const float angle = 45 + 90.0f * i / (count - 1) + Random::Range(-RandomAngleOffset, RandomAngleOffset);
       fragment.SetVelocity(Vec2::FromAngle(angle) * GetSpeed());
     }
-  }
-
-  void ShowSmoke() const {
-    SoundManager::Instance().PlaySfx("sfx_splash", 0.6f);
-    PlayEffect("FX_Magma_Normal", node.Position());
   }
 };
 

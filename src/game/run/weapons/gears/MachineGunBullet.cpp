@@ -1,36 +1,30 @@
-#include "game/model/rules/Balancing.h"
-#include "game/run/GameManager.h"
 #include "game/run/RunParts.h"
-#include "game/run/weapons/ProjectileRoot.h"
+#include "game/run/weapons/BurstingProjectile.h"
 
 namespace velkaro {
 namespace {
 
-bool IsPiercingUpgraded() { return GameManager::Instance().GetSkillLevel(E_SkillType::MachineGun_Upgrade_B) > 0; }
+using enum E_SkillType;
 
 /// Flies straight down. Upgraded, it pierces one unit, or two with the right digger.
-class MachineGunBullet final : public ProjectileRoot {
+class MachineGunBullet final : public BurstingProjectile {
  public:
-  explicit MachineGunBullet(SpriteRenderer& spr) : spr(spr) {}
+  explicit MachineGunBullet(SpriteRenderer& spr) : BurstingProjectile("FX_Gun_Normal", kSurface), spr(spr) {}
 
  private:
   void AfterInit() override {
-    range *= 1 + GameManager::Instance().GetSkillValue(E_SkillType::MachineGun_Range_Up);
-    isPiercing = IsPiercingUpgraded();
+    range *= 1 + SkillValue(MachineGun_Range_Up);
+    isPiercing = HasSkill(MachineGun_Upgrade_B);
+    effectKey = isPiercing ? "FX_Gun_UpgradeB" : "FX_Gun_Normal";
     spr->sprite = isPiercing ? bullet_UpgradeB : bullet_Normal;
-    if (isPiercing && Balancing::GetDiggerEquipValue_B(E_DiggerOptionType::MachineGun_Upgrade_B)) maxPierceCount = 2;
+    if (DiggerBonus(MachineGun_Upgrade_B)) maxPierceCount = 2;
     // Its tail would stick out above the deck.
     spr->node.SetActive(false);
   }
 
   void Move() override {
-    node.TranslateAlongSelf(kDown * (GetSpeed() * Time::Delta()));
+    Advance();
     spr->node.SetActive(Distance(startPos, node.Position()) > 1);
-  }
-
-  void Colided(bool withEffect) override {
-    node.SetActive(false);
-    if (withEffect) PlayEffect(IsPiercingUpgraded() ? "FX_Gun_UpgradeB" : "FX_Gun_Normal", node.Position() + kUp / 4);
   }
 
   Ref<SpriteRenderer> spr;
@@ -57,5 +51,4 @@ const Template kImpact{"FX_Gun_Normal", ImpactTemplate(Color::Hex(0xffc53f))};
 const Template kPiercingImpact{"FX_Gun_UpgradeB", ImpactTemplate(Color::Hex(0xff6ad5))};
 
 }  // namespace
-
 }  // namespace velkaro

@@ -1,4 +1,4 @@
-#include "game/run/weapons/FiverModeDrill.h"
+#include "game/run/weapons/gears/FiverModeDrill.h"
 
 #include "game/run/RunParts.h"
 #include "game/run/UnitRoot.h"
@@ -50,9 +50,7 @@ void FiverModeDrill::CheckUpdate() {
 }
 
 void FiverModeDrill::Attack() {
-  if (auto* unit = collidedTarget ? collidedTarget->node.TryGet<UnitRoot>() : nullptr) {
-    unit->ApplyDmg(BigNumber(kDamage));
-  }
+  if (UnitRoot* unit = GetCollidedUnit()) unit->ApplyDmg(BigNumber(kDamage));
 }
 
 }  // namespace velkaro

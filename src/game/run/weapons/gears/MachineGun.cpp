@@ -1,12 +1,30 @@
-#include "game/run/weapons/MachineGun.h"
-
 #include "game/model/GameRoot.h"
 #include "game/run/RunParts.h"
+#include "game/run/weapons/ContinuousFireGunRoot.h"
 #include "game/run/weapons/ProjectileRoot.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace velkaro {
 namespace {
+
+using enum E_SkillType;
+
+/// The gun that every run begins with: one straight bullet an attack. It is ready at once after every card.
+class MachineGun final : public ContinuousFireGunRoot {
+ public:
+  void UpdateAttackDelay() override {
+    GearRoot::UpdateAttackDelay();
+    Hasten(SkillValue(MachineGun_Upgrade_A));
+    elapsedAttackDelayTime = attackDelay;
+  }
+
+ private:
+  void Attack() override {
+    ContinuousFireGunRoot::Attack();
+    Launch("P_MachineGunBullet", E_ProjectileIndex::MachineGunBullet, *this);
+    SoundManager::Instance().PlaySfx("sfx_gun_shot", 0.35f);
+  }
+};
 
 /// A planet weapon takes the guns' place under the deck, so they hang below it.
 Node& AddMount(Node& gun) {
@@ -42,17 +60,4 @@ const Template kRapidGun{"MachineGun_Upgrade_A", GunTemplate("_Upgrade_A")};
 const Template kPiercingGun{"MachineGun_Upgrade_B", GunTemplate("_Upgrade_B")};
 
 }  // namespace
-
-void MachineGun::UpdateAttackDelay() {
-  GearRoot::UpdateAttackDelay();
-  attackDelay /= 1 + SkillValue(E_SkillType::MachineGun_Upgrade_A);
-  elapsedAttackDelayTime = attackDelay;
-}
-
-void MachineGun::Attack() {
-  ContinuousFireGunRoot::Attack();
-  Launch("P_MachineGunBullet", E_ProjectileIndex::MachineGunBullet, *this);
-  SoundManager::Instance().PlaySfx("sfx_gun_shot", 0.35f);
-}
-
 }  // namespace velkaro
