@@ -36,6 +36,11 @@ App::App() {
 void App::Tick(float seconds) {
   Platform::Get().Update(seconds);
   if (paused) return;
+  // A desktop keeps the game running beside the browser, so it is told at once that the player has left and is back.
+  if (Platform::Get().GetLinkOpener().TakeVisit()) {
+    SetPaused(true);
+    SetPaused(false);
+  }
   ApplySafeArea();
   engine.Tick(seconds);
 }

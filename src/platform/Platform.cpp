@@ -4,6 +4,7 @@
 
 #include "platform/CurlHttp.h"
 #include "platform/PlatformParts.h"
+#include "platform/local/EventFile.h"
 #include "platform/local/LocalClockService.h"
 #include "platform/local/LocalNotifications.h"
 #include "platform/local/LocalServices.h"
@@ -42,7 +43,11 @@ Platform::Platform(Parts parts)
   } else {
     http = std::make_unique<CurlHttp>(responder->dispatcher);
   }
-  services = MakeLocalServices({*this, *responder, *worker, *fileIo});
+  const LocalContext context{*this, *responder, *worker, *fileIo};
+  services = MakeLocalServices(context);
+  linkOpener->record = [file = EventFile(context, "links")](const std::string& address) mutable {
+    file.Append("open", {{"address", address}});
+  };
   current = this;
 }
 

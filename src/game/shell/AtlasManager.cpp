@@ -1,10 +1,9 @@
 #include "game/shell/AtlasManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Log.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/Atlas.h"
 #include "game/model/GameRoot.h"
 
 namespace velkaro {
@@ -14,15 +13,17 @@ std::string AtlasName(E_AtlasType type) { return fmt::format("Atlas_{}", type); 
 
 }  // namespace
 
-void AtlasManager::Init() {
+void AtlasManager::Init(const std::vector<const Atlas*>& available) {
   spriteAtlasDic.clear();
-  for (const E_AtlasType type : EnumValues<E_AtlasType>()) {
-    if (const Atlas* atlas = Assets::FindAtlas(AtlasName(type))) Register(*atlas);
+  spriteDic.clear();
+  for (const Atlas* atlas : available) {
+    if (std::ranges::count(EnumValues<E_AtlasType>(), atlas->Name(), AtlasName) > 0) Register(*atlas);
   }
   if (spriteAtlasDic.empty()) throw std::runtime_error("EssentialAtlas is missing");
 }
 
 void AtlasManager::LoadAtlas(std::string_view addrKey) {
+  if (IsLoaded(addrKey)) return;
   const Atlas* atlas = Assets::FindAtlas(addrKey);
   if (!atlas) atlas = Assets::FindAtlas(fmt::format("{}_1", addrKey));
   if (!atlas) throw std::runtime_error(fmt::format("There is no atlas \"{}\"", addrKey));
@@ -34,12 +35,14 @@ void AtlasManager::LoadAtlas(std::string_view addrKey) {
 void AtlasManager::Register(const Atlas& atlas) { spriteAtlasDic[atlas.Name()] = &atlas; }
 
 Sprite AtlasManager::GetSprite(std::string_view atlasName, std::string_view spriteName) {
-  const auto found = spriteAtlasDic.find(atlasName);
-  const bool isRegistered = found != spriteAtlasDic.end();
-  const Sprite sprite = isRegistered ? found->second->Find(spriteName) : Sprite();
-  if (!sprite && (!isRegistered || reportedMisses.insert(fmt::format("{}_{}", atlasName, spriteName)).second)) {
-    Log::Error("{} is not loaded", spriteName);
+  const std::string key = fmt::format("{}_{}", atlasName, spriteName);
+  if (const auto cached = spriteDic.find(key); cached != spriteDic.end()) return cached->second;
+
+  Sprite sprite;
+  if (const auto atlas = spriteAtlasDic.find(atlasName); atlas != spriteAtlasDic.end()) {
+    sprite = spriteDic[key] = atlas->second->Find(spriteName);
   }
+  if (!sprite) Log::Error("{} is not loaded", spriteName);
   return sprite;
 }
 

@@ -45,7 +45,11 @@ void Lack_Package_Banner::Build(Node& root, const PackageLook& look) {
       .FillWidth()
       .Padding({20, 20, 20, 28})
       .Add(ui::Column({.gap = 6, .align = Align::Stretch}, heading, goods).FillWidth())
-      .Add(theme::Badge("", theme::Hue::Gold).Anchor(anchor::kTopRight).At(-14, 14).Bind(banner.bonusObj).Bind(banner.bonusText))
+      .Add(theme::Badge("", theme::Hue::Gold)
+               .Anchor(anchor::kTopRight)
+               .At(-14, 14)
+               .Bind(banner.bonusObj)
+               .Bind(banner.bonusText))
       .Into(root);
 }
 
@@ -57,6 +61,7 @@ void Lack_Package_Banner::SetData(const StoreData& storeData, Action action) {
   packageTitleText->SetText(Term(PackageTerm(storeData, "Title")));
   ShowPackageBonus(storeData, *bonusObj, *bonusText);
   priceInfo->SetPrice(storeData);
+  if (std::exchange(initReward, true)) return;
   for (const int reward : storeData.reward_list) {
     theme::ItemTile(kRewardTileSize).AddTo(*rewardListContent).Get<IconItem>().SetItem(reward);
   }
@@ -68,8 +73,8 @@ void Lack_Package_Banner::OnClick() {
 
   GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::banner;
   const auto onResult = [onPurchase = onPurchase](bool success) {
-                    if (success && onPurchase) onPurchase();
-                  };
+    if (success && onPurchase) onPurchase();
+  };
   GameRoot::UDS().Purchase(*data, {.purchaseResultCallback = onResult});
 }
 

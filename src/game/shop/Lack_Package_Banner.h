@@ -15,7 +15,7 @@ class Lack_Package_Banner final : public Component {
   /// Not while it costs crystals that the player neither has nor can buy.
   static bool CanOffer(const StoreData& package);
 
-  /// Once. `action` runs after a purchase.
+  /// `action` runs after a purchase. The reward tiles are made by the first call.
   void SetData(const StoreData& storeData, Action action);
   void OnClick();
 
@@ -27,6 +27,7 @@ class Lack_Package_Banner final : public Component {
   Ref<Shop_Price_Info> priceInfo;
   Action onPurchase;
   const StoreData* data = nullptr;
+  bool initReward = false;
 };
 
 }  // namespace velkaro

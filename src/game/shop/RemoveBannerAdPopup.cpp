@@ -43,12 +43,12 @@ void RemoveBannerAdPopup::Awake() {
 }
 
 void RemoveBannerAdPopup::ShowPackage() {
-  const StoreData* ladderStep = AdSkipPackage();
+  const StoreData* adSkipPackage = AdSkipPackage();
   const bool hasDice = GameRoot::UDS().HaveGear(E_GearType::DiceBuster);
   const StoreData* row =
-      ladderStep ? ladderStep : StoreData::StoreDataMap.Find(hasDice ? kStarterPackage : kDiceBusterPackage);
+      adSkipPackage ? adSkipPackage : StoreData::StoreDataMap.Find(hasDice ? kStarterPackage : kDiceBusterPackage);
   if (!row) return;
-  Instantiate<ShopItem_Package>(ladderStep ? "Shop_Item_AdSkip" : row->addr_key, *packageContainer)
+  Instantiate<ShopItem_Package>(adSkipPackage ? "Shop_Item_AdSkip" : row->addr_key, *packageContainer)
       .SetData(*row, Bind(*this, &RemoveBannerAdPopup::OnClickPurchase));
 }
 

@@ -3,14 +3,15 @@
 #include "base/Text.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/AlphabeticNotationExtension.h"
+#include "game/model/rules/Const.h"
 #include "game/shell/AtlasManager.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
 namespace {
 
-constexpr uint32_t kAffordable = 0xffffff;
-constexpr uint32_t kUnaffordable = 0xe42220;
+constexpr const char* kAffordable = "#FFFFFF";
+constexpr const char* kUnaffordable = "#E42220";
 
 }  // namespace
 
@@ -21,8 +22,8 @@ void PriceButton::SetPrice(E_ItemType goodsType, BigNumber price) {
 
 void PriceButton::SetPrice(E_DiggerType diggerType, BigNumber price) {
   const int owned = GameRoot::UDS().GetDiggerCount(diggerType);
-  SetPrice(fmt::format("<color=#{:06X}>{}</color>/{}", price <= owned ? kAffordable : kUnaffordable,
-                       Text::Grouped(owned), ToAlphabet(price)));
+  SetPrice(fmt::format("<color={}>{}</color>/{}", price <= owned ? kAffordable : kUnaffordable, Text::Grouped(owned),
+                       ToAlphabet(price)));
   SetGoodsIcon(AtlasManager::Instance().GetDiggerSprite(diggerType));
 }
 
@@ -40,7 +41,7 @@ void PriceButton::SetTitle(std::string_view title) {
 
 void PriceButton::SetInteractable(bool isInteractable) {
   button->SetInteractable(isInteractable);
-  priceText->color = Color::Hex(isInteractable ? kAffordable : kUnaffordable);
+  priceText->color = Const::ParseColor(isInteractable ? kAffordable : kUnaffordable);
 }
 
 ui::Element theme::PriceButton(std::string name, std::string title, Hue hue) {

@@ -60,21 +60,22 @@ TEST_F(OnlineGameTest, TheEventsOfAFirstStartReachBothSinksOnceAndInOrder) {
   EXPECT_EQ(attribution.at(1)["parameters"]["stage"], "1");
 
   const auto probeOf = [](const std::vector<Json>& events) {
-    return JsonText(std::ranges::find_if(events, [](const Json& e) { return e["event"] == "probe"; })->at("parameters"));
+    return JsonText(
+        std::ranges::find_if(events, [](const Json& e) { return e["event"] == "probe"; })->at("parameters"));
   };
   EXPECT_EQ(probeOf(analytics), R"({"zero":0,"unset":"","share":-0.5})");
   EXPECT_EQ(probeOf(attribution), R"({"zero":"0","unset":"","share":"-0.5"})");
 }
 
 TEST_F(OnlineGameTest, OptionsLastThroughARestart) {
-  game.Run(R"(open-popup PopupOption
+  game.Run(R"(wait-tap Btn_Setting
               wait-tap Toggle_Bgm
               wait-tap Toggle_Vibe
               wait-tap Btn_Language
               wait-tap Btn_Language_3
               restart
               wait-for LobbyScene
-              open-popup PopupOption
+              wait-tap Btn_Setting
               wait 1
               expect-text 繁體中文)");
   EXPECT_FALSE(SoundManager::Instance().IsBgmOn());
@@ -85,6 +86,10 @@ TEST_F(OnlineGameTest, OptionsLastThroughARestart) {
 TEST_F(OnlineGameTest, AFailedReviewFallsBackToTheStorePage) {
   game.Run("fault Review Hang\n open-popup PopupReview\n wait-tap Btn_Rate\n wait-gone PopupReview");
   EXPECT_THAT(game.GetPlatform().OpenedLinks(), ElementsAre("market://details?id=velkaro"));
+  EXPECT_EQ(Events("links").at(0)["parameters"]["address"], "market://details?id=velkaro");
+  std::vector<std::string> appStates;
+  for (const Json& event : Events("ad_advisor")) appStates.push_back(event["event"]);
+  EXPECT_THAT(appStates, ElementsAre("background", "foreground"));
   EXPECT_EQ(Prefs().GetInt("rate"), 1);
   EXPECT_FALSE(PopupManager::Instance().IsShowLoading());
 }

@@ -89,7 +89,15 @@ TEST_F(BoardTest, TheSignHiresWorkersForAnAdOnce) {
   game.TapAt(Screen::CanvasToWindow(Camera::Main().WorldToCanvas(sign)));
   EXPECT_EQ(Time::Scale(), 0);
 
-  game.Run("wait-tap PopupAdWorkerAdder/Btn_Ad\nwait-gone PopupAdWorkerAdder");
+  // Neither an ad that hangs while the run stands still nor the back key during the next one costs the offer.
+  game.Run(R"(fault AdShow Hang
+              wait-tap PopupAdWorkerAdder/Btn_Ad
+              wait-tap PopupAlert/Btn_Positive
+              fault AdShow None
+              wait-tap PopupAdWorkerAdder/Btn_Ad
+              wait-for PageAd
+              back
+              wait-gone PopupAdWorkerAdder)");
   EXPECT_EQ(TheBoard().GetWorkers().size(), 5u);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(game.IsThere("AdWorkerAdder"));

@@ -95,6 +95,13 @@ TEST_F(PopupTest, FailedOpeningLeavesTheGameGoing) {
   }
 }
 
+TEST_F(PopupTest, LoadingIndicatorGivesWayToANewPopup) {
+  Popups().ShowLoading();
+  Popups().ShowAlert("It went wrong");
+  game.Run("wait-tap Btn_Positive 1\n wait-gone PopupAlert 1");
+  EXPECT_TRUE(Popups().IsEmpty());
+}
+
 TEST_F(PopupTest, TransitionRunsOnlyItsLastActionAndComesOffWhenThatFails) {
   Popups().ShowTransition(Note("replaced"));
   game.Wait(0.2f);

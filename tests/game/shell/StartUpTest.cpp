@@ -49,6 +49,28 @@ TEST(StartUpTest, DamagedTablesLeaveTheSplashSayingSo) {
   EXPECT_THAT(game.Dump()["texts"].get<std::vector<std::string>>(), Contains(HasSubstr("StageData")));
 }
 
+TEST(StartUpTest, ManagersStepFailsWithoutTheEssentialAtlases) {
+  Driver game;
+  EXPECT_THAT([] { AtlasManager::Instance().Init({Assets::FindAtlas("Atlas_UI")}); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("EssentialAtlas")));
+}
+
+TEST(StartUpTest, BackKeyAndPauseOnTheSplashHarmNeitherTheStartNorTheSave) {
+  Driver game;
+  game.Run(R"(wait-for LobbyScene
+              give Crystal 5
+              restart
+              wait 0.42
+              expect /scene "SplashScene"
+              allow-errors
+              back
+              expect-error no scene to go back to
+              pause
+              restart
+              wait-for LobbyScene
+              expect /save/Inventory/3001 5)");
+}
+
 TEST(StartUpTest, AtlasThatFailedToLoadIsNotRememberedAsLoaded) {
   Driver game;
   game.WaitForLobby();

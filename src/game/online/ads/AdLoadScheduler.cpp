@@ -13,7 +13,7 @@ constexpr int kTimedOut = 408;
 
 void LogAdLoadResult(const std::string& unit, AdFormat type, const AdLoadSchedulerResult& result) {
   Log::Info("[AdManager] {} {} {}: {}", type, unit, result.IsSuccess ? "loaded" : "failed to load",
-            result.IsSuccess ? result.adInfo.network : result.errorInfo.message);
+            result.IsSuccess ? result.AdInfo.network : result.ErrorInfo.message);
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ AdLoadScheduler::Outcome AdLoadScheduler::ScheduleNow(const std::string& adUnitI
 
 void AdLoadScheduler::OnAdEvent(const AdEvent& event) {
   if (!currentRequest || !currentRequest->Is(event.info.adUnitId, event.format)) return;
-  if (event.kind == AdEvent::Kind::Loaded) currentRequest->Subject.Set({.IsSuccess = true, .adInfo = event.info});
-  if (event.kind == AdEvent::Kind::LoadFailed) currentRequest->Subject.Set({.errorInfo = event.error});
+  if (event.kind == AdEvent::Kind::Loaded) currentRequest->Subject.Set({.IsSuccess = true, .AdInfo = event.info});
+  if (event.kind == AdEvent::Kind::LoadFailed) currentRequest->Subject.Set({.ErrorInfo = event.error});
 }
 
 auto AdLoadScheduler::GetExistingRequest(const std::string& adUnitId, AdFormat adType)
@@ -60,7 +60,7 @@ Task<> AdLoadScheduler::LoadAdAsync(AdLoadRequest request) {
   co_await NextFrame();
   Attempt("Failed to load an ad", [&] { Online().ads->Load(request.AdType, request.AdUnitId); });
   co_await UntilOrTimeout([outcome = request.Subject] { return outcome.IsSet(); }, kServiceTimeLimit);
-  request.Subject.Set({.errorInfo = {kTimedOut, "No answer"}});
+  request.Subject.Set({.ErrorInfo = {kTimedOut, "No answer"}});
   LogAdLoadResult(request.AdUnitId, request.AdType, co_await request.Subject.Result());
 }
 

@@ -12,9 +12,9 @@ namespace velkaro {
 struct AdLoadSchedulerResult {
   bool IsSuccess = false;
   /// Only on success.
-  AdInfo adInfo;
+  velkaro::AdInfo AdInfo;
   /// Only on failure.
-  AdErrorInfo errorInfo;
+  AdErrorInfo ErrorInfo;
 };
 
 /// Loads ads one at a time. Callers that ask for the same unit and format share one load; a failed load is not retried,

@@ -9,6 +9,7 @@
 #include "game/model/GameRoot.h"
 #include "game/model/rules/ScriptLocalization.h"
 #include "game/online/ads/AdLoadScheduler.h"
+#include "game/shell/SceneStackManager.h"
 #include "platform/Platform.h"
 #include "platform/Services.h"
 
@@ -61,8 +62,8 @@ void AdManager::OnSceneLoaded() {
     return Log::Info("[AdManager] Skip reward ad loading - User has purchased ad removal");
   }
   const std::string& scene = Scene::Name();
-  if (scene == "LobbyScene") PrepareAds();
-  if ((scene == "InGameScene" || scene == "AdventureScene") && !isBannerAdsInit) CreateBannerAds();
+  if (scene == kLobbyScene) PrepareAds();
+  if ((scene == kInGameScene || scene == kAdventureScene) && !isBannerAdsInit) CreateBannerAds();
 }
 
 void AdManager::PrepareAds() {
@@ -104,9 +105,8 @@ Task<bool> AdManager::EnsureLoaded(AdUnits* units, std::string unit) {
   }
   const AdLoadSchedulerResult result = co_await scheduler->ScheduleNow(unit, units->format).Result();
   if (!result.IsSuccess) {
-    GameRoot::Screens().HideLoading();
     GameRoot::Screens().ShowNotice(Text::ReplaceAll(ScriptLocalization::AlertMsg::Msg_Fail_Load_Ad(), "{error}",
-                                                    std::to_string(result.errorInfo.code)));
+                                                    std::to_string(result.ErrorInfo.code)));
   }
   co_return result.IsSuccess;
 }

@@ -21,9 +21,9 @@ class AdManager : public Singleton<AdManager> {
 
   /// Shows the loading indicator and an ad, or spends a skip-ad ticket, or needs neither for the no-ads item's owner.
   ///
-  /// `OnSuccess(true)` comes once, after the claim has been counted for the period `rType` and saved; `OnSuccess(false)`
-  /// when no ad could be displayed. It never comes when the device is offline, the ad fails to load, the player closes
-  /// it early or another request takes its place. The player is told of every failure here.
+  /// `OnSuccess(true)` comes once, after the claim has been counted for the period `rType` and saved;
+  /// `OnSuccess(false)` when no ad could be displayed. It never comes when the device is offline, the ad fails to load,
+  /// the player closes it early or another request takes its place. The player is told of every failure here.
   void ShowRewardAd(E_AdReward aType, E_ResetType rType, std::function<void(bool)> OnSuccess, std::string placement);
   /// Runs once, when the next rewarded ad closes, however much later that is.
   void SetOnWillHide(Action action) { onWillHide = std::move(action); }
@@ -67,12 +67,17 @@ class AdManager : public Singleton<AdManager> {
   Task<bool> EnsureLoaded(AdUnits* units, std::string unit);
   Task<> ShowBannerWhenClear();
 
-  /// Shows the best ad, and fails the request unless cancelled by that ad's display.
+  /// Also notes in the save what the unit promises.
+  std::string GetCheckRewardAdUnitId();
   Task<> CheckRewardAdReady();
+  /// Fails the request, unless cancelled by its ad's display.
+  Task<> CheckRewardAdShown();
+  void StopWaitingForAd();
   void AfterWatchRewardAd(bool rewarded, bool skip);
   void OnRewardedEvent(const AdEvent& event);
   void OnRewardedAdLoadedEvent(const AdInfo& info);
   void OnRewardedAdDisplayedEvent();
+  void OnRewardedAdReceivedRewardEvent() { AfterWatchRewardAd(true, false); }
   void OnRewardedAdDismissedEvent(const std::string& unit);
   void OnRewardedAdFailedToDisplayEvent(const std::string& unit);
 
@@ -80,6 +85,8 @@ class AdManager : public Singleton<AdManager> {
   /// The lobby waits for an interstitial to end, so one that never appears must be given up.
   Task<> WatchInterstitial();
   void OnInterstitialEvent(const AdEvent& event);
+  void OnInterstitialFailedEvent(const AdEvent& event);
+  void InterstitialFailedToDisplayEvent(const AdEvent& event);
   void OnInterstitialDismissedEvent(const AdInfo& info);
 
   void StartAttribution();
@@ -99,6 +106,7 @@ class AdManager : public Singleton<AdManager> {
   E_ResetType resetType = E_ResetType::Never;
   /// Its load and its watchdog, which must not outlive it.
   Task<> rewardRequest;
+  Task<> rewardWatchdog;
   Action onWillHide;
 
   Task<> interstitialWatchdog;

@@ -19,7 +19,7 @@ constexpr std::string_view kUpperTierCountries[] = {"US", "KR", "JP", "GB", "CA"
 
 }  // namespace
 
-Task<bool> AdManager::CheckInterstitialAd(std::string placement) {
+Task<bool> AdManager::CheckInterstitialAd(std::string placement) try {
   if (GameRoot::UDS().IsSkipAds() || !Platform::Get().GetDevice().isReachable) co_return false;
   placement_ForAttribution = std::move(placement);
   SetInfernceAttributes_ForAttribution();
@@ -37,6 +37,9 @@ Task<bool> AdManager::CheckInterstitialAd(std::string placement) {
       Log::Error("[AdManager] Error occurred while showing interstitial : {}", decision.errorCode);
       co_return false;
   }
+} catch (const std::exception& failure) {
+  LogFailure("[AdManager] Failed to ask for an interstitial", failure);
+  co_return false;
 }
 
 bool AdManager::IsLowerTierCountry() const {
@@ -67,17 +70,25 @@ void AdManager::OnInterstitialEvent(const AdEvent& event) {
       isInterstitialOnScreen = true;
       return interstitialWatchdog.Cancel();
     case DisplayFailed:
-      scheduler->ScheduleNow(event.info.adUnitId, AdFormat::Interstitial);
-      [[fallthrough]];
+      return InterstitialFailedToDisplayEvent(event);
     case LoadFailed:
-      Log::Info("[AdManager] Interstitial {} failed: {}", event.info.adUnitId, event.error.message);
-      isInterstitialAdShowing = false;
-      return interstitialWatchdog.Cancel();
+      return OnInterstitialFailedEvent(event);
     case Hidden:
       return OnInterstitialDismissedEvent(event.info);
     default:
       return;
   }
+}
+
+void AdManager::OnInterstitialFailedEvent(const AdEvent& event) {
+  Log::Info("[AdManager] Interstitial {} failed: {}", event.info.adUnitId, event.error.message);
+  isInterstitialAdShowing = false;
+  interstitialWatchdog.Cancel();
+}
+
+void AdManager::InterstitialFailedToDisplayEvent(const AdEvent& event) {
+  OnInterstitialFailedEvent(event);
+  scheduler->ScheduleNow(event.info.adUnitId, AdFormat::Interstitial);
 }
 
 void AdManager::OnInterstitialDismissedEvent(const AdInfo& info) {

@@ -31,7 +31,7 @@ void AdManager::ShowRewardAd(E_AdReward aType, E_ResetType rType, std::function<
   if (!Platform::Get().GetDevice().isReachable) return GameRoot::Screens().ShowNotice(AlertMsg::Msg_Check_Internet());
 
   GameRoot::Screens().ShowLoading();
-  rewardRequest.Cancel();
+  StopWaitingForAd();
   OnRewardResult = std::move(OnSuccess);
   adType = aType;
   resetType = rType;
@@ -51,20 +51,33 @@ void AdManager::ShowRewardAd(E_AdReward aType, E_ResetType rType, std::function<
   }
 }
 
-Task<> AdManager::CheckRewardAdReady() {
+std::string AdManager::GetCheckRewardAdUnitId() {
   const AdUnits::Choice choice = rewardedUnits.Choose();
   GameRoot::UDS().GetUD().HighestAdRevenue = CutRevenue(choice.revenue);
-  requestRewardUnitID = choice.unit;
-  if (!co_await EnsureLoaded(&rewardedUnits, choice.unit)) co_return;
+  return choice.unit;
+}
 
-  Online().ads->Show(AdFormat::Rewarded, choice.unit);
-  co_await Delay(kWatchdogSeconds);
+Task<> AdManager::CheckRewardAdReady() {
+  requestRewardUnitID = GetCheckRewardAdUnitId();
+  if (!co_await EnsureLoaded(&rewardedUnits, requestRewardUnitID)) co_return;
+  Online().ads->Show(AdFormat::Rewarded, requestRewardUnitID);
+  rewardWatchdog = CheckRewardAdShown();
+}
+
+Task<> AdManager::CheckRewardAdShown() {
+  // Real time: a run stands still for its ads, behind an indicator that only this takes down.
+  co_await RealDelay(kWatchdogSeconds);
   AfterWatchRewardAd(false, false);
+}
+
+void AdManager::StopWaitingForAd() {
+  rewardRequest.Cancel();
+  rewardWatchdog.Cancel();
 }
 
 void AdManager::AfterWatchRewardAd(bool rewarded, bool skip) {
   GameRoot::Screens().HideLoading();
-  rewardRequest.Cancel();
+  StopWaitingForAd();
   if (!OnRewardResult) return;
 
   // The request is over before its callback runs, since that may start the next one.
@@ -95,7 +108,7 @@ void AdManager::OnRewardedEvent(const AdEvent& event) {
     case DisplayFailed:
       return OnRewardedAdFailedToDisplayEvent(event.info.adUnitId);
     case RewardReceived:
-      return AfterWatchRewardAd(true, false);
+      return OnRewardedAdReceivedRewardEvent();
     case Hidden:
       return OnRewardedAdDismissedEvent(event.info.adUnitId);
     default:
@@ -112,14 +125,14 @@ void AdManager::OnRewardedAdLoadedEvent(const AdInfo& info) {
 
 void AdManager::OnRewardedAdDisplayedEvent() {
   isRewardAdShowing = true;
-  rewardRequest.Cancel();
+  StopWaitingForAd();
 }
 
 void AdManager::OnRewardedAdDismissedEvent(const std::string& unit) {
   ReloadAfterClose(rewardedUnits, unit);
   isRewardAdShowing = false;
   // A request that this ad's reward has started is not this ad's to end.
-  if (!rewardRequest.IsRunning()) GameRoot::Screens().HideLoading();
+  if (!rewardRequest.IsRunning() && !rewardWatchdog.IsRunning()) GameRoot::Screens().HideLoading();
   if (const Action action = std::exchange(onWillHide, nullptr)) action();
 }
 

@@ -17,6 +17,8 @@ class AdScreen final : public RootPopup {
   AdScreen() { needCaptureBackground = false; }
 
   Task<> Play(AdFormat format, std::function<void(bool watchedToEnd)> onClosed);
+  /// Or the offer that the ad is paying for could be closed behind it.
+  bool BlocksBackKey() const override { return true; }
 
   Ref<Label> countdownText;
   Ref<Label> statusText;

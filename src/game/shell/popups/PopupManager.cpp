@@ -44,8 +44,9 @@ RootPopup& PopupManager::Open(std::string_view addrKey, E_PopupType type) {
   popup.ResetOrder();
   discard.Dismiss();
 
-  popupList.push_back({popup, type});
-  popup.SetOnDestroyListener(Bind(*this, [this, &popup] { RemovePopupFromList(popup); }));
+  popupList.emplace_back(popup, type);
+  popup.SetOnDestroyListener(Bind(*this, [this, &popup] { RemovePopupFromList(&popup); }));
+  HideLoading();
   return popup;
 }
 
@@ -64,11 +65,12 @@ RootPopup& PopupManager::OpenHoldingRun(std::string_view addrKey, E_PopupType ty
 }
 
 void PopupManager::CloseCurrentPopup(bool isForce) {
-  if (popupList.empty() || (!isForce && !popupList.back().IsCancelAvailable())) return;
-  const auto newestFirst = popupList | std::views::reverse;
-  const auto found = std::ranges::find_if(newestFirst, &PopupInfo::IsCancelAvailable);
-  if (found == newestFirst.end()) return;
-  CloseWhere([popup = found->popup](const PopupInfo& info) { return info.popup == popup; });
+  for (const PopupInfo& info : popupList | std::views::reverse) {
+    if (info.IsCancelAvailable()) {
+      return CloseWhere([popup = info.GetPopup()](const PopupInfo& other) { return other.GetPopup() == popup; });
+    }
+    if (!isForce || info.GetPopup()->BlocksBackKey()) return;
+  }
 }
 
 void PopupManager::ClosePopup(std::string_view popupName) {
@@ -83,25 +85,25 @@ void PopupManager::CloseWhere(const std::function<bool(const PopupInfo&)>& match
   // A copy, since a will-close listener may open or close others.
   for (const PopupInfo& info : std::vector(popupList)) {
     if (!matches(info)) continue;
-    info.popup->OnClickClose();
-    RemovePopupFromList(*info.popup);
+    info.Hide();
+    RemovePopupFromList(info.GetPopup());
   }
 }
 
-void PopupManager::RemovePopupFromList(const RootPopup& popup) {
-  std::erase_if(popupList, [&](const PopupInfo& info) { return info.popup == &popup; });
+void PopupManager::RemovePopupFromList(const RootPopup* popup) {
+  std::erase_if(popupList, [&](const PopupInfo& info) { return info.GetPopup() == popup; });
 }
 
 RootPopup* PopupManager::GetPopup(std::string_view popupName) const {
   const auto found = std::ranges::find(popupList, popupName, &PopupInfo::GetPopupName);
-  return found == popupList.end() ? nullptr : found->popup.Get();
+  return found == popupList.end() ? nullptr : found->GetPopup();
 }
 
-RootPopup* PopupManager::GetFrontPopup() const { return popupList.empty() ? nullptr : popupList.back().popup.Get(); }
+RootPopup* PopupManager::GetFrontPopup() const { return popupList.empty() ? nullptr : popupList.back().GetPopup(); }
 
 int PopupManager::GetPopupOrder() const {
   int order = kFirstPopupOrder;
-  for (const PopupInfo& info : popupList) order = std::max(order, info.popup->GetOrder() + 1);
+  for (const PopupInfo& info : popupList) order = std::max(order, info.GetPopup()->GetOrder() + 1);
   return order;
 }
 
@@ -116,17 +118,19 @@ void PopupManager::HideLoading() {
 
 bool PopupManager::IsShowLoading() const {
   return (loading && loading->IsActiveSelf()) ||
-         std::ranges::count(popupList, E_PopupType::Loading, &PopupInfo::type) > 0;
+         std::ranges::count(popupList, E_PopupType::Loading, &PopupInfo::GetPopupType) > 0;
 }
 
 void PopupManager::ShowTransition(Action onShow) {
   Init();
-  transition->Show(std::move(onShow));
+  transition->SetOnFadeInListener(std::move(onShow));
+  transition->Show();
 }
 
 void PopupManager::HideTransition(Action onHide) {
   Init();
-  transition->Hide(std::move(onHide));
+  transition->SetOnFadeOutListener(std::move(onHide));
+  transition->Hide();
 }
 
 bool PopupManager::IsShowTransition() const { return transition && transition->node.IsActiveSelf(); }

@@ -21,12 +21,19 @@ class RewardRecievePopup;
 class Transition;
 
 /// One open popup.
-struct PopupInfo {
-  Ref<RootPopup> popup;
-  E_PopupType type;
+class PopupInfo {
+ public:
+  PopupInfo(RootPopup& popupObj, E_PopupType type) : popupObj(popupObj), type(type) {}
 
-  const std::string& GetPopupName() const { return popup->node.name; }
+  RootPopup* GetPopup() const { return popupObj.Get(); }
+  E_PopupType GetPopupType() const { return type; }
+  const std::string& GetPopupName() const { return popupObj->node.name; }
   bool IsCancelAvailable() const { return type == E_PopupType::Default; }
+  void Hide() const { popupObj->OnClickClose(); }
+
+ private:
+  Ref<RootPopup> popupObj;
+  E_PopupType type;
 };
 
 /// The one layer above every scene, which holds the popups, the loading indicator, the page transition and the toasts.
@@ -45,8 +52,8 @@ class PopupManager final : public Singleton<PopupManager> {
 
   // --- Opening ---
 
-  /// Opens the popup of that template in front of the others, and returns it to be set up. A failure is thrown and
-  /// leaves nothing behind.
+  /// Opens the popup of that template in front of the others, and returns it to be set up. The loading indicator
+  /// gives way to it. A failure is thrown and leaves nothing behind.
   template <class T = RootPopup>
   T& Add(std::string_view addrKey, E_PopupType type = E_PopupType::Default) {
     return Open(addrKey, type).node.Get<T>();
@@ -64,7 +71,8 @@ class PopupManager final : public Singleton<PopupManager> {
 
   // --- Closing ---
 
-  /// Closes the newest `Default` popup. Only with `isForce` does it reach under one of another kind.
+  /// Closes the newest `Default` popup. Only with `isForce` does it reach under one of another kind, and never
+  /// under one that blocks the back key.
   void CloseCurrentPopup(bool isForce);
   void ClosePopup(std::string_view popupName);
   void CloseAllPopup();
@@ -135,9 +143,9 @@ class PopupManager final : public Singleton<PopupManager> {
  private:
   RootPopup& Open(std::string_view addrKey, E_PopupType type);
   RootPopup& OpenHoldingRun(std::string_view addrKey, E_PopupType type);
-  /// Takes the matching entries off the list, then asks their popups to close.
+  /// Asks the matching popups to close, and takes them off the list without waiting for them.
   void CloseWhere(const std::function<bool(const PopupInfo&)>& matches);
-  void RemovePopupFromList(const RootPopup& popup);
+  void RemovePopupFromList(const RootPopup* popup);
   Task<> ProcessNextToast();
 
   Ref<DefaultPopupCanvas> defaultCanvas;

@@ -34,6 +34,8 @@ class RootPopup : public Component {
   /// Closes at once, with neither of those.
   void Close();
   bool IsClosing() const { return closing || destroying; }
+  /// Whether the popups under this one are out of the back key's reach.
+  virtual bool BlocksBackKey() const { return false; }
 
   /// Goes above every open popup.
   void ResetOrder();

@@ -8,22 +8,20 @@
 
 namespace velkaro {
 
-void Transition::Show(Action done) {
-  fadeInDone = std::move(done);
+void Transition::Show() {
   node.SetActive(true);
   node.Get<Animator>().Play("Show");
   SoundManager::Instance().PlaySfx("sfx_whoosh");
 }
 
-void Transition::Hide(Action done) {
-  fadeOutDone = std::move(done);
+void Transition::Hide() {
   node.SetActive(true);
   node.Get<Animator>().Play("Hide");
 }
 
 void Transition::FadeInDone() {
   const Action done = std::exchange(fadeInDone, {});
-  if (done && !Attempt("Changing the scene", done)) Hide({});
+  if (done && !Attempt("Changing the scene", done)) PopupManager::Instance().HideTransition();
 }
 
 void Transition::FadeOutDone() {

@@ -7,8 +7,10 @@ namespace velkaro {
 /// "PageTransition": the cover behind which scenes change. Each action replaces the one before, and runs once.
 class Transition final : public Component {
  public:
-  void Show(Action done);
-  void Hide(Action done);
+  void SetOnFadeInListener(Action done) { fadeInDone = std::move(done); }
+  void SetOnFadeOutListener(Action done) { fadeOutDone = std::move(done); }
+  void Show();
+  void Hide();
 
   /// The ends of the clips "Show" and "Hide".
   void FadeInDone();
