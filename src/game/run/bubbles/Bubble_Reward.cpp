@@ -1,5 +1,6 @@
 #include "game/run/bubbles/Bubble_Reward.h"
 
+#include "base/Random.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/run/GameManager.h"
@@ -10,7 +11,6 @@
 #include "game/run/hud/InGame_BubbleRewardParticle.h"
 #include "game/run/hud/UI_InGame.h"
 #include "game/shell/sound/SoundManager.h"
-#include "base/Random.h"
 
 namespace velkaro {
 namespace {
@@ -39,10 +39,20 @@ bool DrawPlanetCoin(GameManager& run) {
 }
 
 void BuildRewardBubble(Node& root) {
-  Node& look = BuildBubble(root.Add<Bubble_Reward>(), {.radius = 1.35f, .riseSpeed = 1.3f, .color = Color::Hex(0x9fe8ff)});
+  Node& look =
+      BuildBubble(root.Add<Bubble_Reward>(), {.radius = 1.35f, .riseSpeed = 1.3f, .color = Color::Hex(0x9fe8ff)});
+  // A glow and a ripple, to say that it wants a tap.
+  const Color gold = Color::Hex(0xffd23f);
+  AddGlow(look, gold.WithAlpha(0.55f), 4);
+  SpriteRenderer& ripple = AddSprite(look, "Fx/Ring", order::kEffect);
+  ripple.color = gold;
+  AddLoop(ripple.node, 1)
+      .Scale(ripple.node, {{0, 0.8f}, {0.7f, 1.35f, Ease::OutQuad}})
+      .Fade(ripple.node, {{0, 0.9f}, {0.7f, 0}});
+
+  AddPart(look, "Run/Bubble", order::kBubble);
   Node& gift = AddPart(look, "Run/Bubble_Gift", order::kBubble);
   AddLoop(gift, 1).Rotate(gift, {{0, -10}, {0.5f, 10}, {1, -10}});
-  AddPart(look, "Run/Bubble", order::kBubble);
 }
 
 const Template kRewardBubble{"Bubble_Reward", BuildRewardBubble};

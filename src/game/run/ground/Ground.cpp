@@ -9,6 +9,7 @@
 #include "game/run/PoolManager.h"
 #include "game/run/RunParts.h"
 #include "game/run/board/Board.h"
+#include "game/run/bosses/Boss.h"
 #include "game/run/enemies/EnemyOnGround.h"
 #include "game/run/ground/GroundComponent.h"
 #include "game/run/ground/InGameCoinA.h"
@@ -33,6 +34,14 @@ std::string SpriteNameOf(E_GroundType type) {
   return StageSpriteName(fmt::format("Ground_{}", GetPatternIndex()));
 }
 
+/// Keeps a row's hit points over the blasts and numbers, except while they could end up on a boss's face.
+class HpPlate final : public Component {
+  void LateUpdate() override {
+    const Boss* boss = GameManager::Instance().GetBoss();
+    node.Get<SortingGroup>().order = boss && boss->node.IsActive() ? order::kRubble : order::kGroundLabel;
+  }
+};
+
 void BuildGround(Node& root) {
   const Vec2 size{kMaxPlayWidth, Ground::kHeight};
   root.SetLayer(layer::kGround);
@@ -47,8 +56,9 @@ void BuildGround(Node& root) {
   pattern.color = kWhite.WithAlpha(0.7f);
 
   auto& label = look.AddChild("Hp", Px(0, -6)).Add<Label>("", TextStyle{.size = 34});
-  label.order = order::kGroundLabel;
-  AddSprite(label.node, "Run/Row_Plate", order::kGroundLabel - 1).SetSize(Px(128, 44));
+  label.node.Add<SortingGroup>(order::kGroundLabel);
+  label.node.Add<HpPlate>();
+  AddSprite(label.node, "Run/Row_Plate", -1).SetSize(Px(128, 44));
   label.node.SetActive(false);
   root.Add<Ground>(Ground::Parts{look, spr, pattern, cracks, label});
 }

@@ -146,9 +146,9 @@ Element BossWarning() {
                            .Add(tape(anchor::kBottom))
                            .Add(theme::Pulse(words, 0.06f, 0.5f));
   // Over the deck, since bosses enter both from above it and from below.
-  constexpr float kOverDeck = 120;
+  constexpr Vec2 kOverDeck{0.5f, 0.6f};
   const Element warning =
-      ui::Stack(Vignette(Color::Hex(0xff2547)), Element(band).Anchor(anchor::kCenter).FillWidth().At(0, kOverDeck));
+      ui::Stack(Vignette(Color::Hex(0xff2547)), Element(band).Anchor(kOverDeck, anchor::kCenter).FillWidth());
   return Effect(Element(warning).Fill(), 2.4f, [](Clip& clip, Node& effect) {
     clip.Fade(*effect.Find("Vignette"),
               {{0, 0}, {0.3f, 1}, {0.8f, 0.2f}, {1.1f, 1}, {1.6f, 0.2f}, {1.9f, 1}, {2.4f, 0}})
