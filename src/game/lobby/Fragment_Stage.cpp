@@ -137,7 +137,8 @@ void Fragment_Stage::UpdateHeading() {
   stageLvText->SetText(Term("Page/Stage_Level", fmt::format("{}-{}", stage, level)));
 
   stageNameTween.Kill();
-  stageNameTween = TypeText(*stageNameText, Term(fmt::format("Name/Planet_{}", stage)), kLettersPerSecond).Delayed(0.2f);
+  stageNameTween =
+      TypeText(*stageNameText, Term(fmt::format("Name/Planet_{}", stage)), kLettersPerSecond).Delayed(0.2f);
 
   const bool hasRecord = isCurrent && (GameRoot::UDS().GetStageWithChapter() > 1 || level > 1);
   recordObj->SetActive(hasRecord);
@@ -153,7 +154,7 @@ void Fragment_Stage::UpdateEnterButtons() {
   enterButton->node.SetActive(isCurrent && !showBonus);
   UpdateLeftBonusTime();
 
-  noEntryText->node.SetActive(!isCurrent);
+  noEntryObj->SetActive(!isCurrent);
   if (currentSelectedStage < Progress().Stage) {
     noEntryText->SetText(Term("Page/Stage_Cleared"));
   } else if (!isCurrent) {
@@ -174,11 +175,13 @@ void Fragment_Stage::UpdateDungeonEntry() {
   const BigNumber keys = GameRoot::UDS().GetItemCount(E_ItemType::Key_A);
   enterDungeonObj->SetActive(LobbyMenus::IsOpen(E_LobbyMenu::Dungeon));
   enterDungeonRedDot->SetActive(keys > BigNumber(0));
-  dungeonLeftCountText->SetText(fmt::format("{}\n({}/{})", Term("HUD/Menu_Dungeon"), ToAlphabet(keys), Const::MAX_KEY_DUNGEON_A));
+  dungeonLeftCountText->SetText(
+      fmt::format("{}\n({}/{})", Term("HUD/Menu_Dungeon"), ToAlphabet(keys), Const::MAX_KEY_DUNGEON_A));
 }
 
 void Fragment_Stage::OnClickEnterDungeon() {
-  PopupManager::Instance().Add("Fragment_Dungeon", E_PopupType::DoNotClose, Bind(*this, &Fragment_Stage::UpdateDungeonEntry));
+  PopupManager::Instance().Add("Fragment_Dungeon", E_PopupType::DoNotClose,
+                               Bind(*this, &Fragment_Stage::UpdateDungeonEntry));
 }
 
 void Fragment_Stage::OnClickEnter() {

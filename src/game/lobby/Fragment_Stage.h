@@ -75,6 +75,7 @@ class Fragment_Stage final : public Component {
   Ref<Button> enterBonusButton;
   Ref<Label> enterBonusLeftTimeText;
   /// Says why the planet that is shown has no button.
+  Ref<Node> noEntryObj;
   Ref<Label> noEntryText;
   Ref<Node> enterDungeonObj;
   Ref<Node> enterDungeonRedDot;

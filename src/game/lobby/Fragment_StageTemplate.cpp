@@ -115,25 +115,28 @@ ui::Element Fragment_Stage::EnterRow() {
   const auto timeLeft = ui::Row({.gap = 8}, theme::Icon("Clock", 36), theme::Text().Bind(enterBonusLeftTimeText))
                             .Height(45)
                             .Name("BonusTime");
-  return ui::Stack(EnterButton("Btn_Start", "Page/Stage_Enter", cost, theme::Hue::Gold)
-                       .OnTap(*this, &Fragment_Stage::OnClickEnter)
-                       .Bind(enterButton),
-                   EnterButton("Btn_Start", "Page/Stage_Enter_Bonus", timeLeft, theme::Hue::Green)
-                       .Add(theme::Badge(Term("Page/Stage_Enter_Free"))
-                                .Anchor(anchor::kTopRight, anchor::kCenter)
-                                .At(-36, -4)
-                                .Rotate(-8))
-                       .OnTap(*this, &Fragment_Stage::OnClickEnter)
-                       .Bind(enterBonusButton),
-                   theme::Text(Style::Body).Width(kEnterSize.x).Tint(theme::kLilac).Bind(noEntryText),
-                   DungeonEntry().Anchor(anchor::kLeft).At(22, 0).Bind(enterDungeonObj),
-                   Guest("Adventure_LobbyEnterButton").Anchor(anchor::kRight).At(-22, 0).Bind(enterAdventureObj))
+  return ui::Stack(
+             DungeonEntry().Anchor(anchor::kLeft).At(22, 0).Bind(enterDungeonObj),
+             EnterButton("Btn_Start", "Page/Stage_Enter", cost, theme::Hue::Gold)
+                 .OnTap(*this, &Fragment_Stage::OnClickEnter)
+                 .Bind(enterButton),
+             EnterButton("Btn_Start", "Page/Stage_Enter_Bonus", timeLeft, theme::Hue::Green)
+                 .Add(theme::Badge(Term("Page/Stage_Enter_Free"))
+                          .Anchor(anchor::kTopRight, anchor::kCenter)
+                          .At(-34, 6)
+                          .Rotate(-8))
+                 .OnTap(*this, &Fragment_Stage::OnClickEnter)
+                 .Bind(enterBonusButton),
+             theme::Panel(theme::Text(Style::Body).Bind(noEntryText)).Size(kEnterSize.x, kEnterSize.y).Bind(noEntryObj),
+
+             Guest("Adventure_LobbyEnterButton").Anchor(anchor::kRight).At(-22, 0).Bind(enterAdventureObj))
       .Size(720, kEnterSize.y);
 }
 
 ui::Element Fragment_Stage::DungeonEntry() {
   return ui::Widget<LobbyMenuOpenChecker>([this](LobbyMenuOpenChecker& checker) {
     checker.menu = E_LobbyMenu::Dungeon;
+    checker.arrowScale = 0.62f;
     const auto face =
         ui::Stack(ui::Image("Contents/Dungeon_A").Size(88).Anchor(anchor::kTop).At(0, 34),
                   theme::Text(Style::Small).FontSize(23).Anchor(anchor::kBottom).At(0, -2).Bind(dungeonLeftCountText))

@@ -9,7 +9,11 @@ namespace velkaro {
 
 ui::Element HUD_Top_Goods::Describe(std::string name) {
   return ui::Widget<HUD_Top_Goods>([name](HUD_Top_Goods& slot) {
-    return theme::Counter(ui::Image().Size(60).Bind(slot.itemImage)).Name(name).Size(180, 50).Bind(slot.itemAmountText);
+    return theme::Counter(ui::Image().Size(60).Bind(slot.itemImage))
+        .Name(name)
+        .Size(180, 50)
+        .AlignText(TextAlign::Center)
+        .Bind(slot.itemAmountText);
   });
 }
 

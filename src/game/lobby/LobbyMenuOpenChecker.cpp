@@ -60,6 +60,7 @@ void LobbyMenuOpenChecker::LoadArrow() {
   RectTransform& rect = tutorialArrow->Get<RectTransform>();
   rect.anchorMin = rect.anchorMax = anchor::kCenter;
   tutorialArrow->SetLocalPosition(kArrowPosition);
+  tutorialArrow->SetScale(arrowScale);
 }
 
 void LobbyMenuOpenChecker::OnMenuTapped() {

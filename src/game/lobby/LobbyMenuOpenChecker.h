@@ -16,6 +16,8 @@ class LobbyMenuOpenChecker final : public RootChecker {
   Ref<Node> lockIcon;
   Ref<Node> menuIcon;
   Ref<Node> redDot;
+  /// For a button with little room above it.
+  float arrowScale = 1;
 
   /// Points at the button until it is tapped.
   void LoadArrow();

@@ -120,20 +120,6 @@ ui::Element Glints(Vec2 area, float perSecond) {
                     .fadeIn = 0.4f});
 }
 
-ui::Element Confetti(float delay) {
-  return Particles({.sprites = {Art("Fx/Chip"), Art("Fx/Star")},
-                    .colors = {theme::kGold, theme::kGreen, theme::kBlue, theme::kRed, kWhite},
-                    .delay = delay,
-                    .burst = 60,
-                    .life = {1.4f, 2.2f},
-                    .radius = 80,
-                    .speed = {350, 950},
-                    .gravity = 520,
-                    .drag = 2,
-                    .spin = {-400, 400},
-                    .size = {0.45f, 0.85f}});
-}
-
 ui::Element Miner(float planetRadius) {
   const auto sparks = Particles({.sprites = {Art("Fx/Spark"), Art("Fx/Chip")},
                                  .colors = {theme::kGold, kWhite},

@@ -11,8 +11,6 @@ ui::Element Sky();
 ui::Element SafePanel();
 /// Glints that come and go within a box of that size.
 ui::Element Glints(Vec2 area, float perSecond);
-/// A burst of confetti, each time it is shown.
-ui::Element Confetti(float delay);
 /// A miner who strolls and digs along the rim of a planet of that radius, around the element's centre.
 ui::Element Miner(float planetRadius);
 /// The colour of the air around planet 1 to 6.

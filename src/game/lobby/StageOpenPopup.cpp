@@ -3,6 +3,7 @@
 #include "game/lobby/LobbyParts.h"
 #include "game/model/GameRoot.h"
 #include "game/shell/AtlasManager.h"
+#include "game/widgets/Confetti.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -16,7 +17,7 @@ void StageOpenPopup::Build(Node& root) {
   auto& popup = root.Add<StageOpenPopup>();
   const auto planet = ui::Stack(theme::Rays(kWhite, 860).Anchor(anchor::kCenter).Bind(popup.rays),
                                 theme::Bob(ui::Image().Size(520).Bind(popup.planetImage), 10, 3),
-                                lobby::Glints({560, 560}, 8), lobby::Confetti(0.5f));
+                                lobby::Glints({560, 560}, 8), theme::Confetti(60, 0.5f));
   const auto content = ui::Column({.gap = 12}, theme::Ribbon(Term("Popup/StageOpen_Title"), theme::Hue::Gold), planet,
                                   theme::Text(theme::Style::Title).Bind(popup.nameText),
                                   theme::Text(Term("Popup/StageOpen_Desc"), theme::Style::Muted));

@@ -69,7 +69,7 @@ ui::Element ShopItem_Root::SoldOutCover() {
       .Hidden()
       .Bind(soldoutObj)
       .Add(ui::Column({.gap = 12}, theme::Badge(Term("Package/Sold_Out")).FontSize(32).Rotate(6),
-                      ui::Element(timer).Bind(refillLefttimeObj)));
+                      theme::Pill(timer).Height(52).Bind(refillLefttimeObj)));
 }
 
 }  // namespace velkaro

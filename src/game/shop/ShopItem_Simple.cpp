@@ -34,8 +34,9 @@ void ShopItem_Simple::Build(Node& root, int heap) {
     const Vec2 at = kHeapPlaces[place];
     return ui::Image().Size(place == 0 ? 96 : 72).At(at.x, at.y).Rotate(-at.x / 3).Bind(card.icons);
   });
-  theme::Card(ui::Column({.gap = 2, .align = Align::Stretch}, theme::Text(Style::CardLabel).FontSize(26).Bind(card.rewardNameText),
-                         ui::Stack(pile).Height(130).At(0, -12), theme::Text(Style::Heading).Bind(card.rewardCountText),
+  theme::Card(ui::Column({.gap = 2, .align = Align::Stretch},
+                         theme::Text(Style::CardLabel).FontSize(26).Bind(card.rewardNameText),
+                         ui::Stack(pile).Height(130).At(0, -18), theme::Text(Style::Heading).Bind(card.rewardCountText),
                          card.BuyButton()))
       .Width(214)
       .Padding({18, 18, 18, 26})

@@ -6,6 +6,7 @@
 #include "game/slots/SlotCabinet.h"
 #include "game/slots/SlotMachine_SpeedUpButton.h"
 #include "game/slots/SlotRules.h"
+#include "game/widgets/Confetti.h"
 
 namespace velkaro {
 
@@ -80,7 +81,7 @@ Element Deck(SlotMachine& machine) {
 Element JackpotEffect() {
   return ui::Stack().Name("JackpotEffect").Hidden().Do([](Node& effect) {
     Node& rays = theme::Rays(theme::kGold, 1100).Anchor(anchor::kCenter).AddTo(effect);
-    slots::Confetti(70).AddTo(effect);
+    theme::Confetti(70).AddTo(effect);
     Node& banner = ui::Image("Slots/Banner")
                        .Add(theme::Text(Term("Slots/Jackpot"), Style::Huge).MaxWidth(460).Tint(theme::kCream).At(0, 6))
                        .Anchor(anchor::kCenter)

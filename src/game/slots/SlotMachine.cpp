@@ -377,6 +377,8 @@ void SlotMachine::OnChipArrived(E_GearType type) {
 
 void SlotMachine::AddChip(E_GearType type) {
   if (--owedChips.at(type) == 0) owedChips.erase(type);
+  // A cloud save that was loaded during the round owes nothing.
+  if (GameRoot::UDS().GetItemCount(ChipItem(type)) < BigNumber(1)) return;
   GameRoot::UDS().SubItem(ChipItem(type), 1);
   const bool levelled = GameRoot::UDS().AddGearChip(type);
   if (owedChips.empty()) GameRoot::UDS().Save(true);

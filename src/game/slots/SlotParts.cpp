@@ -21,24 +21,6 @@ Node& AddPicture(Node& parent, std::string_view artPath, Vec2 position) {
       .node;
 }
 
-ui::Element Confetti(int count, float delay) {
-  return ui::Stack()
-      .Anchor(anchor::kCenter)
-      .With<ParticleEmitter>(ParticleDef{.sprites = {Art("Fx/Star"), Art("Fx/Spark")},
-                                         .colors = {theme::kGold, theme::kBlue, theme::kRed, theme::kGreen, kWhite},
-                                         .delay = delay,
-                                         .burst = count,
-                                         .life = {1.0f, 1.7f},
-                                         .area = {320, 40},
-                                         .speed = {350, 1250},
-                                         .spread = 200,
-                                         .gravity = 1200,
-                                         .drag = 1.6f,
-                                         .spin = {-360, 360},
-                                         .size = {0.5f, 1.1f},
-                                         .base = TimeBase::Real});
-}
-
 ui::Element::Step PopIn(float delay) {
   return [delay](Node& node) { tween::Scale(node, 1, 0.3f).From(0.0f).Eased(Ease::OutBack).Delayed(delay).Unscaled(); };
 }

@@ -17,9 +17,6 @@ std::string LevelText(int level);
 /// A sprite with its pivot on a new child of `parent`.
 Node& AddPicture(Node& parent, std::string_view artPath, Vec2 position = {});
 
-/// Thrown upwards, as soon as it is active.
-ui::Element Confetti(int count, float delay = 0);
-
 /// For `Do`: springs up from nothing after that many seconds of real time.
 ui::Element::Step PopIn(float delay);
 

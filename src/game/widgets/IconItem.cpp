@@ -57,6 +57,7 @@ void IconItem::SetNeedItem(E_ItemType type, BigNumber needCount) {
   const BigNumber owned = GameRoot::UDS().GetItemCount(type);
   amountText->SetText(fmt::format("<color={}>{}/{}</color>", owned < needCount ? "#FF5D60" : "#13FF34",
                                   ToAlphabet(owned), ToAlphabet(needCount)));
+  amountPlate->SetActive(true);
   amountText->node.SetActive(true);
 }
 
@@ -97,6 +98,7 @@ void IconItem::OnClickItem() {
 void IconItem::ShowItem(E_ItemType type, BigNumber amount) {
   itemType = type;
   itemAmount = amount;
+  amountPlate->SetActive(false);
   iconImage->sprite = AtlasManager::Instance().GetItemSprite(type);
   Signal<>& onClick = node.Get<Button>().onClick;
   onClick.Clear();
@@ -117,6 +119,13 @@ ui::Element theme::ItemTile(float size) {
                              .Tint(kOrdinaryBackground)
                              .Bind(tile.bgImage)
                              .Add(icon)
+                             .Add(ui::Image("UI/Capsule")
+                                      .Tint(kInk)
+                                      .Anchor(anchor::kBottom)
+                                      .FillWidth()
+                                      .Height(size * 0.34f)
+                                      .Hidden()
+                                      .Bind(tile.amountPlate))
                              .Add(Element(amount).Anchor(anchor::kBottom).FillWidth().Margin({6, 0, 6, size * 0.04f}));
     return Tappable("Btn_Item", face).Size(size);
   });

@@ -16,6 +16,8 @@ class IconItem : public Component {
   Ref<Image> bgImage;
   Ref<Image> iconImage;
   Ref<Label> amountText;
+  /// Behind a coloured amount, which could not be read on the picture.
+  Ref<Node> amountPlate;
 
   void SetItem(E_ItemType type, BigNumber amount);
   /// This form alone counts star coins as they are paid, which is double.

@@ -79,10 +79,10 @@ PopupParts Overlay(Node& root, Element content, OverlayOptions options) {
   Element window = ui::Stack(std::move(content)).Name("Window").Fill().Padding(24);
   if (options.tapToClose) {
     dimmer.OnTap(CallPopup(root, &RootPopup::OnClickClose));
-    window.Add(Tappable("Btn_Close", Pulse(Text(Term("Common/Tap_To_Close")).Tint(kLilac)))
+    window.Add(Tappable("Btn_Close", Pulse(Pill(Text(Term("Common/Tap_To_Close")).Tint(kLilac)).Height(56)))
                    .Tag(kCloseButtonTag)
                    .Anchor(anchor::kBottom)
-                   .At(0, 110));
+                   .At(0, 84));
   }
   return Present(root, dimmer.BlocksTaps(), window, options.motion);
 }

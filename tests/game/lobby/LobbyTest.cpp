@@ -140,6 +140,13 @@ TEST_F(LobbyTest, ComingBackFromARunAnnouncesTheNewPlanetAndNewGearsOnce) {
   game.Run("expect /popups []");
 }
 
+TEST_F(LobbyTest, AChestPromisesOnlyWhatThereIsAPageFor) {
+  Arrive("0 1 1");
+  game.Run("tap Btn_Level_4\nwait 0.5\nexpect-text Dungeon\nback\nwait 0.5\ntap Btn_Level_6\nwait 0.5");
+  game.Run(LobbyMenus::HasPage(E_LobbyMenu::Equipment) ? R"(expect-has /texts "Unlocks")"
+                                                       : R"(expect-lacks /texts "Unlocks")");
+}
+
 TEST_F(LobbyTest, ShortOfCoinsAtTheSlotMachineThePlayerIsLedToWhereTheyAreEarned) {
   game.Run("pretend-spun");
   Arrive("0 1 5");

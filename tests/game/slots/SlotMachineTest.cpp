@@ -218,6 +218,15 @@ TEST_F(SlotMachineTest, ChipsThatWereInFlightAtACrashAreCollectedAtTheNextVisit)
   EXPECT_TRUE(Player().GetHeldGearChips().empty());
 }
 
+TEST_F(SlotMachineTest, ARecordLoadedDuringASpinIsNotChargedItsChips) {
+  const UserData loaded = Player().GetUD();
+  Spin(kJackpot);
+  Player().GetUD() = loaded;
+  Finish();
+  EXPECT_EQ(TotalCredited(), 0);
+  EXPECT_TRUE(Player().GetHeldGearChips().empty());
+}
+
 TEST_F(SlotMachineTest, SpinningAgainDuringTheFlightNeitherLosesNorRetypesChips) {
   MakeLevelsDear();
   game.Run("tap Btn_Bet\n tap Btn_Bet\n tap Btn_Bet");

@@ -43,7 +43,7 @@ const GallerySample kSamples[] = {
     {"LobbyScene_ClearedPlanet", Play("progress 1 6 1\nwait 0.5\ntap Btn_Prev")},
     {"LobbyScene_GalaxyClear", Play("progress 0 7 1")},
     {"PageGalaxyLoading", Play("progress 0 7 1\nwait 0.5\ntap Btn_NextGalaxy\nwait 0.5")},
-    {"PopupStageRewardList", Play("progress 0 2 4\nwait 0.5\ntap Btn_Level_3")},
+    {"PopupStageRewardList", Play("progress 0 1 5\nwait 0.5\ntap Btn_Level_4")},
     {"PopupStageOpen", StageOpen},
     {"Fragment_Dungeon", Dungeon},
 };

@@ -27,7 +27,7 @@ void BuildDefaultPopupCanvas(Node& root) {
 void BuildLoading(Node& root) {
   ui::Canvas(PopupManager::kLoadingOrder)
       .Add(ui::Solid(theme::kInk.WithAlpha(0.6f)).Fill().BlocksTaps())
-      .Add(theme::Spinner(120))
+      .Add(theme::Panel(theme::Spinner(120)))
       .Into(root);
 }
 

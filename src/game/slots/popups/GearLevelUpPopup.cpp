@@ -5,6 +5,7 @@
 #include "game/model/rules/Term.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/slots/SlotRules.h"
+#include "game/widgets/Confetti.h"
 
 namespace velkaro {
 namespace {
@@ -75,13 +76,15 @@ Element GearCard(GearLevelUpPopup& popup, E_GearType gear) {
 void BuildGearLevelUpPopup(Node& root) {
   auto& popup = root.Add<GearLevelUpPopup>();
   const Element title =
-      ui::Stack(theme::Rays(theme::kGold, 900).Anchor(anchor::kCenter), slots::Confetti(50, kRevealTime),
+      ui::Stack(theme::Rays(theme::kGold, 900).Anchor(anchor::kCenter), theme::Confetti(50, kRevealTime),
                 theme::Pulse(theme::Text(Term("Slots/Level_Up"), Style::Huge).Tint(theme::kGold), 0.04f));
   const Element cards = ui::Column(
       {.gap = 12}, ui::Each(SlotRules::slotItemTypes, [&](E_GearType gear) { return GearCard(popup, gear); }));
   Ref<Node> hint;
   const Element close =
-      theme::Tappable("Btn_Close", theme::Pulse(theme::Text(Term("Common/Tap_To_Close")).Tint(theme::kLilac)))
+      theme::Tappable(
+          "Btn_Close",
+          theme::Pulse(theme::Pill(theme::Text(Term("Common/Tap_To_Close")).Tint(theme::kLilac)).Height(56)))
           .OnTap(popup, &GearLevelUpPopup::Close)
           .Height(72)
           .Hidden()

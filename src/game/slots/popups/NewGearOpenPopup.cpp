@@ -4,6 +4,7 @@
 #include "game/model/rules/Term.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/slots/SlotRules.h"
+#include "game/widgets/Confetti.h"
 
 namespace velkaro {
 namespace {
@@ -48,9 +49,9 @@ void BuildNewGearOpenPopup(Node& root) {
       ui::Each(SlotRules::slotItemTypes, [&](E_GearType gear) { return NewGear(gear).Bind(popup.chipNewItems); });
   theme::Overlay(
       root,
-      ui::Column({.gap = 64}, theme::Rays(theme::kGold, 900).Anchor(anchor::kCenter), slots::Confetti(50, 0.25f),
+      ui::Column({.gap = 64}, theme::Rays(theme::kGold, 900).Anchor(anchor::kCenter), theme::Confetti(50, 0.25f),
                  theme::Text(Term("Slots/New_Gear"), Style::Huge).Tint(theme::kGold), ui::Grid({.gap = 16}, gears),
-                 theme::Text(Term("Slots/New_Gear_Note"), Style::Body).Width(560)),
+                 theme::Panel(theme::Text(Term("Slots/New_Gear_Note"), Style::Body)).Width(580)),
       {.dim = 0.88f, .tapToClose = true});
 }
 
