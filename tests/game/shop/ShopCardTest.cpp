@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "game/model/GameRoot.h"
+#include "game/model/tables/StoreData.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shop/ShopItem_Root.h"
+#include "game/widgets/Theme.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kCrystalsForMoney = 1001;
+constexpr int kDailyFree = 2001;
+constexpr int kDailyForAnAd = 2002;
+constexpr int kMonthlyPackage = 101004;
+
+struct ShopCardTest : testing::Test {
+  ShopCardTest() {
+    game.WaitForLobby();
+    page = ui::Canvas(PopupManager::kCanvasOrder - 1).AddTo(Scene::Root());
+  }
+
+  /// In place of the card before it.
+  void Show(int row) {
+    const StoreData& data = StoreData::StoreDataMap.at(row);
+    page->DestroyChildren();
+    Instantiate<ShopItem_Root>(data.addr_key, *page).SetData(data, {});
+    game.Tick(2);
+  }
+
+  std::vector<std::string> Texts() const { return game.Dump(false)["texts"]; }
+
+  Driver game{{.clock = DateTime(2026, 1, 29, 4, 0, 0)}};
+  Ref<Node> page;
+};
+
+TEST_F(ShopCardTest, ThePriceRowSaysHowEachKindIsPaid) {
+  for (const auto& [row, price] : {std::pair{kDailyFree, "FREE"},
+                                   {kDailyForAnAd, "AD"},
+                                   {kCrystalsForMoney, "$0.99"},
+                                   {kMonthlyPackage, "1,500"}}) {
+    Show(row);
+    EXPECT_THAT(Texts(), Contains(price));
+  }
+  game.Run("give Ticket_SKip_Ads 3");
+  Show(kDailyForAnAd);
+  EXPECT_THAT(Texts(), Contains("3/1"));
+}
+
+TEST_F(ShopCardTest, ASoldOutCardCountsDownToItsResetAndComesBack) {
+  for (const int row : {kMonthlyPackage, kDailyFree}) GameRoot::UDS().AddPurchaseRecord(row);
+  Show(kMonthlyPackage);
+  EXPECT_THAT(Texts(), Contains(testing::ContainsRegex("03.+04")));
+
+  Show(kDailyFree);
+  game.Run("expect-text 04:59:\n skip-time 4\n wait 1\n expect-text 00:59:\n skip-time 1\n wait 2");
+  EXPECT_THAT(Texts(), Not(Contains(Term("Package/Sold_Out"))));
+}
+
+}  // namespace
+}  // namespace velkaro
