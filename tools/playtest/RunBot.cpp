@@ -124,7 +124,10 @@ void RunBot::Step() {
     if (AnswerPopup()) return;
   } else if (style == Style::Active && GameManager::Instance().IsPlaying()) {
     if (Dodge()) return;
-    if (Time::RealNow() >= restsUntil && (TryTap("Btn_Freeze") || PopBubble() || TryTap("Btn_Fever"))) return;
+    if (Time::RealNow() >= restsUntil) {
+      restsUntil = Time::RealNow() + kTapSeconds;
+      if (TryTap("Btn_Freeze") || PopBubble() || TryTap("Btn_Fever")) return;
+    }
   }
   game.Tick();
 }

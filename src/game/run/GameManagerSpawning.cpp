@@ -142,6 +142,9 @@ Task<> GameManager::EnterBoss() {
       co_await Delay(kBossWaitAfterFever);
       co_await UntilPlaying();
     }
+    // Only a boss that has arrived holds up the finish, and none may come once the run is won.
+    const auto isPlaying = [this] { return IsPlaying(); };
+    co_await Until(isPlaying);
 
     myBoard->PauseAllGear();
     myBoard->PauseAllWorker();
@@ -149,6 +152,7 @@ Task<> GameManager::EnterBoss() {
     ClearProjectiles();
     if (RunMode() == E_GameMode::Stage) SwitchToBossMusic("bgm_boss");
     co_await WarnOfBoss();
+    co_await Until(isPlaying);
 
     co_await UntilPlaying();
     CreateBoss();

@@ -121,6 +121,16 @@ TEST_F(GameManagerTest, LeavingDuringTheVictoryBannerDoesNotEndTheRunAgain) {
   EXPECT_EQ(GameRoot::UDS().GetGameLevel(E_GameMode::Stage), 3);
 }
 
+TEST_F(GameManagerTest, ABossThatFeverTimeOutrunsDoesNotComeAfterTheWin) {
+  game.WaitForLobby();
+  EditRows<StageData>([](StageData& row) { row.goal = 80, row.boss_spawn_point = 50; });
+  Enter("0 1 4");
+  TheRun().StartFeverTime();
+  game.Run("wait-for PopupStageResult\nwait 6");
+  EXPECT_TRUE(TheRun().IsBossRespawn());
+  EXPECT_FALSE(TheRun().GetBoss());
+}
+
 TEST_F(GameManagerTest, ABossThatFailsToEnterLetsTheRunGoOn) {
   game.WaitForLobby();
   EditRows<EnemyData>([](EnemyData& row) { row.addr_key = "Boss_Missing"; });

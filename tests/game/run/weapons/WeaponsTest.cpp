@@ -368,6 +368,13 @@ TEST_F(BalanceTest, NoGearDealsUnderHalfOrOverTwiceTheMedian) {
       game.Wait(3);
       ranking.emplace_back(DamagePerSecond(), gear);
     }
+    // The gun that every run starts with is its first card.
+    EnterRange(9);
+    TheBoard().GetGears(MachineGun).at(0)->node.SetActive(true);
+    Take(MachineGun, cards.substr(std::string_view("Add").size()));
+    game.Wait(3);
+    ranking.emplace_back(DamagePerSecond(), MachineGun);
+
     std::ranges::sort(ranking);
     const double median = ranking[ranking.size() / 2].first;
     for (const auto& [damage, gear] : ranking) {
