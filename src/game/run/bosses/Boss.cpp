@@ -45,6 +45,7 @@ void Boss::BecomeTarget() {
 
 void Boss::CheckUpdate() {
   if (!isReady) return;
+  if (GetBoard().IsMove()) holdsBoard = false;
   Enemy::CheckUpdate();
   if (isMoveWithPlayer) MoveWithPlayer();
 }
@@ -67,6 +68,7 @@ void Boss::Die() {
   FadeIn(0.1f);
   Enemy::Die();
   boxCollider2D->listensTo = 0;
+  if (holdsBoard) GetBoard().ResumeBoard(false);
   if (bossDieCallback) bossDieCallback();
   GameManager::Instance().SpawnBubble(kExtraBubbles, node.Position());
 
@@ -133,13 +135,16 @@ void Boss::StrikeWithin(float reach) {
   HideAttackRange();
 }
 
-void Boss::SeizeBoard(int taps, bool ice) const {
+void Boss::SeizeBoard(int taps, bool ice) {
+  holdsBoard = true;
   ShowHpBar(false);
   GameUI().ShowFreezeJumpButton(taps, ice);
   GetBoard().StopBoard(true);
 }
 
-bool Boss::IsBoardLoose() { return GetBoard().IsKnockBack() || GetBoard().IsMove(); }
+bool Boss::IsBoardLoose() {
+  return GetBoard().IsMove() || (GetBoard().IsKnockBack() && !GameUI().IsFreezeJumpButtonShown());
+}
 
 void Boss::FadeOut(float seconds) { FadeTo(kBlack.WithAlpha(0), seconds); }
 void Boss::FadeIn(float seconds) { FadeTo(kWhite, seconds); }

@@ -58,8 +58,9 @@ class Boss : public Enemy {
   /// Lands a blow that needs no contact, on a board that is less than `reach` above it, and hides the bar.
   void StrikeWithin(float reach);
   /// Stops the board, and covers the jump button with ice or arms until it has been tapped `taps` times.
-  void SeizeBoard(int taps, bool ice) const;
-  /// Whether a jump or a blow has set a seized board going again.
+  /// A board that has not got going again by the boss's death is let go then.
+  void SeizeBoard(int taps, bool ice);
+  /// Whether a seized board has broken away. A gear's kick does not free it of what still covers the button.
   static bool IsBoardLoose();
 
   /// Fades all of its pictures, apart from the hit flash.
@@ -79,6 +80,7 @@ class Boss : public Enemy {
   void FadeTo(Color tint, float seconds);
 
   bool isReady = false;
+  bool holdsBoard = false;
   bool isMoveWithPlayer = false;
   bool isKillGroundWhenCollide = true;
   Action bossDieCallback;

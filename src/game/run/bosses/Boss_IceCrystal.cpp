@@ -21,9 +21,7 @@ class Boss_IceCrystal final : public Boss_Totem {
 
   void Die() override {
     Boss::Die();
-    if (!frost->IsActiveSelf()) return;
-    GetBoard().ResumeBoard(false);
-    Thaw();
+    if (frost->IsActiveSelf()) Thaw();
   }
 
   Ref<Node> fx_blizzard;

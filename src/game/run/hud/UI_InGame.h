@@ -55,6 +55,7 @@ class UI_InGame final : public UIRoot {
   /// Covers the jump button until it has been tapped `targetCount` times: with ice, or else with tentacles.
   void ShowFreezeJumpButton(int targetCount, bool ice);
   void OnClickFreezeIce();
+  bool IsFreezeJumpButtonShown() const { return freezeJumpButtonObj->IsActiveSelf(); }
   void HideFreezeJumpButton() { freezeJumpButtonObj->SetActive(false); }
   /// Lifts the buttons clear of the banner ad, as soon as no popup is open.
   Task<> ShowBannerAdFrame();

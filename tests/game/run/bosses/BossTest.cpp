@@ -237,6 +237,20 @@ TEST_F(BossTest, TheFreezeIsEscapedByTapsAndTakesTwoMoreEachTime) {
   }
 }
 
+TEST_F(BossTest, AGearsKickDoesNotBreakTheIceAndTheCrystalsDeathFreesTheBoardAllTheSame) {
+  for (const bool tapsFree : {false, true}) {
+    Meet({"Boss_IceCrystal"});
+    PlayUntil([&] { return game.IsThere("Btn_Freeze"); });
+    if (tapsFree) TapFree(14);
+    TheBoard().KnockBack(kUp, 1, 0.125f);
+    game.Wait(0.3f);
+    EXPECT_TRUE(tapsFree || game.IsThere("Boss_IceCrystal_Frost"));
+    Hurt(1);
+    PlayFor(5.5f);
+    ExpectRunBackToNormal();
+  }
+}
+
 TEST_F(BossTest, TheGrabIsEscapedByTapsAndAJumpAndTakesTwoMoreEachTime) {
   Meet(kKraken);
   for (const int taps : {10, 12}) {
