@@ -55,5 +55,19 @@ TEST_F(AnimatorTest, ReusedObjectGetsItsPoseAndItsDefaultClipBack) {
   EXPECT_THROW(animator.Play("Dye"), std::runtime_error);
 }
 
+TEST_F(AnimatorTest, PartThatAClipShowedEndsWithTheObject) {
+  Animator& flame = body.Add<Animator>();
+  flame.AddClip("Flare", 1).AsDefault().Event(0, Note("f"));
+  body.SetActive(false);
+  animator.AddClip("Attack", 1).AsDefault().Active(body, {{0, true}});
+  for (int life = 0; life < 2; ++life) {
+    root.SetActive(false);
+    EXPECT_FALSE(flame.IsLive());
+    root.SetActive(true);
+    Tick(2);
+  }
+  EXPECT_EQ(trace, "ff");
+}
+
 }  // namespace
 }  // namespace velkaro

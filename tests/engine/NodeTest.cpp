@@ -1,3 +1,4 @@
+#include "engine/scene/Singleton.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
@@ -6,7 +7,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using NodeTest = EngineTest;
+
+/// A base before the engine's, since the last hooks run as the engine goes.
+struct Traces {
+  std::string trace;
+  std::string otherTrace;
+};
+struct NodeTest : Traces, EngineTest {};
 
 struct Recorder : Component {
   explicit Recorder(std::string& trace) : trace(trace) {}
@@ -31,13 +38,24 @@ struct Mover : Component {
   void FixedUpdate() override { node.Translate({Time::Delta() * 10, 0}); }
 };
 
+struct Bookkeeper : Singleton<Bookkeeper> {};
+
+struct Leaver : Component {
+  explicit Leaver(Action action) : action(std::move(action)) {}
+  void OnDisable() override {
+    std::exchange(action, [] {})();
+  }
+
+  Action action;
+};
+
 const Template kBroken{"Test_Broken", [](Node& root) {
+                         EXPECT_TRUE(Bookkeeper::Instance().IsLive());
                          root.AddChild().Add<Thrower>();
                          throw std::runtime_error("half built");
                        }};
 
 TEST_F(NodeTest, HooksRunInOrderThroughAPooledLife) {
-  std::string trace;
   Node& parent = Spawn();
   BuildTogether([&] {
     parent.AddChild().Add<Recorder>(trace);
@@ -60,13 +78,42 @@ TEST_F(NodeTest, HooksRunInOrderThroughAPooledLife) {
   EXPECT_EQ(trace, "update late disable destroy ");
 }
 
+TEST_F(NodeTest, ChildIsDisabledEvenWhenItsParentsHookGetsToItFirst) {
+  Node& shelf = Spawn();
+  shelf.SetActive(false);
+  const std::function<void(Node&)> removals[] = {[](Node& child) { child.SetActive(false); },
+                                                 [&](Node& child) { child.SetParent(shelf); }};
+  for (const auto& remove : removals) {
+    Node& parent = Spawn();
+    Node& child = parent.AddChild();
+    const Component& below = child.AddChild().Add<Component>();
+    parent.Add<Leaver>([&] { remove(child); });
+    parent.SetActive(false);
+    EXPECT_FALSE(below.IsLive());
+  }
+}
+
+TEST_F(NodeTest, HookMayRescueAChildAndDestroyOthers) {
+  Node& popup = Spawn();
+  const Ref<Recorder> rescued = popup.AddChild().Add<Recorder>(trace);
+  const Ref<Recorder> other = Spawn().Add<Recorder>(otherTrace);
+  popup.Add<Leaver>([&] {
+    rescued->node.SetParent(Scene::Root());
+    other->node.Destroy();
+  });
+  popup.Destroy();
+  Tick();
+  EXPECT_FALSE(other);
+  EXPECT_THAT(otherTrace, testing::EndsWith("disable destroy "));
+  EXPECT_TRUE(rescued->IsLive());
+}
+
 TEST_F(NodeTest, FailuresAreContained) {
-  const int nodes = engine.Count().nodes;
   EXPECT_THROW(Instantiate("Test_Broken"), std::runtime_error);
   Tick();
-  EXPECT_EQ(engine.Count().nodes, nodes);
+  EXPECT_THAT(Scene::Root().Children(), testing::IsEmpty());
+  EXPECT_TRUE(Bookkeeper::Instance().IsLive());
 
-  std::string trace;
   Spawn("Faulty").Add<Thrower>();
   Spawn().Add<Recorder>(trace);
   Tick();

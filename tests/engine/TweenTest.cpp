@@ -54,13 +54,45 @@ TEST_F(TweenTest, SequenceStepsStartFromWhereTheLastEndedAndNoCallIsMissed) {
   EXPECT_EQ(engine.Count().tweens, 0);
 }
 
-TEST_F(TweenTest, CallMayKillItsOwnSequence) {
-  Node& node = Spawn();
-  const Tween sequence = tween::Sequence(node).Unscaled();
-  sequence.Then(LinearX(node, 1, 0.1f)).Call([&] { sequence.Kill(); }).Then(LinearX(node, 9, 0.1f));
+TEST_F(TweenTest, CallMaySteerItsOwnSequence) {
+  struct Case {
+    const char* name;
+    void (Tween::*steer)() const;
+    float x;
+  };
+  const Case cases[] = {{"kill", &Tween::Kill, 1},
+                        {"pause", &Tween::Pause, 1},
+                        {"rewind", &Tween::Rewind, 0},
+                        {"restart", &Tween::Restart, 0},
+                        {"complete", &Tween::Complete, 9}};
   Time::SetScale(0);
-  engine.Tick(1);
-  EXPECT_EQ(node.X(), 1);
+  for (const Case& each : cases) {
+    for (const int loops : {1, 3}) {
+      Node& node = Spawn();
+      int calls = 0;
+      const Tween sequence = tween::Sequence(node).Unscaled().Loops(loops);
+      sequence.Then(LinearX(node, 1, 0.1f))
+          .Call([&] { calls++ == 0 ? (sequence.*each.steer)() : void(); })
+          .Then(LinearX(node, 9, 0.1f));
+      engine.Tick(0.5f);
+      EXPECT_EQ(node.X(), each.x) << each.name << ", " << loops << " loops";
+
+      sequence.Resume();
+      engine.Tick(1);
+      if (each.steer == &Tween::Pause) EXPECT_EQ(calls, loops);
+      EXPECT_FALSE(sequence.IsActive()) << each.name;
+    }
+  }
+}
+
+TEST_F(TweenTest, UpdateMayCompleteItsOwnTween) {
+  Node& node = Spawn();
+  int completions = 0;
+  const Tween move = LinearX(node, 5, 1).OnComplete([&] { ++completions; });
+  move.OnUpdate([&] { move.Complete(); });
+  Tick();
+  EXPECT_EQ(node.X(), 5);
+  EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TweenTest, PlaybackCanBeSteered) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "base/ScopeGuard.h"
 #include "base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,17 @@ namespace {
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driver::kFrame)); }
 
+/// A '#' inside a JSON string, as in a colour, starts no comment.
+std::string_view WithoutComment(std::string_view line) {
+  bool isQuoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && !isQuoted) return line.substr(0, i);
+    if (line[i] == '"') isQuoted = !isQuoted;
+    if (line[i] == '\\') ++i;
+  }
+  return line;
+}
+
 void CollectActive(Node& node, std::string_view path, std::vector<Node*>& found) {
   if (!node.IsActive()) return;
   const size_t slash = path.find('/');
@@ -35,10 +47,23 @@ void CollectActive(Node& node, std::string_view path, std::vector<Node*>& found)
   for (Node* child : node.Children()) CollectActive(*child, below, found);
 }
 
+Vec2 CanvasPointOf(const Node& node) {
+  return node.FindInParents<Canvas>() ? CenterOf(node) : Camera::Main().WorldToCanvas(node.Position());
+}
+
 /// Whether a tap at its centre would click this node's button, one around it or one inside it.
 bool TakesTap(const HitList& hits, const Node& node) {
   const Button* button = hits.ButtonAt(CenterOf(node));
   return button && (button->node.IsWithin(node) || node.IsWithin(button->node));
+}
+
+/// Whether a finger could be put on it, be it a greyed button, a label or something in the world.
+bool IsExposed(const Node& node) {
+  if (!Screen::CanvasRect().Contains(CanvasPointOf(node))) return false;
+  const PointerTarget* top = HitList().TargetAt(CanvasPointOf(node));
+  if (top && top->node.IsWithin(node)) return true;
+  if (node.FindInChildren<PointerTarget>()) return false;
+  return top ? node.IsWithin(top->node) : !node.FindInParents<PointerTarget>();
 }
 
 double ResidentMegabytes() {
@@ -52,11 +77,13 @@ double ResidentMegabytes() {
 
 Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)), chance(options.seed), out(&std::cout) {
   if (options.dataFolder.empty()) options.dataFolder = tempFolder.emplace().Path();
-  Launch({.dataFolder = options.dataFolder, .seed = options.seed, .clock = options.clock});
   previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) errors.emplace_back(line);
     std::cerr << line << '\n';
   });
+  ScopeGuard restoreSink{[this] { Log::SetSink(std::move(previousSink)); }};
+  Launch({.dataFolder = options.dataFolder, .seed = options.seed, .clock = options.clock});
+  restoreSink.Dismiss();
 }
 
 Driver::~Driver() {
@@ -85,24 +112,17 @@ void Driver::Restart(const std::function<void(TestPlatformOptions&)>& change) {
 
 void Driver::Run(std::string_view script) {
   int number = 0;
-  for (const std::string& line : Text::Split(script, '\n')) {
-    ++number;
-    try {
-      RunLine(line);
-      CheckErrors();
-    } catch (const std::exception& failure) {
-      throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, failure.what()));
-    }
-  }
+  for (const std::string& line : Text::Split(script, '\n')) RunLine(line, ++number);
 }
 
-void Driver::RunLine(std::string_view line) {
-  // A '#' inside a word or a quoted value, as in a colour tag, starts no comment.
-  if (line.starts_with('#')) return;
-  Arguments arguments(line.substr(0, line.find(" #")));
+void Driver::RunLine(std::string_view line, int number) try {
+  Arguments arguments(WithoutComment(line));
   if (!arguments.HasMore()) return;
   Command::Find(arguments.Word())(*this, arguments);
   if (arguments.HasMore()) throw std::runtime_error("too many arguments");
+  CheckErrors();
+} catch (const std::exception& failure) {
+  throw std::runtime_error(fmt::format("line {} ({}): {}", number, line, failure.what()));
 }
 
 void Driver::CheckErrors() {
@@ -195,14 +215,12 @@ void Driver::Tap(std::string_view path, float holdSeconds) {
   if (TryWaitUntil([&] { return CanTap(path); }, 0.15f)) return Tap(*FindTappable(path), holdSeconds);
   const std::vector<Node*> found = FindAll(path);
   if (found.empty()) throw std::runtime_error(fmt::format("{} is not there", path));
-  if (found.front()->GetRect()) throw std::runtime_error(fmt::format("{} is covered or takes no taps", path));
-  Tap(*found.front(), holdSeconds);
+  const auto exposed = std::ranges::find_if(found, [](const Node* node) { return IsExposed(*node); });
+  if (exposed == found.end()) throw std::runtime_error(fmt::format("{} is covered or off the screen", path));
+  Tap(**exposed, holdSeconds);
 }
 
-void Driver::Tap(Node& node, float holdSeconds) {
-  const Vec2 point = node.FindInParents<Canvas>() ? CenterOf(node) : Camera::Main().WorldToCanvas(node.Position());
-  TapAt(Screen::CanvasToWindow(point), holdSeconds);
-}
+void Driver::Tap(Node& node, float holdSeconds) { TapAt(Screen::CanvasToWindow(CanvasPointOf(node)), holdSeconds); }
 
 void Driver::TapAt(Vec2 point, float holdSeconds) {
   Input::Get().Press(point);

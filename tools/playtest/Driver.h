@@ -47,6 +47,8 @@ class Driver {
 
   /// Runs one command a line. An error that the game has logged fails the line, unless errors are allowed.
   void Run(std::string_view script);
+  /// A failure names the line by `number`.
+  void RunLine(std::string_view line, int number);
 
   // --- Time ---
 
@@ -106,7 +108,6 @@ class Driver {
 
  private:
   void Launch(const TestPlatformOptions& platformOptions);
-  void RunLine(std::string_view line);
   Node* FindTappable(std::string_view path) const;
 
   std::optional<TempFolder> tempFolder;

@@ -1,7 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Screen.h"
@@ -10,12 +9,14 @@
 namespace velkaro {
 namespace {
 
-std::string ReadScript(const std::string& name) {
+/// A line at a time, so that a program at the other end of a pipe can answer what it sees.
+void RunScript(Driver& game, const std::string& name) {
   std::ifstream file;
   if (name != "-") file.open(name);
   std::istream& stream = name == "-" ? std::cin : file;
-  if (!stream) throw std::runtime_error("cannot read " + name);
-  return {std::istreambuf_iterator<char>(stream), {}};
+  int number = 0;
+  for (std::string line; std::getline(stream, line);) game.RunLine(line, ++number);
+  if (!stream.eof()) throw std::runtime_error("cannot read " + name);
 }
 
 int Main(int argc, char** argv) {
@@ -39,9 +40,8 @@ int Main(int argc, char** argv) {
   options.size = Screen::ParseSize(size);
   Assets::Verify();
 
-  const std::string text = ReadScript(script);
   Driver game(options);
-  game.Run(text);
+  RunScript(game, script);
   game.Quit();
   game.CheckErrors();
   return 0;

@@ -105,9 +105,9 @@ void Node::SetActive(bool activate) {
 }
 
 void Node::RefreshActive() {
-  if (active == (activeSelf && (!parent || parent->active))) return;
   // Flags first, hooks afterwards, so that every hook sees the whole subtree in its new state.
-  PropagateActive();
+  if (active != (activeSelf && (!parent || parent->active))) PropagateActive();
+  // Even with its flags right: a parent's hook may be switching off or moving a node that has not been told yet.
   NotifyActive();
 }
 

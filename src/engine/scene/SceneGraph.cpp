@@ -44,11 +44,19 @@ void SceneGraph::BuildTogether(const std::function<void()>& build) {
 }
 
 void SceneGraph::OnAdded(Component& component) {
-  if (buildDepth > 0) {
-    asleep.emplace_back(component);
-  } else {
-    Wake({component});
-  }
+  if (buildDepth == 0) return Wake({component});
+  if (!IsManager(component)) return asleep.push_back(component);
+
+  // It is no part of the template that first asks for it: it is about to be used, and outlives a failure of the build.
+  const int depth = std::exchange(buildDepth, 0);
+  std::vector<Ref<Component>> waiting = std::exchange(asleep, {});
+  Wake({component});
+  buildDepth = depth;
+  asleep = std::move(waiting);
+}
+
+bool SceneGraph::IsManager(const Component& component) const {
+  return component.node.Parent() == persistent.get() && component.node.name == TypeName(typeid(component));
 }
 
 void SceneGraph::Wake(const std::vector<Ref<Component>>& components) {
@@ -186,6 +194,9 @@ void SceneGraph::DestroyPending() {
     });
   }
 
+  // What a destructor dooms from here on has had no hooks, and waits for the next frame.
+  const std::vector<Ref<Node>> nodes = std::exchange(doomedNodes, {});
+  doomedComponents.clear();
   for (Component* component : retired) component->Expire();
   for (Component* component : retired) {
     auto& siblings = component->node.components;
@@ -193,8 +204,7 @@ void SceneGraph::DestroyPending() {
     const std::unique_ptr<Component> owned = std::move(*found);
     siblings.erase(found);
   }
-  doomedComponents.clear();
-  for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
+  for (const Ref<Node>& node : nodes) {
     if (!node) continue;
     std::erase(node->parent->children, node.Get());
     delete node.Get();

@@ -51,6 +51,8 @@ class SceneGraph : public Current<SceneGraph> {
   void Broadcast(Hook hook);
 
   void OnAdded(Component& component);
+  /// Whether it stands as a `Singleton` makes itself: on a persistent node named after its class.
+  bool IsManager(const Component& component) const;
   void OnLivenessChanged(Component& component);
   void Wake(const std::vector<Ref<Component>>& components);
   void DestroyPending();

@@ -27,6 +27,7 @@ void TweenState::AddStep(Step step) {
 }
 
 void TweenState::Reset() {
+  ++take;
   elapsed = 0;
   loop = 0;
   UnwindSteps(-1);
@@ -38,6 +39,7 @@ void TweenState::Seek(float time) {
     elapsed = time;
     return;
   }
+  const uint32_t thisTake = ++take;
   elapsed = time;
   Capture();
 
@@ -49,39 +51,45 @@ void TweenState::Seek(float time) {
   };
 
   // A sequence plays each loop out, so that none of its calls is missed.
-  for (; !steps.empty() && loop < targetLoop && active; ++loop) {
-    Show(facing(1));
+  for (; !steps.empty() && loop < targetLoop; ++loop) {
+    if (!Show(facing(1))) return;
     if (loopMode != LoopMode::Yoyo) UnwindSteps(-1);
   }
   loop = targetLoop;
-  Show(facing(finished ? 1 : Clamp01(cycles - static_cast<float>(loop))));
+  if (!Show(facing(finished ? 1 : Clamp01(cycles - static_cast<float>(loop))))) return;
 
-  if (active && onUpdate) onUpdate();
-  if (!finished || !active || elapsed != time) return;
-  active = nested;
-  if (onComplete) onComplete();
+  if (finished) active = nested;
+  if (onUpdate) onUpdate();
+  if (finished && take == thisTake && onComplete) onComplete();
 }
 
-void TweenState::Show(float progress) {
+bool TweenState::Show(float progress) {
   const float eased = curve ? curve(progress) : Evaluate(ease, progress, overshoot);
   if (!set) return ShowSteps(eased * duration);
   const Color lap = loopMode == LoopMode::Incremental ? (to - *from) * static_cast<float>(loop) : Color{0, 0, 0, 0};
+  const uint32_t thisTake = take;
   set((eased == 1 ? to : Lerp(*from, to, eased)) + lap);
+  return active && take == thisTake;
 }
 
-void TweenState::ShowSteps(float time) {
+bool TweenState::ShowSteps(float time) {
   UnwindSteps(time);
-  // Indexed, because a call may kill or restart the sequence.
-  const float seeking = elapsed;
-  for (size_t i = 0; i < steps.size() && active && elapsed == seeking; ++i) {
+  const uint32_t thisTake = take;
+  const bool wasPaused = paused;
+  for (size_t i = 0; i < steps.size(); ++i) {
     Step& step = steps[i];
     if (step.passed || time < step.start) continue;
     const float length = step.tween ? step.tween->TotalDuration() : 0;
     step.touched = true;
     step.passed = time >= step.start + length;
-    if (step.tween) step.tween->Seek(step.passed ? length : time - step.start);
-    if (step.call) step.call();
+    if (step.tween) {
+      step.tween->Seek(step.passed ? length : time - step.start);
+    } else if (step.call) {
+      step.call();
+    }
+    if (!active || take != thisTake || (paused && !wasPaused)) return false;
   }
+  return true;
 }
 
 void TweenState::UnwindSteps(float time) {

@@ -60,9 +60,13 @@ struct TweenState {
   bool nested = false;
 
  private:
-  void Show(float progress);
-  void ShowSteps(float time);
+  /// These two return false when a callback has killed, paused, restarted or completed the tween.
+  bool Show(float progress);
+  bool ShowSteps(float time);
   void UnwindSteps(float time);
+
+  /// Counts the seeks and resets, so that one in progress can tell when a callback has made another.
+  uint32_t take = 0;
 };
 
 }  // namespace velkaro

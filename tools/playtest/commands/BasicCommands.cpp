@@ -11,6 +11,12 @@ namespace {
 
 float Patience(Arguments& args) { return args.HasMore() ? args.Number() : Driver::kPatience; }
 
+/// A game that has just been launched has no scene until its first frame, which whatever looks at it must wait for.
+Driver& Started(Driver& game) {
+  if (Time::Frame() == 0) game.Tick();
+  return game;
+}
+
 void WaitFor(Driver& game, Arguments& args) {
   const std::string name = args.Word();
   game.WaitUntil([&] { return game.IsThere(name); }, name, Patience(args));
@@ -18,7 +24,7 @@ void WaitFor(Driver& game, Arguments& args) {
 
 void WaitGone(Driver& game, Arguments& args) {
   const std::string name = args.Word();
-  game.WaitUntil([&] { return !game.IsThere(name); }, name + " to go", Patience(args));
+  Started(game).WaitUntil([&] { return !game.IsThere(name); }, name + " to go", Patience(args));
 }
 
 void WaitTap(Driver& game, Arguments& args) {
@@ -43,7 +49,11 @@ void Where(Driver& game, Arguments& args) {
   *game.out << fmt::format("{:.0f} {:.0f}", point.x, point.y) << std::endl;
 }
 
-void Type(Driver&, Arguments& args) { throw std::runtime_error("no text field is open to take " + args.Rest()); }
+/// As in the window, keys are lost on a screen without a text field, and no screen has one.
+void Type(Driver& game, Arguments& args) {
+  args.Rest();
+  game.Tick();
+}
 
 void SkipTime(Driver& game, Arguments& args) { game.GetPlatform().SkipTime(TimeSpan::FromHours(args.Number())); }
 
@@ -52,7 +62,7 @@ Command::Handler Check(bool (*holds)(const Json& actual, const Json& wanted)) {
   return [holds](Driver& game, Arguments& args) {
     const Json::json_pointer pointer(args.Word());
     const Json wanted = Json::parse(args.Rest());
-    const Json dump = game.Dump();
+    const Json dump = Started(game).Dump();
     if (!dump.contains(pointer)) throw std::runtime_error("the dump has no " + pointer.to_string());
     if (!holds(dump[pointer], wanted)) throw std::runtime_error("it is " + JsonText(dump[pointer]));
   };
@@ -87,8 +97,8 @@ const Command kCommands[] = {
     {"resume", [](Driver& game, Arguments&) { game.GetApp().SetPaused(false); }},
     {"restart", [](Driver& game, Arguments&) { game.Restart(); }},
     {"skip-time", SkipTime},
-    {"shot", [](Driver& game, Arguments& args) { game.Shot(args.Rest()); }},
-    {"dump", [](Driver& game, Arguments&) { *game.out << JsonText(game.Dump()) << std::endl; }},
+    {"shot", [](Driver& game, Arguments& args) { Started(game).Shot(args.Rest()); }},
+    {"dump", [](Driver& game, Arguments&) { *game.out << JsonText(Started(game).Dump()) << std::endl; }},
     {"stats", [](Driver& game, Arguments&) { *game.out << JsonText(game.Stats()) << std::endl; }},
     {"where", Where},
     {"expect", Check(Equals)},

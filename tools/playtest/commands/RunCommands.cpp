@@ -70,6 +70,7 @@ void Enter(Driver& game, Arguments& arguments) {
 
 void Skill(Driver&, Arguments& arguments) {
   const auto skill = arguments.Member<E_SkillType>();
+  if (!GameManager::GetInstance()) throw std::runtime_error("no run is under way");
   GameManager::Instance().AddSkill(SkillData::SkillDataList.Get(&SkillData::skill_type, skill), false);
 }
 

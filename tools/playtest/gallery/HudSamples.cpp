@@ -103,6 +103,7 @@ GallerySample::Opener Result(bool isClear, E_GameMode mode = E_GameMode::Stage) 
 }
 
 const GallerySample kSamples[] = {
+    {"InGameScene", [](Driver& game) { game.Run("enter Stage\n bot depth 25"); }},
     {"UI_InGame", Display},
     {"UI_InGame_Boss", BossFight},
     {"UI_InGame_Fever", Fever},
