@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real program reaches the lobby, takes a real click and saves on SIGTERM; what it cannot start on, it refuses.
+# The real program reaches the lobby, takes a real click and quits in order on a signal; what it cannot start on, it refuses.
 source "$(dirname "$0")/common.sh"
 
 refuses() {
@@ -8,6 +8,8 @@ refuses() {
   if said=$("$@" 2>&1); then fail "it started although $reason"; fi
   [[ $said == velkaro:* && $said != *$'\n'* ]] || fail "it did not say in one line that $reason: $said"
 }
+
+has_ended() { ! kill -0 "$game" 2>/dev/null; }
 
 "$build/velkaro" --version | grep -q '^Velkaro [0-9]' || fail "--version"
 refuses "there is no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/velkaro" --data-dir "$data"
@@ -27,3 +29,8 @@ kill -TERM "$game"
 wait "$game" || fail "SIGTERM ended it with status $?"
 [[ -f $data/save.dat ]] || fail "it did not save on SIGTERM"
 play "expect /save/LevelTryCount 1"
+
+launch
+kill -INT "$game"
+eventually has_ended
+wait "$game" || fail "SIGINT ended it with status $?"
