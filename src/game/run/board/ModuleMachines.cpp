@@ -37,7 +37,7 @@ Template MachineTemplate(const std::string& key, const MachineDef& def) {
   return {key, [art = "Modules/" + key, def](Node& root) {
             Node& body = AddPart(root, art, order::kMachine);
             AddEngineHum(body);
-            Animate(AddPart(body, art + "_Part", order::kMachine, def.partPosition * Px(1)), def.motion);
+            Animate(AddPart(body, art + "_Moving", order::kMachine, def.partPosition * Px(1)), def.motion);
             root.AddChild("Vent", def.vent * Px(1))
                 .Add<ParticleEmitter>(ParticleDef{.sprites = {Art(def.mote)},
                                                   .colors = {def.moteColor},
