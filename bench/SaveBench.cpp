@@ -1,6 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
+#include "FrameMeter.h"
+#include "engine/scene/Scene.h"
+#include "game/App.h"
+#include "game/model/GameRoot.h"
 #include "game/model/player/SaveFormat.h"
+#include "game/shell/SceneStackManager.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/testing/TempFolder.h"
 
 namespace velkaro {
 namespace {
@@ -28,6 +37,27 @@ void SerializeLateGameRecord(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(SerializeUserData(record).size());
 }
 BENCHMARK(SerializeLateGameRecord)->Unit(benchmark::kMillisecond);
+
+/// On the shipped platform, which unlike playtest's waits for the disk.
+void FrameThatSaves(benchmark::State& state) {
+  constexpr float kFrame = 1 / 60.0f;
+  const TempFolder folder;
+  const DesktopPlatform platform(folder.Path());
+  App app;
+  while (Scene::Name() != kLobbyScene) app.Tick(kFrame);
+  GameRoot::UDS().GetUD() = LateGameRecord();
+
+  FrameMeter frames;
+  for (auto _ : state) {
+    frames.Restart();
+    GameRoot::UDS().Save(true);
+    app.Tick(kFrame);
+    frames.EndFrame();
+    std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+  }
+  frames.Report(state);
+}
+BENCHMARK(FrameThatSaves)->Iterations(60);
 
 }  // namespace
 }  // namespace velkaro

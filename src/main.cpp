@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <iostream>
 
 #include "base/Log.h"
@@ -14,6 +15,14 @@
 
 namespace velkaro {
 namespace {
+
+constexpr int kSlowFrameMs = 17;
+
+int MillisecondsOf(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return static_cast<int>((std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1));
+}
 
 /// Returns false when the player has asked to quit.
 bool Handle(const WindowEvent& event, App& app) {
@@ -48,8 +57,10 @@ void Play(const std::filesystem::path& dataFolder, std::optional<Vec2> size) {
     for (const WindowEvent& event : window.PollEvents()) {
       if (!Handle(event, app)) return app.Quit();
     }
-    app.Tick(seconds);
-    window.Draw();
+    const int updating = MillisecondsOf([&] { app.Tick(seconds); });
+    const int drawing = MillisecondsOf([&] { window.Draw(); });
+    if (updating + drawing > kSlowFrameMs)
+      Log::Info("Slow frame: {} ms of update, {} ms of drawing", updating, drawing);
   }
 }
 

@@ -4,12 +4,14 @@ set -euo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
 data=$work/data
+size=360x640
 game=
 display=
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 # The graphics driver keeps its memory to the end, which is no leak of ours.
 export ASAN_OPTIONS=detect_leaks=0
-trap 'kill -KILL $game 2>/dev/null || true; kill $display 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -KILL $game 2>/dev/null || true; kill $display 2>/dev/null || true; umount -l "$data" 2>/dev/null || true
+  rm -rf "$work"' EXIT
 
 fail() {
   echo "FAILED: $*" >&2
@@ -37,16 +39,19 @@ start_display() {
 
 launch() {
   : >"$work/log"
-  "$build/velkaro" --data-dir "$data" --size 360x640 --verbose >"$work/log" 2>&1 &
+  "$build/velkaro" --data-dir "$data" --size $size --verbose >"$work/log" 2>&1 &
   game=$!
   eventually logged "Entered LobbyScene"
   window=$(xdotool search --name '^Velkaro$' | tail -1)
 }
 
 # Runs playtest on the same data folder, with one command an argument.
-play() { printf '%s\n' "wait-for LobbyScene" "$@" | "$build/playtest" --data-dir "$data" --size 360x640 -; }
+play() { printf '%s\n' "wait-for LobbyScene" "$@" | "$build/playtest" --data-dir "$data" --size $size -; }
 
-enter_at=$(printf 'wait-for LobbyScene\nwait 1\nwhere Btn_Start\n' | "$build/playtest" --size 360x640 -)
+saved() { play dump | grep -o "\"$1\":[0-9]*"; }
+
+where_enter() { printf 'wait-for LobbyScene\nwait 1\nwhere Btn_Start\n' | "$build/playtest" --size $size -; }
+enter_at=$(where_enter)
 click_enter() {
   xdotool mousemove --window "$window" $enter_at click 1
   sleep 0.2

@@ -1,6 +1,8 @@
 #include "playtest/Command.h"
 
 #include "base/Text.h"
+#include "engine/scene/Template.h"
+#include "game/shell/popups/PopupManager.h"
 
 namespace velkaro {
 namespace {
@@ -70,6 +72,12 @@ GallerySample::GallerySample(std::string key, Opener open) {
   Registry<GallerySample, Opener>()[std::move(key)] = std::move(open);
 }
 
-const std::map<std::string, GallerySample::Opener>& GallerySample::All() { return Registry<GallerySample, Opener>(); }
+std::map<std::string, GallerySample::Opener> GallerySample::All() {
+  std::map<std::string, Opener> samples = Registry<GallerySample, Opener>();
+  for (const std::string& key : TemplateKeys()) {
+    if (key.starts_with("Popup")) samples.try_emplace(key, [key](Driver&) { PopupManager::Instance().Add(key); });
+  }
+  return samples;
+}
 
 }  // namespace velkaro

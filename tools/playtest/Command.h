@@ -59,7 +59,8 @@ class GallerySample {
   using Opener = std::function<void(Driver&)>;
 
   GallerySample(std::string key, Opener open);
-  static const std::map<std::string, Opener>& All();
+  /// With one for every popup.
+  static std::map<std::string, Opener> All();
 };
 
 }  // namespace velkaro

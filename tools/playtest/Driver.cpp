@@ -134,6 +134,7 @@ void Driver::Tick(int frames) {
     const auto start = std::chrono::steady_clock::now();
     app->Tick(kFrame);
     frameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (onFrame) onFrame();
   }
 }
 

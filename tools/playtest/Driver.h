@@ -105,6 +105,8 @@ class Driver {
   BigNumber notedDamage;
   /// Where commands print.
   std::ostream* out;
+  /// Called after every frame, if set.
+  std::function<void()> onFrame;
 
  private:
   void Launch(const TestPlatformOptions& platformOptions);

@@ -136,7 +136,8 @@ bool RunBot::AnswerPopup() {
   const RootPopup* popup = PopupManager::Instance().GetFrontPopup();
   // An ad ends by itself.
   if (!popup || popup->IsClosing() || popup->node.name == "PageAd") return false;
-  if (dynamic_cast<const SkillSelectRootPopup*>(popup)) return PickCard();
+  // An ad break's gift may lie over the cards, although it came before them.
+  if (dynamic_cast<const SkillSelectRootPopup*>(popup)) return PickCard() || TryTap("PopupBreakReward/Btn_Close");
   return TryTap("Btn_GiveUp") || TryTap("Btn_Close") || TryTap("Btn_Negative") || TryTap("Btn_Positive");
 }
 

@@ -33,6 +33,8 @@ constexpr int kTutorialDelayFrames = 8;
 constexpr float kDropInterval = 0.075f;
 constexpr float kDropRestSeconds = 1;
 constexpr int kBigCollection = 26;
+/// More would not fit the glass, and would take longer to simulate than a frame has.
+constexpr int kMostChipsPoured = 300;
 constexpr float kBigCollectionSeconds = 3.25f;
 constexpr float kSmallCollectionSeconds = 1.25f;
 constexpr float kFlightInterval = 0.02f;
@@ -175,6 +177,7 @@ void SlotMachine::BeginRound() {
   }
 
   isPlayingRound = true;
+  chipWorth = 1;
   GameRoot::Lobby().ShowNavPreventTouch(true);
   CheckSpinButton();
   levelUpGearTypes.clear();
@@ -277,19 +280,24 @@ Task<> SlotMachine::DropChip(std::vector<E_GearType> gears) {
 }
 
 Task<> SlotMachine::CollectHeldChips() {
+  std::map<E_GearType, int> held;
+  int count = 0;
+  for (const E_GearType gear : slotItemTypes) count += held[gear] = ChipsToCollect(gear);
+  chipWorth = 1 + (count - 1) / kMostChipsPoured;
   std::vector<E_GearType> gears;
-  for (const E_GearType gear : slotItemTypes) gears.insert(gears.end(), ChipsToCollect(gear), gear);
-  const int count = static_cast<int>(gears.size());
+  for (const E_GearType gear : slotItemTypes) gears.insert(gears.end(), (held[gear] + chipWorth - 1) / chipWorth, gear);
 
   // A page that has only just been made has no size yet.
   LayOutNow(node);
-  glass->BeginDrop(count);
+  glass->BeginDrop(static_cast<int>(gears.size()));
   for (const E_GearType gear : gears) glass->Stack(gear);
   Sound().PlaySfx("sfx_slotmachine_pour");
   co_await Delay(count >= kBigCollection ? kBigCollectionSeconds : kSmallCollectionSeconds);
 
   // Only what was poured is taken: more may have been granted since.
-  for (const E_GearType gear : gears) ++owedChips[gear];
+  for (const auto& [gear, poured] : held) {
+    if (poured > 0) owedChips[gear] += poured;
+  }
 }
 
 Task<> SlotMachine::SendChipsHome(float interval) {
@@ -372,7 +380,7 @@ bool SlotMachine::WillLevelUp() const {
 
 void SlotMachine::OnChipArrived(E_GearType type) {
   CounterOf(type).Bump();
-  if (owedChips.contains(type)) AddChip(type);
+  for (int i = 0; i < chipWorth && owedChips.contains(type); ++i) AddChip(type);
 }
 
 void SlotMachine::AddChip(E_GearType type) {

@@ -119,6 +119,8 @@ class SlotMachine final : public Component {
 
   /// Holds no zeros.
   std::map<E_GearType, int> owedChips;
+  /// How many chips each one in the glass stands for: more than one only when a hoard is collected.
+  int chipWorth = 1;
   std::vector<E_GearType> levelUpGearTypes;
   /// The levels at the start of the round.
   std::map<E_GearType, int> gearLevelRecordMap;

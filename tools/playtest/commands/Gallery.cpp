@@ -1,8 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Atlas.h"
-#include "engine/scene/Template.h"
 #include "game/shell/SceneStackManager.h"
-#include "game/shell/popups/PopupManager.h"
 #include "playtest/Command.h"
 
 namespace velkaro {
@@ -10,14 +8,6 @@ namespace {
 
 /// Long enough for a screen's entrance to finish.
 constexpr float kSettleSeconds = 1.2f;
-
-std::map<std::string, GallerySample::Opener> AllScreens() {
-  std::map<std::string, GallerySample::Opener> screens = GallerySample::All();
-  for (const std::string& key : TemplateKeys()) {
-    if (key.starts_with("Popup")) screens.try_emplace(key, [key](Driver&) { PopupManager::Instance().Add(key); });
-  }
-  return screens;
-}
 
 void SaveAtlasSheets(const std::filesystem::path& folder) {
   for (const Atlas* atlas : Assets::Atlases()) {
@@ -33,7 +23,7 @@ void Gallery(Driver& game, Arguments& args) {
 
   // Every sample gets a new game, in a folder of its own; the script's game comes back afterwards.
   const TestPlatformOptions original = game.GetPlatform().RestartOptions();
-  for (const auto& [key, open] : AllScreens()) {
+  for (const auto& [key, open] : GallerySample::All()) {
     if (!key.starts_with(prefix)) continue;
     try {
       game.Restart([&](TestPlatformOptions& next) { next = {.seed = game.options.seed, .clock = game.options.clock}; });

@@ -1,64 +1,167 @@
+#include <ostream>
+#include <set>
+
 #include "engine/render/Screen.h"
+#include "game/run/GameManager.h"
+#include "game/run/bosses/Boss.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "playtest/Command.h"
 
 namespace velkaro {
 namespace {
 
-/// Some ninety seconds of pawing at the screen.
-constexpr int kActionsUntilStuck = 300;
+/// Throws when something has gone on for too long. It counts only the time that it is told about.
+class Patience {
+ public:
+  Patience(const char* complaint, double limit) : complaint(complaint), limit(limit) {}
 
-Vec2 AnyPoint(Driver& game) { return Screen::Viewport().At({game.chance.Value(), game.chance.Value()}); }
+  void Note(bool goesOn, double seconds) {
+    lasted = goesOn ? lasted + seconds : 0;
+    if (lasted > limit) throw std::runtime_error(fmt::format("for {} s, {}", limit, complaint));
+  }
+  bool IsTried() const { return lasted > 0; }
 
-void DoAnything(Driver& game) {
-  const int roll = game.chance.Range(0, 100);
-  const std::vector<Node*> buttons = game.TappableButtons();
-  if (roll < 55 && !buttons.empty()) {
-    game.Tap(*buttons[game.chance.Range(0, static_cast<int>(buttons.size()))]);
-  } else if (roll < 72) {
-    const Vec2 point = AnyPoint(game);
-    game.TapAt(point, game.chance.Range(0.0f, 0.1f));
-  } else if (roll < 78) {
-    const Vec2 from = AnyPoint(game);
-    const Vec2 to = AnyPoint(game);
-    game.Drag(from, to, game.chance.Range(0.05f, 0.4f));
-  } else if (roll < 82) {
-    game.Back();
-  } else if (roll < 83) {
+ private:
+  const char* complaint;
+  double limit;
+  double lasted = 0;
+};
+
+/// Tells a stuck game from a live one. The back key opens an alert over a dead screen too, so the scene is judged
+/// apart from the popups, by the time that it has had without them.
+class Watchdog {
+ public:
+  void Check(const Driver& game) {
+    const double seconds = Time::RealNow() - std::exchange(checkedAt, Time::RealNow());
+    const std::vector<PopupInfo>& popups = PopupManager::Instance().GetPopupList();
+    const Ref<RootPopup> oldest = popups.empty() ? Ref<RootPopup>() : popups.front().popup;
+    popupStays.Note(oldest && std::exchange(oldestPopup, oldest) == oldest, seconds);
+    if (oldest) return;
+
+    nothingToTap.Note(game.TappableButtons().empty(), seconds);
+    if (TutorialManager::Instance().GetTarget()) return;
+    timeStands.Note(Time::Scale() == 0, seconds);
+    const Json run = game.Dump(false).at("run");
+    // Jumping is possible in a run that gets nowhere, too.
+    const Json course = run.is_null() ? run : Json{run.at("state"), run.at("depth"), run.at("boss_hp")};
+    runStands.Note(std::exchange(lastCourse, course) == course && !run.is_null(), seconds);
+  }
+
+  /// Whether the game may be stuck right now.
+  bool HasDoubts() const {
+    return popupStays.IsTried() || nothingToTap.IsTried() || timeStands.IsTried() || runStands.IsTried();
+  }
+
+ private:
+  Patience popupStays{"a popup has stayed open", 240};
+  Patience nothingToTap{"no button has taken a tap", 40};
+  Patience timeStands{"time has stood still without a popup", 6};
+  Patience runStands{"the run has got nowhere", 60};
+  double checkedAt = Time::RealNow();
+  Ref<RootPopup> oldestPopup;
+  Json lastCourse;
+};
+
+class Monkey {
+ public:
+  explicit Monkey(Driver& game) : game(game) {}
+
+  /// Goes on past the count for as long as it takes to tell whether the game was left stuck.
+  void Play(int actions) {
+    for (; actions > 0 || watchdog.HasDoubts(); --actions) {
+      DoAnything();
+      // Only a few frames, since faults hide in taps that come while something is still opening or closing.
+      game.Tick(game.chance.Range(0, 10));
+      game.CheckErrors();
+      watchdog.Check(game);
+      LookAround();
+    }
+  }
+
+  Json Report() const { return {{"runs", runs}, {"met", met}, {"tapped", tapped}}; }
+
+ private:
+  void DoAnything() {
+    const int roll = game.chance.Range(0, 100);
+    if (roll < 52) {
+      TapAnyButton();
+    } else if (roll < 70) {
+      const Vec2 point = AnyPoint();
+      game.TapAt(point, game.chance.Range(0.0f, 0.1f));
+    } else if (roll < 76) {
+      const Vec2 from = AnyPoint();
+      const Vec2 to = AnyPoint();
+      game.Drag(from, to, game.chance.Range(0.05f, 0.4f));
+    } else if (roll < 80) {
+      game.Back();
+    } else if (roll < 81) {
+      Pause();
+    } else if (roll < 82) {
+      // A busy device makes one frame last long.
+      game.GetApp().Tick(game.chance.Range(0.05f, 0.5f));
+    } else {
+      game.Wait(game.chance.Range(0.0f, 2.5f));
+    }
+  }
+
+  Vec2 AnyPoint() { return Screen::Viewport().At({game.chance.Value(), game.chance.Value()}); }
+
+  void TapAnyButton() {
+    std::vector<Node*> buttons = game.TappableButtons();
+    if (staysInRun && run && PopupManager::Instance().IsShowDialog("PopupAlert")) {
+      std::erase_if(buttons, [](const Node* button) { return button->name == "Btn_Positive"; });
+    }
+    if (buttons.empty()) return;
+    // Or it would spend most of its life in the lobby's many popups.
+    const auto start = std::ranges::find(buttons, "Btn_Start", &Node::name);
+    const bool starts = start != buttons.end() && game.chance.Value() < 0.2f;
+    Node& button = starts ? **start : *buttons[game.chance.Range(0, static_cast<int>(buttons.size()))];
+    tapped.insert(button.name);
+    game.Tap(button);
+  }
+
+  /// Now and then for hours, which brings energy and the next day.
+  void Pause() {
     game.GetApp().SetPaused(true);
     game.Wait(game.chance.Range(0.0f, 2.0f));
+    if (game.chance.Value() < 0.2f) game.GetPlatform().SkipTime(TimeSpan::FromHours(game.chance.Range(0.0f, 30.0f)));
     game.GetApp().SetPaused(false);
-  } else {
-    game.Wait(game.chance.Range(0.0f, 2.5f));
   }
-  // Only a few frames, since faults hide in taps that come while something is still opening or closing.
-  game.Tick(game.chance.Range(0, 10));
-}
 
-/// Where the player is and what they can do. Texts are left out, since a clock ticks on a dead screen too.
-Json Situation(const Driver& game) {
-  Json dump = game.Dump(false);
-  dump.erase("texts");
-  // Buttons come and go with the short guard after every tap, which is no sign of life.
-  dump.erase("buttons");
-  return dump;
-}
-
-void Monkey(Driver& game, Arguments& args) {
-  Json last;
-  int unchanged = 0;
-  // It goes on past the count while nothing changes, to tell whether the game was left stuck.
-  for (int left = args.Int(); left > 0 || unchanged > 0; --left) {
-    DoAnything(game);
-    game.CheckErrors();
-    Json now = Situation(game);
-    unchanged = now == last ? unchanged + 1 : 0;
-    if (unchanged == kActionsUntilStuck)
-      throw std::runtime_error("no input changes anything: " + JsonText(game.Dump(false)));
-    last = std::move(now);
+  void LookAround() {
+    if (!run && GameManager::GetInstance()) {
+      run = GameManager::GetInstance();
+      ++runs;
+      staysInRun = game.chance.Value() < 0.6f;
+    }
+    if (run) met.insert(EnumName(RunMode()));
+    if (run && run->GetBoss()) met.insert(run->GetBoss()->node.name);
+    for (const PopupInfo& info : PopupManager::Instance().GetPopupList()) met.insert(info.GetPopupName());
   }
+
+  Driver& game;
+  Watchdog watchdog;
+  Ref<GameManager> run;
+  /// Agreeing to every offer to leave, it would hardly ever see a boss.
+  bool staysInRun = false;
+  int runs = 0;
+  std::set<std::string> met;
+  std::set<std::string> tapped;
+};
+
+void LetLoose(Driver& game, Arguments& args) {
+  const int actions = args.Int();
+  Monkey monkey(game);
+  try {
+    monkey.Play(actions);
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(fmt::format("{}: {}", failure.what(), JsonText(game.Dump(false))));
+  }
+  *game.out << JsonText(monkey.Report()) << std::endl;
 }
 
-const Command kMonkey{"monkey", Monkey};
+const Command kMonkey{"monkey", LetLoose};
 
 }  // namespace
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 
 #include "game/model/GameRoot.h"
 #include "game/shell/SceneStackManager.h"
+#include "game/slots/SlotRules.h"
 #include "playtest/Command.h"
 
 namespace velkaro {
@@ -32,7 +33,13 @@ void Progress(Driver& game, Arguments& args) {
   game.Tick();
 }
 
-const Command kCommands[] = {{"give", Give}, {"progress", Progress}};
+void GearLevels(Driver& game, Arguments& args) {
+  const int level = args.Int();
+  UserData& record = LoadedPlayer(game).GetUD();
+  for (const E_GearType gear : SlotRules::slotItemTypes) record.Gears[gear] = {gear, level};
+}
+
+const Command kCommands[] = {{"give", Give}, {"progress", Progress}, {"gear-levels", GearLevels}};
 
 }  // namespace
 }  // namespace velkaro

@@ -127,7 +127,7 @@ void EtcManager::OnBackKey() {
     GameRoot::Adventure().OnClickExit();
   } else if (Const::IsInGameScene()) {
     GameRoot::Run().OnClickExit();
-  } else {
+  } else if (Scene::Name() != "SplashScene") {
     screens.PopScene();
   }
 }

@@ -94,7 +94,8 @@ void UserDataSystem::Save(bool withFile) {
     return;
   }
   SaveToCache();
-  if (withFile) WriteSaveFile();
+  // Waiting for the disk would cost a frame or two.
+  if (withFile) Store().WriteFileAsync();
   CheckWaitForSave();
 }
 
