@@ -1,7 +1,10 @@
 // endure RUNS: plays that many runs of every level in turn, and fails if the lobby has grown since the first.
 
+#include <malloc.h>
+
 #include <ostream>
 
+#include "engine/scene/Scene.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
 #include "playtest/Command.h"
@@ -21,9 +24,10 @@ constexpr bool kJudgesMemory = false;
 constexpr bool kJudgesMemory = true;
 #endif
 
+/// From the last level backwards, so that the first run already brings what only later levels have, such as the banner.
 void PlayRun(Driver& game, int number) {
-  const int stage = number % Const::MAX_STAGE + 1;
-  const int level = (number + number / Const::MAX_STAGE) % Const::MAX_STAGE_LEVEL + 1;
+  const int stage = Const::MAX_STAGE - number % Const::MAX_STAGE;
+  const int level = Const::MAX_STAGE_LEVEL - (number + number / Const::MAX_STAGE) % Const::MAX_STAGE_LEVEL;
   game.Run(fmt::format("progress 0 {} {}\n enter {}", stage, level, number % 10 == 9 ? "Dungeon_A" : "Stage"));
   RunBot bot(game);
   bot.Play();
@@ -38,7 +42,16 @@ Json MeasureLobby(Driver& game) {
     PopupManager::Instance().CloseAllPopup();
     game.Wait(kRestSeconds);
   } while (!PopupManager::Instance().IsEmpty());
-  return game.Stats();
+  Json figures = game.Stats();
+  figures["heap_mb"] = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+  return figures;
+}
+
+/// How many nodes there are at each path.
+Json Census() {
+  std::map<std::string, int> counts;
+  for (Node* root : {&Scene::Root(), &Scene::Persistent()}) root->ForEach([&](Node& node) { ++counts[node.Path()]; });
+  return counts;
 }
 
 void Endure(Driver& game, Arguments& args) {
@@ -46,14 +59,18 @@ void Endure(Driver& game, Arguments& args) {
   game.WaitForLobby();
   PlayRun(game, 0);
   const Json first = MeasureLobby(game);
+  const Json firstNodes = Census();
   for (int number = 1; number < runs; ++number) PlayRun(game, number);
   const Json last = MeasureLobby(game);
 
   Json report{{"runs", runs}};
-  for (const char* figure : {"nodes", "tasks", "tweens", "rss_mb"}) report[figure] = {first[figure], last[figure]};
+  for (const char* figure : {"nodes", "tasks", "tweens", "rss_mb", "heap_mb"}) report[figure] = {first[figure], last[figure]};
   *game.out << JsonText(report) << std::endl;
 
-  for (const char* count : {"nodes", "tasks", "tweens"}) {
+  if (last["nodes"] != first["nodes"]) {
+    throw std::runtime_error("the lobby's nodes have changed: " + JsonText(Json::diff(firstNodes, Census())));
+  }
+  for (const char* count : {"tasks", "tweens"}) {
     if (last[count] != first[count]) throw std::runtime_error(fmt::format("the lobby's {} have changed", count));
   }
   if (kJudgesMemory && last["rss_mb"].get<double>() > kMostMemoryGrowth * first["rss_mb"].get<double>()) {

@@ -21,6 +21,7 @@ class Patience {
     if (lasted > limit) throw std::runtime_error(fmt::format("for {} s, {}", limit, complaint));
   }
   bool IsTried() const { return lasted > 0; }
+  bool WearsThin() const { return lasted > limit / 8; }
 
  private:
   const char* complaint;
@@ -37,6 +38,7 @@ class Watchdog {
     const std::vector<PopupInfo>& popups = PopupManager::Instance().GetPopupList();
     const Ref<RootPopup> oldest = popups.empty() ? Ref<RootPopup>() : popups.front().popup;
     popupStays.Note(oldest && std::exchange(oldestPopup, oldest) == oldest, seconds);
+    suspectsFreeze = false;
     if (oldest) return;
 
     nothingToTap.Note(game.TappableButtons().empty(), seconds);
@@ -46,7 +48,11 @@ class Watchdog {
     // Jumping is possible in a run that gets nowhere, too.
     const Json course = run.is_null() ? run : Json{run.at("state"), run.at("depth"), run.at("boss_hp")};
     runStands.Note(std::exchange(lastCourse, course) == course && !run.is_null(), seconds);
+    suspectsFreeze = timeStands.WearsThin() || runStands.WearsThin();
   }
+
+  /// Hands off then: leaving the run, or merely being asked whether to, would end the freeze and hide it.
+  bool SuspectsFreeze() const { return suspectsFreeze; }
 
   /// Whether the game may be stuck right now.
   bool HasDoubts() const {
@@ -61,6 +67,7 @@ class Watchdog {
   double checkedAt = Time::RealNow();
   Ref<RootPopup> oldestPopup;
   Json lastCourse;
+  bool suspectsFreeze = false;
 };
 
 class Monkey {
@@ -70,7 +77,7 @@ class Monkey {
   /// Goes on past the count for as long as it takes to tell whether the game was left stuck.
   void Play(int actions) {
     for (; actions > 0 || watchdog.HasDoubts(); --actions) {
-      DoAnything();
+      if (!watchdog.SuspectsFreeze()) DoAnything();
       // Only a few frames, since faults hide in taps that come while something is still opening or closing.
       game.Tick(game.chance.Range(0, 10));
       game.CheckErrors();
