@@ -36,7 +36,7 @@ class Watchdog {
   void Check(const Driver& game) {
     const double seconds = Time::RealNow() - std::exchange(checkedAt, Time::RealNow());
     const std::vector<PopupInfo>& popups = PopupManager::Instance().GetPopupList();
-    const Ref<RootPopup> oldest = popups.empty() ? Ref<RootPopup>() : popups.front().popup;
+    const Ref<RootPopup> oldest = popups.empty() ? Ref<RootPopup>() : Ref(popups.front().GetPopup());
     popupStays.Note(oldest && std::exchange(oldestPopup, oldest) == oldest, seconds);
     suspectsFreeze = false;
     if (oldest) return;
