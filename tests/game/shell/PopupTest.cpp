@@ -139,6 +139,13 @@ TEST_F(PopupTest, TutorialHoldsTheGameUntilItsTargetIsTapped) {
   EXPECT_THAT(notes, ElementsAre("target", "tutorial"));
 }
 
+TEST_F(PopupTest, TutorialWaitsForThePopupThatCoversItsTarget) {
+  Popups().ShowAlert("In the way");
+  TutorialManager::Instance().ShowTutorial(game.FindAll("Btn_Setting").at(0), 1, false, 0, Note("tutorial"));
+  game.Run("wait-tap Btn_Positive\n wait-for TutorialHelper\n wait-tap Btn_Setting");
+  EXPECT_THAT(notes, ElementsAre("tutorial"));
+}
+
 TEST_F(PopupTest, TutorialThatLosesItsPopupLetsTheGameGoOn) {
   Popups().ShowAlert("Sure?", {}, false);
   TutorialManager::Instance().ShowTutorial(game.FindAll("Btn_Positive").at(0), 1, true, 0, Note("tutorial"));

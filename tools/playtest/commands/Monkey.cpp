@@ -44,10 +44,10 @@ class Watchdog {
     nothingToTap.Note(game.TappableButtons().empty(), seconds);
     if (TutorialManager::Instance().GetTarget()) return;
     timeStands.Note(Time::Scale() == 0, seconds);
-    const Json run = game.Dump(false).at("run");
+    Json run = game.Dump(false).at("run");
     // Jumping is possible in a run that gets nowhere, too.
-    const Json course = run.is_null() ? run : Json{run.at("state"), run.at("depth"), run.at("boss_hp")};
-    runStands.Note(std::exchange(lastCourse, course) == course && !run.is_null(), seconds);
+    if (!run.is_null()) run.erase("jumps");
+    runStands.Note(std::exchange(lastRun, run) == run && !run.is_null(), seconds);
     suspectsFreeze = timeStands.WearsThin() || runStands.WearsThin();
   }
 
@@ -66,7 +66,7 @@ class Watchdog {
   Patience runStands{"the run has got nowhere", 60};
   double checkedAt = Time::RealNow();
   Ref<RootPopup> oldestPopup;
-  Json lastCourse;
+  Json lastRun;
   bool suspectsFreeze = false;
 };
 

@@ -23,10 +23,17 @@ TutorialHelper& PlaceOverlay() {
   return helper;
 }
 
+bool IsBehindPopup(const Node& target) {
+  const RootPopup* popup = PopupManager::Instance().GetFrontPopup();
+  return popup && !target.IsWithin(popup->node);
+}
+
 }  // namespace
 
 Task<> TutorialManager::ShowTutorial(Ref<Node> target, int idx, bool withPause, int delayFrame, Action onComplete) {
   if (delayFrame > 0) co_await Frames(delayFrame);
+  // The overlay would take the taps that close the popup, and the popup those meant for the target.
+  while (target && IsBehindPopup(*target)) co_await NextFrame();
   // The player may have left in the meantime.
   if (!target) co_return;
 
