@@ -10,7 +10,9 @@ class SpriteAnimationTest : public EngineTest {
  protected:
   SpriteAnimationTest() {
     for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i].name = std::string(1, 'a' + i);
-    const auto frame = [&](int picture, float seconds) { return SpriteAnimation::AniSpriteInfo{Sprite(pictures[picture]), seconds}; };
+    const auto frame = [&](int picture, float seconds) {
+      return SpriteAnimation::AniSpriteInfo{Sprite(pictures[picture]), seconds};
+    };
     animation.infos = {{.aniName = "Intro", .nextAniName = "Idle_1", .loop = false, .list = {frame(0, 2)}},
                        {.aniName = "Idle_1", .list = {frame(1, 2), frame(2, 0.25f), frame(3, 2)}},
                        {.aniName = "Idle_2", .list = {frame(4, 1)}}};
@@ -35,7 +37,10 @@ class SpriteAnimationTest : public EngineTest {
 
 TEST_F(SpriteAnimationTest, AClipHandsOverAndALoopShowsEveryFrameAndKeepsItsOvershoot) {
   animation.Play("Intro");
-  EXPECT_EQ(Watch(15), "aaab" "bbbcdb" "bbcdb");
+  EXPECT_EQ(Watch(15),
+            "aaab"
+            "bbbcdb"
+            "bbcdb");
   animation.StopFirstSprite("Intro");
   EXPECT_EQ(Watch(5), "bbbbb");
 }

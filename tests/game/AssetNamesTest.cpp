@@ -60,10 +60,12 @@ std::vector<Literal> SourceLiterals() {
 /// A dialog's terms may be named by their common stem.
 bool IsAmong(const std::string& name, const Keys& keys) {
   const bool isFormat = Text::Contains(name, "{");
-  if (!isFormat && !name.ends_with('_') && !name.ends_with('/')) return keys.contains(name) || keys.contains(name + "_Title");
+  if (!isFormat && !name.ends_with('_') && !name.ends_with('/'))
+    return keys.contains(name) || keys.contains(name + "_Title");
   const std::string start = name.substr(0, name.find('{'));
   const std::string end = isFormat ? name.substr(name.rfind('}') + 1) : "";
-  return std::ranges::any_of(keys, [&](const std::string& key) { return key.starts_with(start) && key.ends_with(end); });
+  return std::ranges::any_of(keys,
+                             [&](const std::string& key) { return key.starts_with(start) && key.ends_with(end); });
 }
 
 void ExpectAllAmong(const Keys& keys, const std::function<bool(const Literal&)>& isName) {

@@ -66,7 +66,8 @@ std::string GameBot::Progress::ToString() const { return fmt::format("{} {} {}",
 void GameBot::Reach(Progress goal, int maxRuns) {
   for (int runs = 0;;) {
     // A run whose result has just been left is not one to play.
-    game.WaitUntil([] { return !IsInRun() || !PopupManager::Instance().IsShowTransition(); }, "the end of the transition");
+    game.WaitUntil([] { return !IsInRun() || !PopupManager::Instance().IsShowTransition(); },
+                   "the end of the transition");
     if (digger.IsAtResult()) digger.Leave();
     DoChores(goal);
     if (!IsInRun()) {

@@ -21,9 +21,13 @@ Vec2 Camera::WorldToViewport(Vec2 point) const {
   return {(point.x - view.min.x) / view.Width(), (point.y - view.min.y) / view.Height()};
 }
 
-Vec2 Camera::WorldToCanvas(Vec2 point) const { return (point - node.Position()) * (Screen::CanvasSize().y / kViewHeight); }
+Vec2 Camera::WorldToCanvas(Vec2 point) const {
+  return (point - node.Position()) * (Screen::CanvasSize().y / kViewHeight);
+}
 
-Vec2 Camera::CanvasToWorld(Vec2 point) const { return node.Position() + point * (kViewHeight / Screen::CanvasSize().y); }
+Vec2 Camera::CanvasToWorld(Vec2 point) const {
+  return node.Position() + point * (kViewHeight / Screen::CanvasSize().y);
+}
 
 Vec2 Camera::Aim() const {
   const Vec2 aim = target->DrawnWorld().origin + offset;

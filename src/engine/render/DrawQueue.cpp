@@ -8,7 +8,9 @@
 namespace velkaro {
 namespace {
 
-void Sort(std::span<DrawQueue::Entry> entries) { std::ranges::sort(entries, {}, [](const DrawQueue::Entry& entry) { return std::pair(entry.order, entry.rank); }); }
+void Sort(std::span<DrawQueue::Entry> entries) {
+  std::ranges::sort(entries, {}, [](const DrawQueue::Entry& entry) { return std::pair(entry.order, entry.rank); });
+}
 
 const Graphic* FindLive(const Node& node, Graphic::Role role) {
   for (const Graphic* graphic : node.Graphics()) {
@@ -61,7 +63,7 @@ void DrawQueue::Visit(const Node& node, Painter::Context context, const Graphic*
   if (const Graphic* group = FindLive(node, Graphic::Role::SortingGroup)) {
     const auto members = std::span(worldEntries).subspan(firstWorldEntry);
     Sort(members);
-    for (size_t rank = firstWorldEntry; Entry& member : members) member = {group->order, rank++, member.item};
+    for (size_t rank = firstWorldEntry; Entry & member : members) member = {group->order, rank++, member.item};
   }
 }
 

@@ -283,10 +283,10 @@ void Painter::Submit(const Texture* texture, float strength, bool additive) {
     Color color = corner.color * context.tint;
     if (context.grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     const float alpha = std::min(color.a, 1.0f) * strength;
-    shaded.push_back({corner.position,
-                      {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                       ToByte(additive ? 0 : alpha)},
-                      corner.uv});
+    shaded.push_back(
+        {corner.position,
+         {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(additive ? 0 : alpha)},
+         corner.uv});
   }
   batcher.Add(texture, shaded);
 }

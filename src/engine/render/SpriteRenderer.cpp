@@ -10,7 +10,9 @@ Vec2 SpriteRenderer::Size() const { return size ? *size : sprite.Size() * PixelS
 
 Rect SpriteRenderer::Bounds() const { return node.World().Bounds(LocalRect(PixelSize())); }
 
-void SpriteRenderer::Draw(Painter& painter) { painter.DrawSprite(sprite, LocalRect(painter.PixelSize()), color, style); }
+void SpriteRenderer::Draw(Painter& painter) {
+  painter.DrawSprite(sprite, LocalRect(painter.PixelSize()), color, style);
+}
 
 float SpriteRenderer::PixelSize() const { return node.FindInParents<Canvas>() ? 1 : 1 / kPixelsPerUnit; }
 

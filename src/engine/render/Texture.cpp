@@ -12,12 +12,13 @@ namespace velkaro {
 
 int Texture::PremultipliedBlendMode() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
 Texture::Texture(SDL_Renderer* device, int width, int height, Use use)
     : handle(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32,
-                               use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height)),
+                               use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width,
+                               height)),
       size{static_cast<float>(width), static_cast<float>(height)} {
   const auto premultiplied = static_cast<SDL_BlendMode>(PremultipliedBlendMode());
   if (!handle || SDL_SetTextureBlendMode(Handle(), use == Use::Target ? SDL_BLENDMODE_NONE : premultiplied) != 0) {

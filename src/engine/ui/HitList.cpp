@@ -45,7 +45,8 @@ void HitList::Collect(const Node& node, Context context) {
       context.blocked |= gate->IsBlocking();
       context.passesThrough |= gate->mode == InputGate::Mode::PassThrough;
     }
-    const Entry entry{context, context.passesThrough ? nullptr : LiveTargetOf(node), node.TryGet<Label>(), entries.size()};
+    const Entry entry{context, context.passesThrough ? nullptr : LiveTargetOf(node), node.TryGet<Label>(),
+                      entries.size()};
     if (entry.target || entry.label) entries.push_back(entry);
   }
   for (const Node* child : node.Children()) Collect(*child, context);

@@ -32,7 +32,8 @@ void ParticleAttractor::Animate() {
 
   // One at a time, because a listener may switch the node off or start another burst.
   while (IsLive()) {
-    const auto arrived = std::ranges::find_if(particles, [](const Particle& each) { return each.age >= each.lifetime; });
+    const auto arrived =
+        std::ranges::find_if(particles, [](const Particle& each) { return each.age >= each.lifetime; });
     if (arrived == particles.end()) break;
     particles.erase(arrived);
     Attempt(node.name, [&] { onParticleFinished.Emit(); });

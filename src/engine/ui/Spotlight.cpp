@@ -22,7 +22,8 @@ std::vector<Spoke> SpokesAround(const Rect& hole) {
   const float radius = std::min({kCornerRadius, hole.Width() / 2, hole.Height() / 2});
   const Rect centers = hole.Grown(-radius);
   std::vector<Spoke> spokes;
-  for (float start = 0; Vec2 corner : {anchor::kTopRight, anchor::kTopLeft, anchor::kBottomLeft, anchor::kBottomRight}) {
+  for (float start = 0;
+       Vec2 corner : {anchor::kTopRight, anchor::kTopLeft, anchor::kBottomLeft, anchor::kBottomRight}) {
     for (int step = 0; step <= kStepsPerCorner; ++step) {
       const Vec2 direction = Vec2::FromAngle(start + 90.0f * step / kStepsPerCorner);
       spokes.push_back({centers.At(corner) + direction * radius, direction});
@@ -54,8 +55,10 @@ void Spotlight::Draw(Painter& painter) {
     for (size_t i = 0; i < spokes.size(); ++i) {
       const Spoke& a = spokes[i];
       const Spoke& b = spokes[(i + 1) % spokes.size()];
-      const Painter::MeshVertex nearA{a.point + a.direction * near, nearColor}, farA{a.point + a.direction * far, color};
-      const Painter::MeshVertex nearB{b.point + b.direction * near, nearColor}, farB{b.point + b.direction * far, color};
+      const Painter::MeshVertex nearA{a.point + a.direction * near, nearColor},
+          farA{a.point + a.direction * far, color};
+      const Painter::MeshVertex nearB{b.point + b.direction * near, nearColor},
+          farB{b.point + b.direction * far, color};
       triangles.insert(triangles.end(), {nearA, farA, farB, nearA, farB, nearB});
     }
   };

@@ -53,10 +53,11 @@ const Template kDungeon{"Fragment_Dungeon", Fragment_Dungeon::Build};
 
 void Fragment_Dungeon::Build(Node& root) {
   auto& page = root.Add<Fragment_Dungeon>();
-  const auto body = ui::Column({.gap = 8}, ui::Spacer(), theme::Text(Style::Title).FontSize(64).Bind(page.dungeonTitleText),
-                               theme::Pill(theme::Text().Tint(theme::kGold)).Height(50).Bind(page.dungeonStageText),
-                               ui::Spacer(), Den(), ui::Spacer(), page.Rewards(), ui::Spacer(), page.Buttons(), ui::Spacer().Flex(2))
-                        .Fill({0, HUD_Top::kHeight, 0, 0});
+  const auto body =
+      ui::Column({.gap = 8}, ui::Spacer(), theme::Text(Style::Title).FontSize(64).Bind(page.dungeonTitleText),
+                 theme::Pill(theme::Text().Tint(theme::kGold)).Height(50).Bind(page.dungeonStageText), ui::Spacer(),
+                 Den(), ui::Spacer(), page.Rewards(), ui::Spacer(), page.Buttons(), ui::Spacer().Flex(2))
+          .Fill({0, HUD_Top::kHeight, 0, 0});
   const auto panel = lobby::SafePanel()
                          .Add(body)
                          .Add(HUD_Top::Describe().Bind(page.topHUD))
@@ -66,8 +67,9 @@ void Fragment_Dungeon::Build(Node& root) {
 
 ui::Element Fragment_Dungeon::Rewards() {
   const auto firstClearTag = theme::Badge(Term("Page/Dungeon_First_Clear")).Anchor(anchor::kTop, anchor::kCenter);
-  const auto tiles = ui::Row({.gap = 22}, theme::ItemTile().Bind(reward),
-                             theme::ItemTile().Add(firstClearTag).Bind(firstClearReward), theme::ItemTile().Bind(oneTimeReward));
+  const auto tiles =
+      ui::Row({.gap = 22}, theme::ItemTile().Bind(reward), theme::ItemTile().Add(firstClearTag).Bind(firstClearReward),
+              theme::ItemTile().Bind(oneTimeReward));
   return theme::Panel(ui::Column({.gap = 24}, theme::Text(Term("Page/Dungeon_Desc"), Style::Muted), tiles)).Width(620);
 }
 

@@ -14,13 +14,12 @@ ui::Element HUD_Top::Describe() {
     const auto slots = ui::Row({.gap = 18}, HUD_Top_Goods::Describe("Goods_Gold").Bind(bar.gold),
                                HUD_Top_Goods::Describe("Goods_Cash").Bind(bar.cash),
                                HUD_Top_Goods::Describe("Goods_Other").Bind(bar.goods));
-    const auto buttons =
-        ui::Column({.gap = 10},
-                   theme::IconButton("Btn_Setting", "Menu").OnTap(bar, &HUD_Top::OnClickSetting).Bind(bar.settingObj),
-                   bar.ShopButton().Bind(bar.shopObj),
-                   theme::IconButton("Btn_GuideQuest", "Star", theme::Hue::Green)
-                       .OnTap(bar, &HUD_Top::OnClickGuideQuest)
-                       .Bind(bar.guideQuestObj));
+    const auto buttons = ui::Column(
+        {.gap = 10}, theme::IconButton("Btn_Setting", "Menu").OnTap(bar, &HUD_Top::OnClickSetting).Bind(bar.settingObj),
+        bar.ShopButton().Bind(bar.shopObj),
+        theme::IconButton("Btn_GuideQuest", "Star", theme::Hue::Green)
+            .OnTap(bar, &HUD_Top::OnClickGuideQuest)
+            .Bind(bar.guideQuestObj));
     return ui::Stack(ui::Element(slots).Anchor(anchor::kLeft).At(30, 6),
                      ui::Element(buttons).Anchor(anchor::kTopRight).At(-18, -4))
         .Name("HUD_Top")

@@ -49,12 +49,16 @@ ui::Element NextGalaxyInfo::Describe() {
                                     theme::Icon("Check", 48).Anchor(anchor::kBottomRight));
       return theme::Bob(planet, 7, 2.4f + 0.25f * index).At(direction.x * kOrbit.x, direction.y * kOrbit.y);
     });
-    const auto galaxy = ui::Stack(theme::Spin(ui::Image("Lobby/Galaxy").Size(400), 30), planets, lobby::Glints({620, 480}, 6));
-    const auto prize = ui::Row({.gap = 20}, theme::ItemTile(112).Bind(view.reward),
-                               theme::Text(Term("Page/NextGalaxy_Reward"), theme::Style::Muted).Width(300).AlignText(TextAlign::Left));
+    const auto galaxy =
+        ui::Stack(theme::Spin(ui::Image("Lobby/Galaxy").Size(400), 30), planets, lobby::Glints({620, 480}, 6));
+    const auto prize =
+        ui::Row({.gap = 20}, theme::ItemTile(112).Bind(view.reward),
+                theme::Text(Term("Page/NextGalaxy_Reward"), theme::Style::Muted).Width(300).AlignText(TextAlign::Left));
     return ui::Column({.gap = 12}, ui::Spacer(), theme::Ribbon(Term("Page/NextGalaxy_Title"), theme::Hue::Gold),
                       ui::Element(galaxy).Size(680, 490), theme::Panel(prize), ui::Spacer(),
-                      theme::Button("Btn_NextGalaxy", theme::Text(Term("Page/NextGalaxy_Go"), theme::Style::Heading).FontSize(46), theme::Hue::Gold)
+                      theme::Button("Btn_NextGalaxy",
+                                    theme::Text(Term("Page/NextGalaxy_Go"), theme::Style::Heading).FontSize(46),
+                                    theme::Hue::Gold)
                           .Size(420, 120)
                           .Add(theme::Shine())
                           .OnTap(view, &NextGalaxyInfo::OnClickNextGalaxy),

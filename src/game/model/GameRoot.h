@@ -83,7 +83,6 @@ class GameRoot : public Singleton<GameRoot> {
     return *std::get<Slot<T>>(Instance().ports).port;
   }
 
-
   UserDataSystem UserDataSys;
   ShopSystem ShopSys;
   Slots<AdsPort, AdventurePort, AnalyticsPort, AttributionPort, CloudPort, LobbyPort, LoginPort, OfferwallPort, RunPort,

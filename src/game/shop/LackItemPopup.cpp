@@ -58,14 +58,14 @@ ui::Element Source(const std::string& place, std::string_view picture, Action go
 
 void BuildLackItemPopup(Node& root) {
   auto& popup = root.Add<LackItemPopup>();
-  const ui::Element sources = ui::Column(
-      {.gap = 10, .align = Align::Stretch},
-      Source("Stage", "Planet/Icon_Planet_0_1", GoToStage).Bind(popup.fromStageObj),
-      Source("Dungeon", "Contents/Dungeon_A", GoToDungeon).Bind(popup.fromDungeonObj),
-      Source("Adventure", "Contents/SpaceAdventure", [] { GoToAdventure({}); }).Bind(popup.fromAdventureObj),
-      Source("AdventureShop", "Item/Item_Coin_C", [] { GoToAdventure(PointAtAdventureShop); })
-          .Bind(popup.fromAdventureShopObj),
-      Source("Shop", "UI/Chest_Open", OpenShopPage).Bind(popup.fromShopObj));
+  const ui::Element sources =
+      ui::Column({.gap = 10, .align = Align::Stretch},
+                 Source("Stage", "Planet/Icon_Planet_0_1", GoToStage).Bind(popup.fromStageObj),
+                 Source("Dungeon", "Contents/Dungeon_A", GoToDungeon).Bind(popup.fromDungeonObj),
+                 Source("Adventure", "Contents/SpaceAdventure", [] { GoToAdventure({}); }).Bind(popup.fromAdventureObj),
+                 Source("AdventureShop", "Item/Item_Coin_C", [] { GoToAdventure(PointAtAdventureShop); })
+                     .Bind(popup.fromAdventureShopObj),
+                 Source("Shop", "UI/Chest_Open", OpenShopPage).Bind(popup.fromShopObj));
   theme::Dialog(root, Term("Popup/PopupBuyFail_Title"),
                 ui::Column({.gap = 18}, theme::ItemTile(156).Bind(popup.needItem),
                            theme::Text(Style::CardBody).Bind(popup.infoText), ui::Element(sources).FillWidth(),

@@ -20,23 +20,27 @@ const auto kTemplates = PackageTemplates("Shop_Item_", ShopItem_Package::Build);
 
 void ShopItem_Package::Build(Node& root, const PackageLook& look) {
   auto& card = root.Add<ShopItem_Package>();
-  const ui::Element details = ui::Column(
-      {.align = Align::Start}, theme::Text(Style::Heading).FontSize(46).Bind(card.packageTitleText),
-      theme::Text(Style::Small).Bind(card.packageSubTitleText), ui::Spacer(),
-      ui::Row({.gap = 8}).Bind(card.rewardListContent), ui::Spacer(), theme::Text(Style::Small).Bind(card.purchaseLimitText));
-  const ui::Element offer =
-      ui::Column({},
-                 ui::Stack(theme::Rays(theme::kCream, 260).Anchor(anchor::kCenter),
-                           theme::Bob(ui::Image(look.picture).Size(150).Bind(card.banner)))
-                     .Flex(),
-                 card.BuyButton().Width(190));
+  const ui::Element details =
+      ui::Column({.align = Align::Start}, theme::Text(Style::Heading).FontSize(46).Bind(card.packageTitleText),
+                 theme::Text(Style::Small).Bind(card.packageSubTitleText), ui::Spacer(),
+                 ui::Row({.gap = 8}).Bind(card.rewardListContent), ui::Spacer(),
+                 theme::Text(Style::Small).Bind(card.purchaseLimitText));
+  const ui::Element offer = ui::Column({},
+                                       ui::Stack(theme::Rays(theme::kCream, 260).Anchor(anchor::kCenter),
+                                                 theme::Bob(ui::Image(look.picture).Size(150).Bind(card.banner)))
+                                           .Flex(),
+                                       card.BuyButton().Width(190));
   ui::Image(theme::HuedArt("Button", look.hue))
       .Size(kCardSize.x, kCardSize.y)
       .Padding({28, 26, 24, 32})
       .Bind(card.bg)
       .Add(ui::Image("UI/Pattern").Fill(14).Tiled().Alpha(0.08f).Bind(card.tile))
       .Add(ui::Row({.align = Align::Stretch}, ui::Element(details).Flex(), offer).FillWidth().FillHeight())
-      .Add(theme::Badge("", theme::Hue::Gold).Anchor(anchor::kTopRight).At(-14, 14).Bind(card.bonusObj).Bind(card.bonusText))
+      .Add(theme::Badge("", theme::Hue::Gold)
+               .Anchor(anchor::kTopRight)
+               .At(-14, 14)
+               .Bind(card.bonusObj)
+               .Bind(card.bonusText))
       .Add(theme::Badge(Term("Package/New")).Anchor(anchor::kTopLeft).At(-8, 18).Hidden().Bind(card.newBadge))
       .Add(card.SoldOutCover())
       .Into(root);

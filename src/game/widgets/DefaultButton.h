@@ -8,8 +8,9 @@
 
 namespace velkaro {
 
-/// Gives the `Button` of its node the feel that all buttons share: it sinks under the finger, sounds, and guards against
-/// double taps; or it clicks again and again, ever faster, while it is held. Its settings are read when it wakes.
+/// Gives the `Button` of its node the feel that all buttons share: it sinks under the finger, sounds, and guards
+/// against double taps; or it clicks again and again, ever faster, while it is held. Its settings are read when it
+/// wakes.
 class DefaultButton : public Component {
  public:
   /// Blocks the button's whole canvas for a moment after a tap.

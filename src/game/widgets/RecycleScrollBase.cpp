@@ -96,7 +96,8 @@ int RecycleScrollBase::GetFirstVisibleIndex() const {
 }
 
 int RecycleScrollBase::GetLastVisibleIndex() const {
-  const int rows = std::max(kFewestBoundRows, VisibleRows() + kFewestSpareRows) + RowsFor(bufferCount - bufferCount / 2);
+  const int rows =
+      std::max(kFewestBoundRows, VisibleRows() + kFewestSpareRows) + RowsFor(bufferCount - bufferCount / 2);
   return std::min(tmpFirstVisibleIndex + itemsPerRow * rows, GetDataCount()) - 1;
 }
 

@@ -2,9 +2,7 @@
 
 namespace velkaro {
 
-void Tab::Awake() {
-  btn->onTap.Add(*this, &Tab::OnClick);
-}
+void Tab::Awake() { btn->onTap.Add(*this, &Tab::OnClick); }
 
 void Tab::SetIndex(int idx, std::function<void(int)> action) {
   index = idx;

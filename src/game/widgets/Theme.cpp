@@ -123,7 +123,10 @@ Element Disc(std::string text, Hue hue, float size) {
 }
 
 Element RedDot() {
-  return Pulse(ui::Image("UI/RedDot"), 0.14f, 0.9f).Name("RedDot").Anchor(anchor::kTopRight, anchor::kCenter).At(-8, -8);
+  return Pulse(ui::Image("UI/RedDot"), 0.14f, 0.9f)
+      .Name("RedDot")
+      .Anchor(anchor::kTopRight, anchor::kCenter)
+      .At(-8, -8);
 }
 
 Element Counter(Element icon, std::string text) {

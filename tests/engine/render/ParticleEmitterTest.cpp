@@ -15,7 +15,8 @@ TEST(ParticleEmitterTest, AnEffectSwitchesItselfOffAfterItsLastEmitterAndPlaysAg
   };
   Node& effect = Scene::Root().AddChild("Effect");
   auto& chips = effect.Add<ParticleEmitter>(ParticleDef{.burst = 8, .life = 0.1f});
-  auto& smoke = effect.AddChild().Add<ParticleEmitter>(ParticleDef{.delay = 0.2f, .rate = 50, .duration = 0.2f, .life = 0.5f});
+  auto& smoke =
+      effect.AddChild().Add<ParticleEmitter>(ParticleDef{.delay = 0.2f, .rate = 50, .duration = 0.2f, .life = 0.5f});
   chips.DeactivateWhenDone(effect);
   Rng untouched = Random::Shared();
 

@@ -105,7 +105,8 @@ TEST_F(RendererTest, FillsShowTheRightQuarters) {
     dot.style = {.fill = fill, .fillMode = mode};
     const Pixels picture = window.Capture();
     std::string lit;
-    for (Vec2 point : {Vec2{40, 40}, {40, -40}, {-40, -40}, {-40, 40}}) lit += ColorIn(picture, point) == kLit ? '#' : '.';
+    for (Vec2 point : {Vec2{40, 40}, {40, -40}, {-40, -40}, {-40, 40}})
+      lit += ColorIn(picture, point) == kLit ? '#' : '.';
     EXPECT_EQ(lit, quarters);
   }
 }

@@ -62,9 +62,7 @@ TEST(StartUpTest, BackKeyAndPauseOnTheSplashHarmNeitherTheStartNorTheSave) {
               restart
               wait 0.42
               expect /scene "SplashScene"
-              allow-errors
               back
-              expect-error no scene to go back to
               pause
               restart
               wait-for LobbyScene

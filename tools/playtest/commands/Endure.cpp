@@ -64,7 +64,8 @@ void Endure(Driver& game, Arguments& args) {
   const Json last = MeasureLobby(game);
 
   Json report{{"runs", runs}};
-  for (const char* figure : {"nodes", "tasks", "tweens", "rss_mb", "heap_mb"}) report[figure] = {first[figure], last[figure]};
+  for (const char* figure : {"nodes", "tasks", "tweens", "rss_mb", "heap_mb"})
+    report[figure] = {first[figure], last[figure]};
   *game.out << JsonText(report) << std::endl;
 
   if (last["nodes"] != first["nodes"]) {

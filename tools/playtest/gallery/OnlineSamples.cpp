@@ -22,9 +22,7 @@ void Ad(Driver& game) {
   game.Wait(2);
 }
 
-Node& BlankPage() {
-  return ui::Canvas(PopupManager::kCanvasOrder - 2).Add(theme::Backdrop()).AddTo(Scene::Root());
-}
+Node& BlankPage() { return ui::Canvas(PopupManager::kCanvasOrder - 2).Add(theme::Backdrop()).AddTo(Scene::Root()); }
 
 void Banner(Driver& game) {
   game.Run("give Ticket_SKip_Ads 1");

@@ -10,7 +10,8 @@ namespace {
 std::optional<float> ParseSize(std::string_view text) {
   float size = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(size) || size <= 0) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(size) || size <= 0)
+    return std::nullopt;
   return size;
 }
 

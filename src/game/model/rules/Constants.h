@@ -43,7 +43,8 @@ constexpr int DEFAULT_PLANET_WEAPON_COST_COIN_A = 1000;
 constexpr int DEFAULT_PLANET_WEAPON_COST_COIN_B = 1000;
 constexpr int MAX_PLANET_WEAPON_LEVEL = 10;
 constexpr int MAX_PLANET_WEAPON_GRADE = 5;
-inline constexpr std::array kPlanetWeapons{E_GearType::Hive, E_GearType::Shell, E_GearType::Volcano, E_GearType::IcicleMaker, E_GearType::GasGun, E_GearType::IronDragon};
+inline constexpr std::array kPlanetWeapons{E_GearType::Hive,        E_GearType::Shell,  E_GearType::Volcano,
+                                           E_GearType::IcicleMaker, E_GearType::GasGun, E_GearType::IronDragon};
 constexpr int BOARD_GACHA_COST = 50;
 constexpr int BOARD_MODULE_LEVEL_UP_COST = 5;
 constexpr int DIGGER_GACHA_COST = 5;

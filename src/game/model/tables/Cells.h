@@ -63,9 +63,9 @@ struct EnumCell {
   static std::string Format(E value) { return EnumName(value); }
 };
 
-#define VELKARO_ENUM_CELL(E)                                         \
-  template <>                                                        \
-  struct Cell<E> : EnumCell<E> {                                     \
+#define VELKARO_ENUM_CELL(E)                                           \
+  template <>                                                          \
+  struct Cell<E> : EnumCell<E> {                                       \
     static constexpr std::string_view kTypeNames[] = {"Enum<" #E ">"}; \
   }
 

@@ -30,18 +30,19 @@ void BuildAdScreen(Node& root) {
   auto& screen = root.Add<AdScreen>();
   root.Add<TimeHold>();
   const HouseAd& ad = HouseAdSurface::Instance().NextAd();
-  const ui::Element header = ui::Row({.gap = 16}, theme::Badge(Term("Ad/Label"), theme::Hue::Gold), ui::Spacer(),
-                                     theme::Disc("", theme::Hue::Violet, 76).Bind(screen.countdownText),
-                                     theme::CloseButton());
+  const ui::Element header =
+      ui::Row({.gap = 16}, theme::Badge(Term("Ad/Label"), theme::Hue::Gold), ui::Spacer(),
+              theme::Disc("", theme::Hue::Violet, 76).Bind(screen.countdownText), theme::CloseButton());
   const ui::Element footer = ui::Column({.gap = 12}, theme::Text(Style::Label).Bind(screen.statusText),
                                         theme::Bar().Width(560).Bind(screen.progress));
-  theme::Overlay(root,
-                 theme::Backdrop(ad.top, ad.bottom)
-                     .Padding({28, 28, 28, 70})
-                     .Add(ui::Column({}, ui::Element(header).FillWidth(), ui::Spacer(), Commercial(ad), ui::Spacer(), footer)
-                              .FillWidth()
-                              .FillHeight()),
-                 {.motion = theme::OverlayOptions::Motion::Fade});
+  theme::Overlay(
+      root,
+      theme::Backdrop(ad.top, ad.bottom)
+          .Padding({28, 28, 28, 70})
+          .Add(ui::Column({}, ui::Element(header).FillWidth(), ui::Spacer(), Commercial(ad), ui::Spacer(), footer)
+                   .FillWidth()
+                   .FillHeight()),
+      {.motion = theme::OverlayOptions::Motion::Fade});
 }
 
 const Template kAdScreen{"PageAd", BuildAdScreen};

@@ -65,7 +65,8 @@ std::string AdUnits::PriceReport() const {
       continue;
     }
     const double revenue = CutRevenue(entries[i]->Revenue);
-    const std::string amount = revenue == best ? fmt::format("<color=red>{}</color>", revenue) : fmt::to_string(revenue);
+    const std::string amount =
+        revenue == best ? fmt::format("<color=red>{}</color>", revenue) : fmt::to_string(revenue);
     report += fmt::format("{} USD ({})\n", amount, entries[i]->Network);
   }
   return report;

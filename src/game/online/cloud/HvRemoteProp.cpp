@@ -36,7 +36,9 @@ Task<> HvRemoteProp::FetchRemote() {
   }
 }
 
-bool HvRemoteProp::IsTargetB(std::string_view key) { return Instance().AbTestCheckMap.value_or(std::string(key), false); }
+bool HvRemoteProp::IsTargetB(std::string_view key) {
+  return Instance().AbTestCheckMap.value_or(std::string(key), false);
+}
 
 void HvRemoteProp::Activate() {
   AbTestCheckMap.clear();

@@ -54,7 +54,8 @@ Template::Builder TicketPopup(E_ItemType ticket, int count, E_AdReward adType) {
 const Template kTemplates[] = {
     {"PopupSelect_Energy", BuildEnergyPopup},
     {"PopupSelect_AdventureEnergy", BuildAdventureEnergyPopup},
-    {"PopupSelect_Reload", TicketPopup(E_ItemType::Ticket_Reload_Skill, kReloadTickets, E_AdReward::RefreshSkillTicket)},
+    {"PopupSelect_Reload",
+     TicketPopup(E_ItemType::Ticket_Reload_Skill, kReloadTickets, E_AdReward::RefreshSkillTicket)},
     {"PopupSelect_Skip", TicketPopup(E_ItemType::Ticket_SKip_Adventure, kSkipTickets, E_AdReward::SkipAdventureTicket)},
 };
 

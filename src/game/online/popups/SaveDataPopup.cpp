@@ -92,8 +92,9 @@ ui::Element SignedInLayout(SaveDataPopup& popup) {
       {.gap = 14, .align = Align::Stretch}, theme::Text(Style::CardNote).Bind(popup.userIdText),
       Transfer(0, Texts::Popup_SaveData_SaveSection_Desc(),
                theme::Button("Btn_Save", Term("Popup/Popup_SaveData_Save")).OnTap(SaveDataPopup::OnClickSave)),
-      Transfer(180, Texts::Popup_SaveData_LoadSection_Desc(),
-               theme::Button("Btn_Load", Term("Popup/Popup_SaveData_Load"), Hue::Gold).OnTap(SaveDataPopup::OnClickLoad)),
+      Transfer(
+          180, Texts::Popup_SaveData_LoadSection_Desc(),
+          theme::Button("Btn_Load", Term("Popup/Popup_SaveData_Load"), Hue::Gold).OnTap(SaveDataPopup::OnClickLoad)),
       ui::Row({.gap = 20},
               theme::Button("Btn_Logout", Term("Popup/Popup_SaveData_Logout"), Hue::Violet)
                   .OnTap(popup, &SaveDataPopup::OnClickLogOut),

@@ -17,7 +17,8 @@ const RewardData& UpdateReward() { return RewardData::RewardDataMap.at(Const::UP
 void BuildUpdatePopup(Node& root) {
   auto& popup = root.Add<UpdatePopup>();
   const ui::Element content = ui::Column(
-      {.gap = 20}, ui::Stack(theme::Rays(theme::kGold, 420).Anchor(anchor::kCenter), theme::Bob(ui::Image("Online/Rocket"))),
+      {.gap = 20},
+      ui::Stack(theme::Rays(theme::kGold, 420).Anchor(anchor::kCenter), theme::Bob(ui::Image("Online/Rocket"))),
       theme::Text(Term("Popup/PopupUpdate_Desc"), Style::Body),
       theme::Pill(theme::Amount(UpdateReward().type, "", Style::Heading).Bind(popup.updateRewardAmountText)),
       theme::Button("Btn_Update", Term("Popup/PopupUpdate_Button"), theme::Hue::Gold)

@@ -1,3 +1,5 @@
+#include "base/Log.h"
+#include "base/Random.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/run/GameManager.h"
@@ -6,8 +8,6 @@
 #include "game/run/board/BoardMachine.h"
 #include "game/run/board/Worker.h"
 #include "game/run/weapons/GearRoot.h"
-#include "base/Random.h"
-#include "base/Log.h"
 
 namespace velkaro {
 namespace {
@@ -75,7 +75,8 @@ std::string Board::GetGearTemplateKey(E_GearType type) {
 bool Board::IsUpgradeGearTemplateExist(E_GearType gearType, std::string_view upgradeType) {
   const std::string key = fmt::format("{}_Upgrade_{}", gearType, upgradeType);
   const auto skill = ParseEnum<E_SkillType>(key);
-  if (!skill || GameManager::Instance().GetSkillLevel(*skill) == 0 || doesNotExistGears.contains(gearType)) return false;
+  if (!skill || GameManager::Instance().GetSkillLevel(*skill) == 0 || doesNotExistGears.contains(gearType))
+    return false;
   if (HasTemplate(key)) return true;
   doesNotExistGears.insert(gearType);
   return false;

@@ -12,7 +12,9 @@ Node& AddShield(Node& enemy, Vec2 position) {
   Node& shield = enemy.AddChild("Reflect", position);
   Node& dome = AddPart(shield, "Run/Shield", order::kEnemy);
   dome.SetScale({1.1f, 1.55f});
-  Effect(shield, 0.22f).clip.Scale(dome, {{0, 0.9f}, {0.22f, 1.08f, Ease::OutQuad}}).Fade(dome, {{0.08f, 1}, {0.22f, 0}});
+  Effect(shield, 0.22f)
+      .clip.Scale(dome, {{0, 0.9f}, {0.22f, 1.08f, Ease::OutQuad}})
+      .Fade(dome, {{0.08f, 1}, {0.22f, 0}});
   shield.SetActive(false);
   return shield;
 }

@@ -22,7 +22,8 @@ void BuildCoin(Node& root) {
       .SetSize(Vec2::All(1.1f));
   constexpr float kSeconds = kFlightSeconds + kFadeSeconds;
   Effect(root, kSeconds)
-      .clip.Squash(face, {{0, {1, 1}}, {0.16f, {0.45f, 1}}, {0.32f, {1, 1}}, {0.48f, {0.45f, 1}}, {kSeconds, {1, 1}}})
+      .clip
+      .Squash(face, {{0, {1, 1}}, {0.16f, {0.45f, 1}}, {0.32f, {1, 1}}, {0.48f, {0.45f, 1}}, {kSeconds, {1, 1}}})
       // The picture flies higher and wider than the toss, or the four would stay in a clump among the rubble.
       .Value({{0, 0}, {kSeconds, 1, Ease::OutQuad}},
              [&root, &fan](float progress) { fan.SetLocalPosition({root.X() * 1.6f, progress * 2.6f}); })

@@ -17,9 +17,8 @@ constexpr Vec2 kAboveBoard{0, 5};
 
 ui::Element InGame_ExpInfo::Describe(InGame_ExpInfo& info) {
   // Slim and open, since gears fly at this height.
-  const ui::Element words =
-      ui::Row({}, theme::Text(theme::Style::Small).Tint(theme::kBlue).Bind(info.lvText), ui::Spacer(),
-              theme::Text(theme::Style::Small).FontSize(22).Bind(info.expText));
+  const ui::Element words = ui::Row({}, theme::Text(theme::Style::Small).Tint(theme::kBlue).Bind(info.lvText),
+                                    ui::Spacer(), theme::Text(theme::Style::Small).FontSize(22).Bind(info.expText));
   const ui::Element bar = theme::Bar(theme::Hue::Blue).Size(190, 22).Bind(info.expProgress);
   return ui::Column({.gap = -3}, ui::Element(words).Width(170).Margin({14, 0, 0, 0}), bar)
       .Add(theme::Icon("Star", 36).Anchor(anchor::kBottomLeft, anchor::kCenter).At(0, 12))

@@ -18,7 +18,8 @@ constexpr int kTutorialStagePoint = Const::GetStagePoint(0, 1, 3);
 ui::Element InGame_FeverTimeButton::Describe(InGame_FeverTimeButton& button) {
   const ui::Element face = ui::Column({.gap = 0}, theme::Text(Term("Hud/Fever")).Margin({0, 26, 0, 0}),
                                       theme::Bar(theme::Hue::Red).Size(104, 28).Bind(button.feverTimeProgress));
-  const ui::Element flame = theme::Sway(ui::Image("UI/Hud/Flame"), 5, 0.7f).Anchor(anchor::kTop, anchor::kCenter).At(0, 8);
+  const ui::Element flame =
+      theme::Sway(ui::Image("UI/Hud/Flame"), 5, 0.7f).Anchor(anchor::kTop, anchor::kCenter).At(0, 8);
   return theme::Button("Btn_Fever", ui::Stack(face).Width(84), theme::Hue::Gold)
       .MinSize(0, 0)
       .Size(132, 124)

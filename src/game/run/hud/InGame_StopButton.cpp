@@ -34,7 +34,11 @@ ui::Element InGame_StopButton::Describe(InGame_StopButton& button, E_StopButtonT
       ui::Column({.gap = 0}, ui::Image(isJump ? "UI/Hud/Arrow_Up" : "UI/Hud/Arrow_Down").Size(62, 54),
                  theme::Text(Term(isJump ? "Hud/Jump" : "Hud/Down")).FontSize(32).Height(36), charges);
   const auto gear = [&](Vec2 corner) {
-    return ui::Image("UI/Hud/Cog").Size(34).Anchor(corner, anchor::kCenter).At(corner.x == 0 ? 32 : -32, -42).Bind(button.gears);
+    return ui::Image("UI/Hud/Cog")
+        .Size(34)
+        .Anchor(corner, anchor::kCenter)
+        .At(corner.x == 0 ? 32 : -32, -42)
+        .Bind(button.gears);
   };
   return theme::Button(isJump ? "Btn_Jump" : "Btn_Down", face, isJump ? theme::Hue::Green : theme::Hue::Red)
       .MinSize(0, 0)
