@@ -116,7 +116,9 @@ class Monkey {
 
   void TapAnyButton() {
     std::vector<Node*> buttons = game.TappableButtons();
-    if (staysInRun && run && PopupManager::Instance().IsShowDialog("PopupAlert")) {
+    // A question in a run is most often whether to leave it; a notice with one button has to be taken.
+    const bool asks = std::ranges::find(buttons, "Btn_Negative", &Node::name) != buttons.end();
+    if (staysInRun && run && asks && PopupManager::Instance().IsShowDialog("PopupAlert")) {
       std::erase_if(buttons, [](const Node* button) { return button->name == "Btn_Positive"; });
     }
     if (buttons.empty()) return;
