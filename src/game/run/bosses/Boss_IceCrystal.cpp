@@ -96,20 +96,26 @@ Node& AddOneShot(Node& root, Vec2 at, ParticleDef particles) {
   return effect;
 }
 
+ParticleDef Blizzard(std::vector<Sprite> sprites, float rate) {
+  return {.sprites = std::move(sprites),
+          .colors = {kWhite, kIce},
+          .rate = rate,
+          .duration = kBlizzardSeconds - 0.7f,
+          .life = 0.7f,
+          .area = {1300, 1400},
+          .speed = {500, 950},
+          .direction = 30,
+          .spread = 14,
+          .alignToVelocity = true,
+          .size = {0.4f, 1.3f},
+          .fadeIn = 0.2f};
+}
+
 void AddEffects(Boss_IceCrystal& crystal) {
-  crystal.fx_blizzard = AddOneShot(crystal.node, {-200, 420},
-                                   {.sprites = {Art("Boss_Ice/Flake"), Art("Fx/Dot"), Art("Fx/Streak")},
-                                    .colors = {kWhite, kIce},
-                                    .rate = 300,
-                                    .duration = kBlizzardSeconds - 0.7f,
-                                    .life = 0.7f,
-                                    .area = {1300, 1400},
-                                    .speed = {500, 950},
-                                    .direction = 30,
-                                    .spread = 14,
-                                    .alignToVelocity = true,
-                                    .size = {0.4f, 1.3f},
-                                    .fadeIn = 0.2f});
+  // Flakes and streaks come from two atlases. Mixed in one emitter, they would cost a draw call for every change.
+  Node& blizzard = AddOneShot(crystal.node, {-200, 420}, Blizzard({Art("Boss_Ice/Flake")}, 100));
+  BossRig::Emitter(blizzard, {}, Blizzard({Art("Fx/Dot"), Art("Fx/Streak")}, 200));
+  crystal.fx_blizzard = blizzard;
   crystal.fx_charge = AddOneShot(crystal.node, {0, 210},
                                  {.sprites = {Art("Fx/Ring")},
                                   .colors = {kIce.WithAlpha(0.7f)},
