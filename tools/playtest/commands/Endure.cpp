@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr double kMostMemoryGrowth = 1.1;
 /// For whatever the return to the lobby sets off to come to rest.
 constexpr float kRestSeconds = 10;
+/// Longer than the pause between two of an idle thing's flourishes.
+constexpr float kLookSeconds = 6;
+constexpr float kLookStep = 0.1f;
 
 #if __has_feature(address_sanitizer)
 /// The sanitizer holds freed memory back, and reports leaks by itself.
@@ -43,6 +47,13 @@ Json MeasureLobby(Driver& game) {
     game.Wait(kRestSeconds);
   } while (!PopupManager::Instance().IsEmpty());
   Json figures = game.Stats();
+  // Idle things shine and bob now and then. What has been left behind is there at every look, so the least counts.
+  for (float waited = 0; waited < kLookSeconds; waited += kLookStep) {
+    game.Wait(kLookStep);
+    const Engine::Counts counts = Engine::Get().Count();
+    figures["tasks"] = std::min(figures["tasks"].get<int>(), counts.tasks);
+    figures["tweens"] = std::min(figures["tweens"].get<int>(), counts.tweens);
+  }
   figures["heap_mb"] = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
   return figures;
 }
