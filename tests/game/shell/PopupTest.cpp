@@ -95,6 +95,16 @@ TEST_F(PopupTest, FailedOpeningLeavesTheGameGoing) {
   }
 }
 
+TEST_F(PopupTest, FailedOpeningOverAHeldGameLeavesItHeld) {
+  Popups().AddHoldingRun("PopupItemView");
+  EXPECT_ANY_THROW(Popups().AddHoldingRun("Test_BrokenPopup"));
+  game.Wait(1);
+  EXPECT_EQ(Time::Scale(), 0);
+  Popups().CloseAllPopup();
+  game.Wait(1);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(PopupTest, LoadingIndicatorGivesWayToANewPopup) {
   Popups().ShowLoading();
   Popups().ShowAlert("It went wrong");

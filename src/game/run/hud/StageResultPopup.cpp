@@ -1,5 +1,6 @@
 #include "game/run/hud/StageResultPopup.h"
 
+#include "base/ScopeGuard.h"
 #include "base/Text.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Template.h"
@@ -185,9 +186,12 @@ Task<> StageResultPopup::OnClickExit() {
   if (Const::IsOneTimeEventMode() || Progress() >= kInterstitialProgress) {
     if (co_await AdManager::Instance().CheckInterstitialAd(Placement())) {
       PopupManager::Instance().ShowLoading();
+      // Down again even when this popup goes while it waits: the indicator would take the back key with it.
+      const ScopeGuard hide{[] {
+        if (PopupManager* popups = PopupManager::GetInstance()) popups->HideLoading();
+      }};
       // The popup with the break's gift holds game time, and cannot be closed under the indicator.
       co_await RealDelay(1.5f);
-      PopupManager::Instance().HideLoading();
     }
   }
   PopupManager::Instance().ShowTransition(LeaveRun);

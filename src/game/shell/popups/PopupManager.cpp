@@ -55,8 +55,14 @@ void PopupManager::Add(std::string_view addrKey, E_PopupType type, Action closeA
 }
 
 RootPopup& PopupManager::OpenHoldingRun(std::string_view addrKey, E_PopupType type) {
+  // A popup that fails to open puts back what it found, which may be another popup's hold on the run.
+  const float heldScale = Time::Scale();
+  const bool wasHeld = heldScale == 0 && !popupList.empty();
+  ScopeGuard release{[heldScale, wasHeld] {
+    Time::SetScale(heldScale);
+    if (!wasHeld) GameRoot::Run().SetGameUIActive(true);
+  }};
   Time::SetScale(0);
-  ScopeGuard release{ReleaseRun};
   GameRoot::Run().SetGameUIActive(false);
   RootPopup& popup = Open(addrKey, type);
   popup.SetOnWillCloseListener(ReleaseRun);
