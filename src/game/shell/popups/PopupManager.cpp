@@ -164,7 +164,10 @@ Task<> PopupManager::ProcessNextToast() {
 
     if (Scene::Name() == kAdventureScene && info.addrKey == "Toast_AdventurePass") {
       const Completion<bool> landed;
-      GameRoot::Adventure().ShowPassStarParticle([landed] { landed.Set(true); });
+      // Without its star the queue would wait for as long as the player stays on the map.
+      const bool flies = Attempt("PopupManager - A toast's star could not fly",
+                                 [&] { GameRoot::Adventure().ShowPassStarParticle([landed] { landed.Set(true); }); });
+      if (!flies) landed.Set(true);
       co_await Until([landed] { return landed.IsSet() || Scene::Name() != kAdventureScene; });
     }
   }
