@@ -1,4 +1,5 @@
 #include "base/SafeFile.h"
+#include "base/ScopeGuard.h"
 #include "base/Text.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/cloud/FirebaseManager.h"
@@ -79,6 +80,31 @@ TEST_F(CloudSaveTest, TheNextStartSignsInSilentlyEvenAfterASignOut) {
   GameRoot::PLP().Init();
   RunFor(1);
   EXPECT_EQ(HvPlatformLoginProp::Get().fUser.value().userId, copy.stem());
+}
+
+TEST_F(CloudSaveTest, TheSignInTokenIsNeitherStoredNorLogged) {
+  Log::SetInfoEnabled(true);
+  const ScopeGuard quiet{[] { Log::SetInfoEnabled(false); }};
+  HvPlatformLoginProp::Get().Logout();
+  ASSERT_TRUE(Finish(HvPlatformLoginProp::Get().Login(HvPlatformLoginProp::LoginPlatformType::Google)));
+  std::string token;
+  Online().accounts->RequestIdentity("", Accounts::Prompt::Interactive,
+                                     [&token](const Accounts::Identity& identity) { token = identity.token; });
+  RunFor(1);
+  ASSERT_FALSE(token.empty());
+  ASSERT_TRUE(Finish(Cloud().UploadUserData()));
+  Player().Save(true);
+  RunFor(1);
+
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(content.find(token), std::string::npos) << entry.path();
+  }
+  for (const std::vector<std::string>* lines : {&log.infos, &log.warnings, &log.errors}) {
+    for (const std::string& line : *lines) EXPECT_EQ(line.find(token), std::string::npos) << line;
+  }
 }
 
 }  // namespace
