@@ -33,3 +33,16 @@ sleep 3
 # From the lobby's first frame on.
 sed -n '/Entered LobbyScene/,$s/.*Slow frame.* \([0-9]*\) ms of drawing/\1/p' "$work/log" |
   awk '$1 > worst { worst = $1 } END { print "hitch", worst + 0 }'
+
+# From launch to the first tap that the lobby takes, which its log names.
+kill -TERM "$game"
+wait "$game"
+tap_enter() {
+  xdotool mousemove --window "$window" $enter_at click 1
+  sleep 0.03
+  logged "Tapped Btn_Start"
+}
+start=$(now_ms)
+launch
+eventually tap_enter
+echo tappable $(($(now_ms) - start))

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "base/Log.h"
+
 namespace velkaro {
 
 void Button::SetInteractable(bool value) {
@@ -28,7 +30,9 @@ void Button::OnExit() {
 void Button::OnRelease(bool isTap) {
   if (!std::exchange(down, false)) return;
   onUp.Emit();
-  if (isTap && interactable) Click();
+  if (!isTap || !interactable) return;
+  Log::Info("Tapped {}", node.name);
+  Click();
 }
 
 }  // namespace velkaro
