@@ -4,6 +4,7 @@
 #include "game/run/PoolManager.h"
 #include "game/run/board/Board.h"
 #include "game/run/enemies/Enemy.h"
+#include "game/run/weapons/GearRoot.h"
 #include "game/run/ground/GroundComponent.h"
 #include "game/shell/AtlasManager.h"
 #include "game/shell/SceneStackManager.h"
@@ -95,6 +96,22 @@ void ReleaseEnemy(Driver&, Arguments& arguments) {
   }
 }
 
+/// Each gear on the board by type, with what one hit does and what all of them have dealt in this run.
+Json DescribeGears(const Board& board) {
+  Json gears = Json::object();
+  for (const E_GearType type : EnumValues<E_GearType>()) {
+    const std::vector<Ref<GearRoot>> mounted = board.GetGears(type);
+    if (mounted.empty()) continue;
+    BigNumber dealt;
+    for (const Ref<GearRoot>& gear : mounted) dealt += gear->GetDamageDealt();
+    gears[std::string(EnumName(type))] = {{"count", mounted.size()},
+                                          {"hit", mounted.front()->GetDamage().ToString()},
+                                          {"dealt", dealt.ToString()},
+                                          {"dealt_any", dealt > BigNumber(0)}};
+  }
+  return gears;
+}
+
 Json DescribeRun() {
   const GameManager* run = GameManager::GetInstance();
   if (!run || !run->HasBoard()) return nullptr;
@@ -106,7 +123,8 @@ Json DescribeRun() {
           {"level", run->GetLevel()},
           {"boss_hp", bossHp ? Json(*bossHp) : Json()},
           {"jumps", run->GetBoard().GetLeftJumpCount()},
-          {"fever", run->IsFeverTime()}};
+          {"fever", run->IsFeverTime()},
+          {"gears", DescribeGears(run->GetBoard())}};
 }
 
 const Command kEnter{"enter", Enter};

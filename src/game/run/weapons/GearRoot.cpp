@@ -49,6 +49,7 @@ void GearRoot::UpdateAttackDelay() {
 BigNumber GearRoot::GetDamage() const { return Balancing::GetGearDamage(GetData()); }
 
 void GearRoot::Hurt(UnitRoot& unit, BigNumber damage, Vec2 spot) const {
+  if (!unit.IsDie() && GameManager::Instance().IsPlaying()) damageDealt += damage;
   unit.ApplyDmg(damage);
   GameManager::Instance().GetNf().ShowDamage(damage, spot, IsPlanetWeapon(GetData().gear_type));
 }

@@ -31,6 +31,8 @@ class GearRoot : public Component {
   virtual BigNumber GetDamage() const;
   /// Deals `damage`, and shows its number at `spot` in this weapon's style.
   void Hurt(UnitRoot& unit, BigNumber damage, Vec2 spot) const;
+  /// All that it has dealt in this run.
+  const BigNumber& GetDamageDealt() const { return damageDealt; }
 
   /// The collider that its own is touching, or null.
   Collider* GetCollidedTarget() const { return collidedTarget.Get(); }
@@ -75,6 +77,8 @@ class GearRoot : public Component {
 
   bool isInit = false;
   bool isFirstUpdateAttackDelay = true;
+  /// A tally for the curious, which changes nothing that the gear does.
+  mutable BigNumber damageDealt;
 };
 
 }  // namespace velkaro
