@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace velkaro {
 
-/// The system calls behind a safe write, which tests override to make them fail.
+/// The system calls behind the game's file work, which tests override to make them fail.
 /// Each returns what its POSIX namesake does, and sets errno.
 class FileIo {
  public:
@@ -15,20 +16,36 @@ class FileIo {
   static FileIo& System();
 
   virtual int Open(const std::filesystem::path& path, int flags);
+  virtual long Read(int file, char* buffer, std::size_t size);
   virtual long Write(int file, std::string_view bytes);
   virtual int Sync(int file);
   virtual int Close(int file);
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  virtual int Link(const std::filesystem::path& from, const std::filesystem::path& to);
+  virtual int Unlink(const std::filesystem::path& path);
 };
 
 namespace SafeFile {
+
+/// More than any file that the game itself writes.
+constexpr std::size_t kMaxReadBytes = 64 << 20;
 
 /// Replaces the file so that, whatever fails and whenever the power goes, it holds the old content or the new.
 /// Throws std::system_error.
 void Write(const std::filesystem::path& path, std::string_view content, FileIo& io = FileIo::System());
 
-/// Empty when there is no such file. Throws std::system_error when there is one that cannot be read.
-std::optional<std::string> Read(const std::filesystem::path& path);
+/// Empty when there is no such file. Throws std::system_error when there is one that cannot be read, that is no
+/// regular file (a pipe would block, a device might never end) or that is longer than `maxBytes`.
+std::optional<std::string> Read(const std::filesystem::path& path, FileIo& io = FileIo::System(),
+                                std::size_t maxBytes = kMaxReadBytes);
+
+/// Gives the file a second name, as a link or else a copy, without ever taking away the first. Throws
+/// std::system_error.
+void KeepAs(const std::filesystem::path& file, const std::filesystem::path& name, FileIo& io = FileIo::System());
+
+/// Moves the file to `<path>.damaged-N`, the first such name that is free, and returns that name.
+/// Throws std::system_error.
+std::filesystem::path SetAside(const std::filesystem::path& path, FileIo& io = FileIo::System());
 
 }  // namespace SafeFile
 }  // namespace velkaro

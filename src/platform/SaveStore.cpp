@@ -1,5 +1,6 @@
 #include "platform/SaveStore.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 
 // The file is a line "VELKARO-SAVE-1 <checksum of the rest>", then each key and value as "<length>\n<bytes>\n".
 constexpr std::string_view kSignature = "VELKARO-SAVE-1";
+/// An unreadable file before the latest is never replaced.
+constexpr std::int64_t kHeld = std::numeric_limits<std::int64_t>::max();
 
 /// FNV-1a: it notices damage, and is not meant to stop a determined editor.
 uint64_t Checksum(std::string_view bytes) {
@@ -38,23 +41,19 @@ std::string TakeField(std::string_view& body) {
   return field;
 }
 
-fs::path SetAside(const fs::path& path) {
-  for (int number = 1;; ++number) {
-    fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
-    if (fs::exists(aside)) continue;
-    fs::rename(path, aside);
-    return aside;
-  }
+bool Exists(const fs::path& path) {
+  std::error_code unknown;
+  return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
 }
 
-/// Gives the file a second name without ever taking away its first.
-void KeepAs(const fs::path& file, const fs::path& name) {
-  const fs::path temporary = name.string() + ".tmp";
-  fs::remove(temporary);
-  std::error_code noLinks;
-  fs::create_hard_link(file, temporary, noLinks);
-  if (noLinks) fs::copy_file(file, temporary);
-  fs::rename(temporary, name);
+/// Something that is not a file, or no file of ours, is damage; a file that the system will not hand over is not.
+bool IsDamage(std::error_code failure) {
+  return failure == std::errc::invalid_argument || failure == std::errc::file_too_large;
+}
+
+std::error_code CodeOf(const std::exception& error) {
+  if (const auto* system = dynamic_cast<const std::system_error*>(&error)) return system->code();
+  return std::make_error_code(std::errc::io_error);
 }
 
 }  // namespace
@@ -67,34 +66,105 @@ SaveStore::~SaveStore() { worker.WaitUntilIdle(); }
 SaveStore::LoadResult SaveStore::Load(const Validator& validate) {
   worker.WaitUntilIdle();
   cache.clear();
+  readFailure = latestReadFailure = {};
+  stuck.clear();
+  isPreviousHeld = false;
+  fileProgress = previousProgress = kNoProgress;
+
   const FileState latest = TryLoad(file, validate);
-  if (latest == FileState::Good) return LoadResult::Loaded;
+  if (latest == FileState::Good) {
+    fileProgress = ProgressOf(cache);
+    previousProgress = ProgressOnDisk(previousFile);
+    return LoadResult::Loaded;
+  }
+  // Only the latest file is in the way of the next write; the one before is simply never replaced.
+  readFailure = latestReadFailure = lastReadFailure;
   const FileState previous = TryLoad(previousFile, validate);
+  if (previous == FileState::Good) previousProgress = ProgressOf(cache);
+  if (previous == FileState::Unreadable) previousProgress = kHeld;
+  if (!readFailure) readFailure = lastReadFailure;
+
+  if (latest == FileState::Unreadable || previous == FileState::Unreadable) return LoadResult::Unreadable;
   if (previous == FileState::Good) return LoadResult::Recovered;
   return latest == FileState::Absent && previous == FileState::Absent ? LoadResult::NoSave : LoadResult::Lost;
 }
 
 SaveStore::FileState SaveStore::TryLoad(const fs::path& path, const Validator& validate) {
+  std::string reason;
+  lastReadFailure = {};
   try {
-    const std::optional<std::string> bytes = SafeFile::Read(path);
+    const std::optional<std::string> bytes = SafeFile::Read(path, io);
     if (!bytes) return FileState::Absent;
     Values values = Decode(*bytes);
     if (validate) validate(values);
     cache = std::move(values);
     return FileState::Good;
+  } catch (const std::system_error& error) {
+    if (!IsDamage(error.code())) {
+      lastReadFailure = error.code();
+      Log::Warning("The save {} cannot be read, and stays where it is: {}", path.string(), error.what());
+      return FileState::Unreadable;
+    }
+    reason = error.what();
   } catch (const std::exception& error) {
-    Log::Warning("An unusable save was set aside as {}: {}", SetAside(path).string(), error.what());
-    return FileState::Unusable;
+    reason = error.what();
+  }
+
+  try {
+    Log::Warning("An unusable save was set aside as {}: {}", SafeFile::SetAside(path, io).string(), reason);
+  } catch (const std::exception& error) {
+    // The file before it may still be good, and no write may take this one's place until it is out of the way.
+    stuck.push_back(path);
+    Log::Warning("An unusable save could not be set aside ({}): {}", error.what(), reason);
+  }
+  return FileState::Unusable;
+}
+
+std::int64_t SaveStore::ProgressOf(const Values& values) const {
+  if (!progress) return 0;
+  try {
+    return progress(values);
+  } catch (const std::exception&) {
+    return kNoProgress;
+  }
+}
+
+std::int64_t SaveStore::ProgressOnDisk(const fs::path& path) const {
+  try {
+    const std::optional<std::string> bytes = SafeFile::Read(path, io);
+    return bytes ? ProgressOf(Decode(*bytes)) : kNoProgress;
+  } catch (const std::exception&) {
+    return kNoProgress;
   }
 }
 
 void SaveStore::WriteFile() {
   worker.WaitUntilIdle();
-  Store(RawBytes());
+  try {
+    Store(RawBytes(), ProgressOf(cache), false);
+  } catch (const std::exception& error) {
+    Report(CodeOf(error));
+    throw;
+  }
+  Report({});
 }
 
 void SaveStore::WriteFileAsync(WriteCallback done) {
-  worker.Run([this, bytes = RawBytes()] { Store(bytes); }, std::move(done));
+  auto failure = std::make_shared<std::error_code>();
+  auto job = [this, failure, isHeard = static_cast<bool>(done), bytes = RawBytes(), values = cache] {
+    try {
+      Store(bytes, ProgressOf(values), false);
+    } catch (const std::exception& error) {
+      *failure = CodeOf(error);
+      if (!isHeard) Log::Error("{}", error.what());
+      throw;
+    }
+  };
+  auto reported = [failure, listener = writeListener, done = std::move(done)](const auto& message) {
+    if (listener) listener(*failure);
+    if (done) done(message);
+  };
+  worker.Run(std::move(job), std::move(reported));
 }
 
 std::string SaveStore::RawBytes() const {
@@ -119,13 +189,42 @@ void SaveStore::Replace(std::string_view bytes, const Validator& validate) {
   Values values = Decode(bytes);
   if (validate) validate(values);
   worker.WaitUntilIdle();
-  Store(bytes);
+  try {
+    Store(bytes, ProgressOf(values), true);
+  } catch (const std::system_error& error) {
+    Report(error.code());
+    throw;
+  }
+  Report({});
   cache = std::move(values);
+  latestReadFailure = {};
 }
 
-void SaveStore::Store(std::string_view bytes) {
-  if (fs::exists(file)) KeepAs(file, previousFile);
+void SaveStore::Store(std::string_view bytes, std::int64_t bytesProgress, bool isChosen) {
+  if (latestReadFailure && !isChosen) {
+    throw std::system_error(latestReadFailure,
+                            fmt::format("{} could not be read, so it is not replaced", file.string()));
+  }
+  while (!stuck.empty()) {
+    Log::Warning("An unusable save was set aside as {}", SafeFile::SetAside(stuck.back(), io).string());
+    stuck.pop_back();
+  }
+  if (Exists(file)) {
+    if (isChosen || fileProgress >= previousProgress) {
+      SafeFile::KeepAs(file, previousFile, io);
+      previousProgress = isChosen ? kNoProgress : fileProgress;
+      isPreviousHeld = false;
+    } else if (!std::exchange(isPreviousHeld, true)) {
+      Log::Warning("{} is kept, since it holds more progress than {}", previousFile.string(), file.string());
+    }
+  }
+  fileProgress = kNoProgress;
   SafeFile::Write(file, bytes, io);
+  fileProgress = bytesProgress;
+}
+
+void SaveStore::Report(std::error_code failure) const {
+  if (writeListener) writeListener(failure);
 }
 
 }  // namespace velkaro

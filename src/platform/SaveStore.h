@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace velkaro {
 
@@ -15,7 +19,9 @@ class BackgroundWorker;
 /// The save file: texts under keys, held in a cache and written as a whole.
 ///
 /// The file carries a checksum, each write keeps the file before it, and a file that cannot be used is set aside
-/// rather than overwritten. Writes reach the disk one at a time, in the order they were asked for.
+/// rather than overwritten. Writes reach the disk one at a time, in the order they were asked for. The file before is
+/// kept only if it holds at least as much progress as the one that it would replace, unless the player chose the
+/// newer content.
 class SaveStore {
  public:
   using Values = std::map<std::string, std::string>;
@@ -23,6 +29,11 @@ class SaveStore {
   using Validator = std::function<void(const Values&)>;
   /// Receives the reason when the write failed.
   using WriteCallback = std::function<void(const std::optional<std::string>& failure)>;
+  /// Hears of every write of the file, on the main thread: an empty code when it was written.
+  using WriteListener = std::function<void(std::error_code failure)>;
+  /// How far the player has come in a record, to be compared with another's; it may run on the worker thread.
+  /// Throws when the record says nothing of it.
+  using Progress = std::function<std::int64_t(const Values&)>;
 
   enum class LoadResult {
     NoSave,
@@ -31,6 +42,8 @@ class SaveStore {
     Recovered,
     /// No file was usable, and the cache is empty.
     Lost,
+    /// The file is there but could not be read, and stays where it is. The one before it was loaded, if it could be.
+    Unreadable,
   };
 
   SaveStore(const std::filesystem::path& folder, BackgroundWorker& worker, FileIo& io);
@@ -38,6 +51,11 @@ class SaveStore {
 
   /// Replaces the cache with the file's content. Damage is logged as a warning.
   LoadResult Load(const Validator& validate = {});
+  /// Why a file could not be read at the last load.
+  std::error_code ReadFailure() const { return readFailure; }
+
+  void SetWriteListener(WriteListener listener) { writeListener = std::move(listener); }
+  void SetProgress(Progress measure) { progress = std::move(measure); }
 
   bool Has(const std::string& key) const { return cache.contains(key); }
   const std::string& Get(const std::string& key) const { return cache.at(key); }
@@ -52,23 +70,41 @@ class SaveStore {
   std::string RawBytes() const;
   /// Reads what RawBytes made. Throws when it is damaged.
   static Values Decode(std::string_view bytes);
-  /// Makes those bytes the file and the cache. Throws, changing neither, when they are unusable or the write fails.
+  /// Makes those bytes the file and the cache, as the player chose. Throws, changing neither, when they are unusable
+  /// or the write fails.
   void Replace(std::string_view bytes, const Validator& validate = {});
 
   const std::filesystem::path& File() const { return file; }
   const std::filesystem::path& PreviousFile() const { return previousFile; }
 
  private:
-  enum class FileState { Absent, Good, Unusable };
+  static constexpr std::int64_t kNoProgress = std::numeric_limits<std::int64_t>::min();
+  enum class FileState { Absent, Good, Unusable, Unreadable };
 
   FileState TryLoad(const std::filesystem::path& path, const Validator& validate);
-  void Store(std::string_view bytes);
+  std::int64_t ProgressOf(const Values& values) const;
+  std::int64_t ProgressOnDisk(const std::filesystem::path& path) const;
+  void Store(std::string_view bytes, std::int64_t bytesProgress, bool isChosen);
+  void Report(std::error_code failure) const;
 
   std::filesystem::path file;
   std::filesystem::path previousFile;
   BackgroundWorker& worker;
   FileIo& io;
   Values cache;
+  WriteListener writeListener;
+  Progress progress;
+  std::error_code readFailure;
+  std::error_code lastReadFailure;
+  /// A latest file that could not be read is replaced only by what the player chose.
+  std::error_code latestReadFailure;
+
+  // Touched by the worker thread, and by the main one only while the worker is idle.
+  std::int64_t fileProgress = kNoProgress;
+  std::int64_t previousProgress = kNoProgress;
+  /// Damaged files that could not be set aside, which no write may take the place of.
+  std::vector<std::filesystem::path> stuck;
+  bool isPreviousHeld = false;
 };
 
 }  // namespace velkaro

@@ -25,6 +25,13 @@ struct SaveStoreTest : testing::Test {
   static void RejectNew(const SaveStore::Values& values) {
     if (values.at("Key") == "new") throw std::runtime_error("Rejected");
   }
+  /// A value that is a number is that much progress; any other has none.
+  static std::int64_t Progress(const SaveStore::Values& values) { return std::stoll(values.at("Key")); }
+  std::optional<std::string> Previous() const {
+    const std::optional<std::string> bytes = SafeFile::Read(store.PreviousFile());
+    return bytes ? std::optional(SaveStore::Decode(*bytes).at("Key")) : std::nullopt;
+  }
+  void Damage() const { std::ofstream(store.File()) << "damaged"; }
 
   LogCapture log;
   TempFolder folder;
@@ -96,6 +103,124 @@ TEST_F(SaveStoreTest, ReplacesOnlyWithUsableBytes) {
 
   store.Replace(bytes);
   EXPECT_EQ(SafeFile::Read(store.File()), bytes);
+}
+
+TEST_F(SaveStoreTest, ThePreviousFileIsNeverReplacedByOneWithLessProgressUnlessThePlayerChoseIt) {
+  store.SetProgress(Progress);
+  Write("5");
+  Write("no progress");
+  Write("6");
+  EXPECT_EQ(Previous(), "5") << "the record without progress took its place";
+  Write("7");
+  EXPECT_EQ(Previous(), "6");
+
+  store.Set("Key", "2");
+  const std::string chosen = store.RawBytes();
+  store.Replace(chosen);
+  EXPECT_EQ(Previous(), "7");
+  Write("3");
+  EXPECT_EQ(Previous(), "2") << "the chosen record is kept like any other";
+
+  // The same holds across a start, where the store learns the progress of both files from the disk.
+  Write("8");
+  store.Set("Key", "1");
+  store.WriteFile();
+  store.Load();
+  Write("9");
+  EXPECT_EQ(Previous(), "8");
+}
+
+TEST_F(SaveStoreTest, AFileThatCannotBeSetAsideHidesNeitherThePreviousOneNorIsOverwritten) {
+  Write("old");
+  Write("new");
+  Damage();
+  io.isReadOnly = true;
+  EXPECT_EQ(store.Load(), LoadResult::Recovered);
+  EXPECT_EQ(store.Get("Key"), "old");
+
+  EXPECT_ANY_THROW(Write("played on"));
+  EXPECT_EQ(SafeFile::Read(store.File()), "damaged");
+
+  // Once the folder can be written again, the damaged file goes aside before the next write takes its place.
+  io.isReadOnly = false;
+  Write("played on");
+  EXPECT_EQ(SafeFile::Read(store.File().string() + ".damaged-1"), "damaged");
+  EXPECT_EQ(store.Load(), LoadResult::Loaded);
+  EXPECT_EQ(store.Get("Key"), "played on");
+}
+
+TEST_F(SaveStoreTest, AFileThatMayNotBeReadIsNoDamageAndStaysInItsPlace) {
+  Write("old");
+  Write("new");
+  const std::string newest = *SafeFile::Read(store.File());
+  io.unreadable.insert(store.File());
+  EXPECT_EQ(store.Load(), LoadResult::Unreadable);
+  EXPECT_EQ(store.ReadFailure(), std::errc::permission_denied);
+  EXPECT_EQ(store.Get("Key"), "old") << "the previous file is still loaded";
+  EXPECT_ANY_THROW(Write("older"));
+  io.unreadable.clear();
+  EXPECT_EQ(SafeFile::Read(store.File()), newest);
+  EXPECT_FALSE(std::filesystem::exists(store.File().string() + ".damaged-1"));
+  EXPECT_EQ(store.Load(), LoadResult::Loaded);
+  EXPECT_EQ(store.Get("Key"), "new");
+}
+
+TEST_F(SaveStoreTest, WhereverTheSavePathFailsTheNextStartLoadsTheNewestWholeRecordAndEveryFailureIsHeard) {
+  enum class Cause { None, DiskFull, ReadOnly, FolderAtTemporary, FolderAtPreviousTemporary };
+  for (const Cause cause :
+       {Cause::None, Cause::DiskFull, Cause::ReadOnly, Cause::FolderAtTemporary, Cause::FolderAtPreviousTemporary}) {
+    for (int call = 1;; ++call) {
+      const TempFolder place;
+      FailingIo failing;
+      SaveStore saves{place.Path(), worker, failing};
+      saves.SetProgress(Progress);
+      int failed = 0;
+      int heard = 0;
+      saves.SetWriteListener([&](std::error_code failure) { heard += failure ? 1 : 0; });
+      const auto write = [&](const std::string& value) {
+        saves.Set("Key", value);
+        try {
+          saves.WriteFile();
+          return true;
+        } catch (const std::system_error&) {
+          ++failed;
+          return false;
+        }
+      };
+      write("1");
+      write("2");
+      // The load sets the damaged file aside, and falls back on the one before.
+      std::ofstream(saves.File()) << "damaged";
+      failing.isDiskFull = cause == Cause::DiskFull;
+      failing.isReadOnly = cause == Cause::ReadOnly;
+      if (cause == Cause::FolderAtTemporary) std::filesystem::create_directories(saves.File().string() + ".tmp/x");
+      if (cause == Cause::FolderAtPreviousTemporary) {
+        std::filesystem::create_directories(saves.PreviousFile().string() + ".tmp/x");
+      }
+
+      failing.FailCall(call);
+      std::string newest = "1";
+      std::string attempted = "1";
+      saves.Load();
+      for (const std::string value : {"3", "4"}) {
+        attempted = value;
+        if (write(value)) newest = value;
+      }
+      const bool isPastLastCall = !failing.HasFailed();
+      ASSERT_EQ(heard, failed) << "a failed save went unheard, call " << call;
+
+      failing.FailCall(0);
+      failing.isDiskFull = failing.isReadOnly = false;
+      std::filesystem::remove_all(saves.File().string() + ".tmp");
+      std::filesystem::remove_all(saves.PreviousFile().string() + ".tmp");
+      SaveStore next{place.Path(), worker, failing};
+      ASSERT_NE(next.Load(), LoadResult::Lost) << "call " << call;
+      ASSERT_THAT(next.Get("Key"), testing::AnyOf(newest, attempted)) << "call " << call;
+      // A folder in the way of the previous file stops only the writes that rotate.
+      if (cause != Cause::None && cause != Cause::FolderAtPreviousTemporary) ASSERT_EQ(failed, 2) << "call " << call;
+      if (isPastLastCall) break;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/testing/TestPlatform.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
+#include <set>
 
 #include "base/Random.h"
 #include "platform/PlatformParts.h"
@@ -15,6 +18,8 @@ struct TestPlatform::Controls {
   std::optional<TempFolder> ownFolder;
   TimeSpan elapsed;
   bool isDiskFull = false;
+  bool isReadOnly = false;
+  std::set<std::filesystem::path> unreadable;
   std::vector<HapticPulse> pulses;
   std::vector<std::string> openedLinks;
 };
@@ -44,21 +49,40 @@ class SeededEntropy : public Entropy {
   Rng rng;
 };
 
-/// Never waits for the disk: no test outlives a power cut.
+/// Never waits for the disk: no test outlives a power cut. It can stand for a full disk, a read-only folder and a file
+/// that may not be read, which a test that runs with every right could not make.
 class TestFileIo : public FileIo {
  public:
-  explicit TestFileIo(const bool& isDiskFull) : isDiskFull(isDiskFull) {}
+  explicit TestFileIo(const TestPlatform::Controls& controls) : controls(controls) {}
 
   int Sync(int) override { return 0; }
 
+  int Open(const std::filesystem::path& path, int flags) override {
+    const bool writes = (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0;
+    if (writes && controls.isReadOnly) return Refuse(EROFS);
+    if (!writes && controls.unreadable.contains(path)) return Refuse(EACCES);
+    return FileIo::Open(path, flags);
+  }
   long Write(int file, std::string_view bytes) override {
-    if (!isDiskFull) return FileIo::Write(file, bytes);
-    errno = ENOSPC;
-    return -1;
+    return controls.isDiskFull ? Refuse(ENOSPC) : FileIo::Write(file, bytes);
+  }
+  int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return controls.isReadOnly ? Refuse(EROFS) : FileIo::Rename(from, to);
+  }
+  int Link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return controls.isReadOnly ? Refuse(EROFS) : FileIo::Link(from, to);
+  }
+  int Unlink(const std::filesystem::path& path) override {
+    return controls.isReadOnly ? Refuse(EROFS) : FileIo::Unlink(path);
   }
 
  private:
-  const bool& isDiskFull;
+  static int Refuse(int error) {
+    errno = error;
+    return -1;
+  }
+
+  const TestPlatform::Controls& controls;
 };
 
 class FaultyResponder : public Responder {
@@ -122,7 +146,7 @@ Platform::Parts TestPlatform::MakeParts(const std::shared_ptr<Controls>& control
       .assetsFolder = options.assetsFolder,
       .folderHold = controls,
       .workerMode = BackgroundWorker::Mode::Inline,
-      .fileIo = std::make_unique<TestFileIo>(controls->isDiskFull),
+      .fileIo = std::make_unique<TestFileIo>(*controls),
       .responder = std::make_unique<FaultyResponder>(options.faults),
       .clock = std::make_unique<VirtualClock>(options, controls->elapsed),
       .entropy = std::make_unique<SeededEntropy>(options.seed),
@@ -141,6 +165,16 @@ void TestPlatform::SkipTime(TimeSpan span) { controls.elapsed += span; }
 void TestPlatform::SetFault(ServiceId service, ServiceFault fault) { controls.options.faults[service] = fault; }
 
 void TestPlatform::SetDiskFull(bool isFull) { controls.isDiskFull = isFull; }
+
+void TestPlatform::SetReadOnly(bool isReadOnly) { controls.isReadOnly = isReadOnly; }
+
+void TestPlatform::SetUnreadable(const std::filesystem::path& file, bool isUnreadable) {
+  if (isUnreadable) {
+    controls.unreadable.insert(file);
+  } else {
+    controls.unreadable.erase(file);
+  }
+}
 
 void TestPlatform::SetNotificationsPermitted(bool isPermitted) {
   dynamic_cast<LocalNotifications&>(GetNotifications()).isPermitted = isPermitted;

@@ -39,6 +39,10 @@ class TestPlatform : public Platform {
   void SetFault(ServiceId service, ServiceFault fault);
   /// Makes every write of the save and the preferences fail.
   void SetDiskFull(bool isFull);
+  /// Every change in the folders fails as on a read-only file system.
+  void SetReadOnly(bool isReadOnly);
+  /// Opening the file for reading fails as if its permissions said so.
+  void SetUnreadable(const std::filesystem::path& file, bool isUnreadable);
   void SetNotificationsPermitted(bool isPermitted);
 
   const std::vector<HapticPulse>& Pulses() const;
@@ -47,9 +51,10 @@ class TestPlatform : public Platform {
   /// What a platform that carries on from this one needs: the time reached, the faults and a seed not yet used.
   TestPlatformOptions RestartOptions();
 
- private:
+  /// What a test sets and observes; the fakes refer to it.
   struct Controls;
 
+ private:
   explicit TestPlatform(const std::shared_ptr<Controls>& controls);
   static Parts MakeParts(const std::shared_ptr<Controls>& controls);
 

@@ -1,3 +1,4 @@
+#include "game/model/GameRoot.h"
 #include "game/model/rules/Term.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/dialogs/ItemAlertPopup.h"
@@ -25,6 +26,15 @@ void CoverHalfWay(Driver& game) {
 }
 
 void Alert(Driver&) { Popups().ShowAlert(Term("AlertMsg/Msg_Exit_Game"), {}, false); }
+
+/// As the lobby tells it, once the disk is full.
+void SaveFailed(Driver&) {
+  UserDataSystem& player = GameRoot::UDS();
+  player.OnSaveWritten(std::make_error_code(std::errc::no_space_on_device));
+  Popups().ShowAlert(player.TakeNoticeText().value());
+  player.OnSaveWritten({});
+  player.TakeNoticeText();
+}
 
 void ItemAlert(Driver&) {
   ItemAlertPopup& popup = Popups().ShowItemAlert("Trade these for a sack of star coins?", {}, false);
@@ -56,6 +66,7 @@ const GallerySample kSamples[] = {
     {kSplashScene, Splash},
     {"PageTransition", CoverHalfWay},
     {"PopupAlert", Alert},
+    {"PopupAlert_SaveFailed", SaveFailed},
     {"PopupItemAlert", ItemAlert},
     {"PopupItemView", ItemView},
     {"PopupRewardReceive", Rewards},

@@ -60,7 +60,7 @@ bool IsInLobby() { return Scene::Name() == "LobbyScene"; }
 /// Waits for a quiet lobby, since a change of scene would take the alert away.
 void ShowLoadNotice() {
   if (!IsInLobby() || !GameRoot::Screens().IsEmpty()) return;
-  if (const auto term = GameRoot::UDS().TakeLoadNotice()) GameRoot::Screens().ShowNotice(Term(*term));
+  if (const auto text = GameRoot::UDS().TakeNoticeText()) GameRoot::Screens().ShowNotice(*text);
 }
 
 }  // namespace

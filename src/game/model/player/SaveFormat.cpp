@@ -1,14 +1,12 @@
 #include "game/model/player/SaveFormat.h"
 
-#include <nlohmann/json.hpp>
-
 #include "base/Text.h"
 #include "game/model/player/SaveRepair.h"
+#include "game/model/rules/Constants.h"
+#include "platform/Json.h"
 
 namespace velkaro {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 /// Matches a record whether it is being written (const) or read.
 template <class T, class Record>
@@ -174,8 +172,13 @@ void Read(const Json& json, T& value);
 template <class T>
 void ReadField(const Json& object, const char* name, T& field) {
   const auto found = object.find(name);
-  // Null is also how JSON writes a number that is not finite.
-  if (found == object.end() || found->is_null()) return;
+  if (found == object.end()) return;
+  // Null is how JSON writes a number that is not finite, and how the record writes an absent part; no other field
+  // is ever written so, and taking it for the default would pass off damage as a new player.
+  if (found->is_null()) {
+    if (Optional<T> || std::floating_point<T>) return;
+    throw std::runtime_error(fmt::format("{}: expected a value, not null", name));
+  }
   try {
     Read(*found, field);
   } catch (const std::exception& error) {
@@ -220,10 +223,16 @@ void Read(const Json& json, T& value) {
   }
 }
 
-/// Far deeper than any record. Copying a value nested without limit would overflow the stack.
-bool RefuseDeepNesting(int depth, Json::parse_event_t, const Json&) {
-  Require(depth < 16, "less nesting");
-  return true;
+/// Written by every version of the game since the first, so that a record without them is damage, not a new player.
+constexpr std::array kPartsEverySaveHas{"Chapter", "GameRecordMap", "Inventory"};
+
+Json ParseRecord(std::string_view text) {
+  Json json = ParseJson(text);
+  Require(json.is_object(), "a record");
+  for (const char* part : kPartsEverySaveHas) {
+    if (!json.contains(part)) throw std::runtime_error(fmt::format("the record has no {}", part));
+  }
+  return json;
 }
 
 }  // namespace
@@ -234,9 +243,21 @@ std::string SerializeUserData(const UserData& record) {
 
 UserData ParseUserData(std::string_view text) {
   UserData record;
-  Read(Json::parse(text, RefuseDeepNesting), record);
+  Read(ParseRecord(text), record);
   RepairUserData(record);
   return record;
+}
+
+std::int64_t SavedProgress(std::string_view text) {
+  UserData record;
+  const Json json = ParseRecord(text);
+  ReadField(json, "Chapter", record.Chapter);
+  ReadField(json, "GameRecordMap", record.GameRecordMap);
+  const GameRecord& stage = record.GameRecordMap[E_GameMode::Stage];
+  // Unrepaired, so held apart where the count could overflow.
+  const auto bounded = [](int value) { return std::clamp<std::int64_t>(value, 0, 1 << 20); };
+  return (bounded(record.Chapter) * Const::MAX_STAGE + bounded(stage.Stage)) * Const::MAX_STAGE_LEVEL +
+         bounded(stage.Level);
 }
 
 }  // namespace velkaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ namespace velkaro {
 std::string SerializeUserData(const UserData& record);
 
 /// Throws, saying what is wrong, unless the text is a record. Values out of range are repaired, which needs the tables.
+/// A record lacking a part that every save has, or with null where a value belongs, is damaged.
 UserData ParseUserData(std::string_view text);
+
+/// How far the record's player has come in the stages, to be compared with another record's; it reads no table.
+/// Throws when the text is no record.
+std::int64_t SavedProgress(std::string_view text);
 
 }  // namespace velkaro

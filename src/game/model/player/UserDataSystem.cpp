@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/scene/Action.h"
 #include "engine/task/Wait.h"
 #include "game/model/GameRoot.h"
@@ -17,6 +18,29 @@ namespace {
 const std::string kSaveKey(Const::kUserDataKey);
 
 SaveStore& Store() { return Platform::Get().GetSaveStore(); }
+
+/// The cause of a failed read or write, as the player is told it.
+std::string ReasonText(std::error_code failure) {
+  using std::errc;
+  for (const errc full : {errc::no_space_on_device, errc::file_too_large}) {
+    if (failure == full) return Term("AlertMsg/Save_Reason_Full");
+  }
+  for (const errc denied : {errc::permission_denied, errc::operation_not_permitted, errc::read_only_file_system}) {
+    if (failure == denied) return Term("AlertMsg/Save_Reason_Denied");
+  }
+  for (const errc inTheWay :
+       {errc::is_a_directory, errc::not_a_directory, errc::directory_not_empty, errc::file_exists}) {
+    if (failure == inTheWay) return Term("AlertMsg/Save_Reason_InTheWay");
+  }
+  return failure.message();
+}
+
+/// Of the record in the store's values; it runs on the worker thread too.
+std::int64_t ProgressOfValues(const SaveStore::Values& values) { return SavedProgress(values.at(kSaveKey)); }
+
+void HearWrites(std::error_code failure) {
+  if (GameRoot::GetInstance()) GameRoot::UDS().OnSaveWritten(failure);
+}
 
 bool WriteSaveFile() {
   return Attempt("Failed to write the save", [] { Store().WriteFile(); });
@@ -65,11 +89,18 @@ bool UserDataSystem::LoadSavedRecord() {
   std::optional<UserData> saved;
   auto result = SaveStore::LoadResult::Lost;
   const auto parse = [&](const SaveStore::Values& values) { saved = ParseUserData(values.at(kSaveKey)); };
-  // A file that could not even be set aside must not be overwritten.
+  Store().SetProgress(ProgressOfValues);
+  Store().SetWriteListener(HearWrites);
+  saveFailure = {};
   if (!Attempt("Failed to read the save", [&] { result = Store().Load(parse); })) saveEnable = false;
 
-  if (result == SaveStore::LoadResult::Recovered) loadNotice = "AlertMsg/Msg_Save_Recovered";
-  if (result == SaveStore::LoadResult::Lost) loadNotice = "AlertMsg/Msg_Save_Lost";
+  if (result == SaveStore::LoadResult::Recovered) notices.push_back({"AlertMsg/Msg_Save_Recovered"});
+  if (result == SaveStore::LoadResult::Lost) notices.push_back({"AlertMsg/Msg_Save_Lost"});
+  if (result == SaveStore::LoadResult::Unreadable) {
+    // Writing would take the place of a save that may hold more than what was loaded.
+    saveEnable = false;
+    notices.push_back({"AlertMsg/Msg_Save_Unreadable", Store().ReadFailure()});
+  }
   if (saved) userData = std::move(*saved);
   return saved.has_value();
 }
@@ -85,7 +116,26 @@ void UserDataSystem::CreateNewPlayer() {
   WriteSaveFile();
 }
 
-std::optional<std::string> UserDataSystem::TakeLoadNotice() { return std::exchange(loadNotice, std::nullopt); }
+std::optional<std::string> UserDataSystem::TakeLoadNotice() {
+  if (notices.empty()) return std::nullopt;
+  std::string term = std::move(notices.front().term);
+  notices.pop_front();
+  return term;
+}
+
+std::optional<std::string> UserDataSystem::TakeNoticeText() {
+  if (notices.empty()) return std::nullopt;
+  const std::error_code cause = notices.front().cause;
+  const std::string text = Text::ReplaceAll(Term(*TakeLoadNotice()), "{folder}", Platform::Get().DataFolder().string());
+  return cause ? Text::ReplaceAll(text, "{reason}", ReasonText(cause)) : text;
+}
+
+void UserDataSystem::OnSaveWritten(std::error_code failure) {
+  const bool wasFailing = static_cast<bool>(saveFailure);
+  saveFailure = failure;
+  if (failure && !wasFailing) notices.push_back({"AlertMsg/Msg_Save_Failed", failure});
+  if (!failure && wasFailing) notices.push_back({"AlertMsg/Msg_Save_Resumed"});
+}
 
 void UserDataSystem::Save(bool withFile) {
   if (!CanSave()) return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "base/BigNumber.h"
@@ -56,8 +58,13 @@ class UserDataSystem {
   /// Replaces the record with the saved one. Failing that it takes the previous save or starts a new player, and
   /// leaves a notice for `TakeLoadNotice`.
   void Load();
-  /// The term of what the player must be told about the last load, once.
+  /// The term of what the player must be told, once, about the last load or about saving: oldest first.
   std::optional<std::string> TakeLoadNotice();
+  /// Takes the same notice as its text, which names the data folder and the cause.
+  std::optional<std::string> TakeNoticeText();
+  /// Hears of every write of the save file. The first that fails is told to the player, and so is the first that
+  /// succeeds after it; each save point tries again.
+  void OnSaveWritten(std::error_code failure);
   /// Saves to the store's cache and, if asked, to the device. Further calls in one frame become one save in the next.
   void Save(bool withFile);
   /// Saves to the device whatever else this frame has saved: for quitting, pausing and uploading. False if the write
@@ -247,7 +254,13 @@ class UserDataSystem {
   void ChangeItemCount(E_ItemType type, BigNumber change);
 
   UserData userData;
-  std::optional<std::string> loadNotice;
+  struct Notice {
+    std::string term;
+    std::error_code cause;
+  };
+  std::deque<Notice> notices;
+  /// Why the last write of the file failed; empty while saves reach the disk.
+  std::error_code saveFailure;
   bool isWaitForSave = false;
   SaveDepth postponedSave = SaveDepth::None;
 };

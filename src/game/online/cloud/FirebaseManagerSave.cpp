@@ -72,6 +72,20 @@ Task<std::optional<int64_t>> FirebaseManager::GetSaveDate() {
   co_return date.is_number_integer() && date > 0 ? std::optional(date.get<int64_t>()) : std::nullopt;
 }
 
+Task<std::optional<int64_t>> FirebaseManager::GetLoadableSaveDate() {
+  const Documents::Snapshot snapshot = co_await Fetch(CloudUserId());
+  if (snapshot.failed) co_return std::nullopt;
+  if (!snapshot.document) co_return 0;
+  try {
+    RequireRecord(SaveStore::Decode(ContentOf(*snapshot.document)));
+  } catch (const std::exception& error) {
+    Log::Warning("The cloud save is not offered: {}", error.what());
+    co_return 0;
+  }
+  const Json date = snapshot.document->value("saveDate", Json());
+  co_return date.is_number_integer() && date > 0 ? std::optional(date.get<int64_t>()) : std::nullopt;
+}
+
 Task<bool> FirebaseManager::DownLoadData() {
   const Documents::Snapshot snapshot = co_await Fetch(CloudUserId());
   if (!snapshot.document) co_return false;

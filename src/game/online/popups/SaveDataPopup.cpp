@@ -158,7 +158,7 @@ Task<> SaveDataPopup::OnClickSave() {
 }
 
 Task<> SaveDataPopup::OnClickLoad() {
-  if (const std::optional<int64_t> saveDate = co_await WhileLoading(Cloud().GetSaveDate()); saveDate > 0) {
+  if (const std::optional<int64_t> saveDate = co_await WhileLoading(Cloud().GetLoadableSaveDate()); saveDate > 0) {
     Confirm(Texts::Popup_SaveData_Load_Confirm(), *saveDate, Load);
   } else {
     Popups().ShowAlert(Texts::Popup_SaveData_Load_Fail());

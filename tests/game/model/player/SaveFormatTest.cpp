@@ -135,7 +135,7 @@ TEST_F(SaveFormatTest, EveryFieldSurvivesARestart) {
 TEST_F(SaveFormatTest, FieldsThatASaveLacksKeepTheirDefaults) {
   const UserData expected{.GameRecordMap = {{E_GameMode::Dungeon_A, {.Level = 9}}},
                           .Inventory = {{E_ItemType::Coin_B, BigNumber(1001)}}};
-  EXPECT_TRUE(ParseUserData(R"({"GameRecordMap": {"2": {"Level": 9, "LastRecord": null}},
+  EXPECT_TRUE(ParseUserData(R"({"Chapter": 0, "GameRecordMap": {"2": {"Level": 9, "LastRecord": null}},
                                 "Inventory": {"2002": 1001}, "FromALaterVersion": 1})") == expected);
 }
 

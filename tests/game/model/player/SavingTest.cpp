@@ -1,4 +1,5 @@
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "base/SafeFile.h"
 #include "game/model/player/EtcManager.h"
@@ -138,6 +139,97 @@ TEST_F(SavingTest, WithNoUsableFileANewGameStartsAndTheLobbySaysSoOnce) {
   screens->Accept();
   Tick();
   EXPECT_TRUE(screens->IsEmpty());
+}
+
+TEST_F(SavingTest, EachCauseOfAFailedSaveIsToldOnceAndSoIsTheFirstSaveThatSucceedsAfterIt) {
+  struct Cause {
+    const char* name;
+    std::function<void(bool)> set;
+    std::string reason;
+  };
+  const auto folderAt = [this](std::string name) {
+    return [this, name](bool isSet) {
+      const std::filesystem::path path = folder.Path() / name;
+      std::filesystem::remove_all(path);
+      if (isSet) std::filesystem::create_directories(path / "in the way");
+    };
+  };
+  const std::vector<Cause> causes{
+      {"disk full", [this](bool isSet) { platform->SetDiskFull(isSet); }, "the disk is full"},
+      {"read-only", [this](bool isSet) { platform->SetReadOnly(isSet); }, "not allowed"},
+      {"folder at the temporary file", folderAt("save.dat.tmp"), "a folder stands"},
+      {"folder at the previous file", folderAt("save.previous.dat"), "a folder stands"},
+  };
+  PretendScene("LobbyScene");
+  for (int chapter = 1; const Cause& cause : causes) {
+    SCOPED_TRACE(cause.name);
+    Player().SaveNow();
+    cause.set(true);
+    SaveChapter(++chapter);
+    Tick(2);
+    ASSERT_EQ(screens->popups.size(), 1u);
+    EXPECT_THAT(screens->popups[0].text, testing::HasSubstr(folder.Path().string()));
+    EXPECT_THAT(screens->popups[0].text, testing::HasSubstr(cause.reason));
+    screens->Accept();
+    SaveChapter(++chapter);
+    EtcManager::Instance().SaveGameDataSync();
+    RunFor(61);
+    EXPECT_TRUE(screens->IsEmpty()) << "told twice";
+    EXPECT_FALSE(TakeErrors().empty());
+
+    cause.set(false);
+    SaveChapter(++chapter);
+    Tick(2);
+    ASSERT_EQ(screens->popups.size(), 1u);
+    EXPECT_EQ(screens->popups[0].text, Term("AlertMsg/Msg_Save_Resumed"));
+    screens->Accept();
+    EXPECT_EQ(ChapterOnDisk(), chapter);
+  }
+}
+
+TEST_F(SavingTest, ARecordWhoseChecksumHoldsButWhosePartsAreMissingIsDamage) {
+  Record().Chapter = 2;
+  Player().SaveNow();
+  const std::string whole = SerializeUserData(Record());
+  const auto without = [&](const std::string& part, const char* instead) {
+    nlohmann::json json = nlohmann::json::parse(whole);
+    if (instead) {
+      json[part] = nlohmann::json::parse(instead);
+    } else {
+      json.erase(part);
+    }
+    return json.dump();
+  };
+  for (const std::string& content :
+       {std::string("{}"), std::string("[]"), without("GameRecordMap", nullptr), without("Inventory", "null"),
+        without("Chapter", nullptr), without("GameRecordMap", "null"), without("DiggerList", "null")}) {
+    platform->GetSaveStore().Set("UserData", content);
+    platform->GetSaveStore().WriteFile();
+    Restart();
+    ASSERT_EQ(Record().Chapter, 2) << content;
+    EXPECT_FALSE(GameRoot::Instance().IsNewUser);
+    EXPECT_EQ(Player().TakeLoadNotice(), "AlertMsg/Msg_Save_Recovered");
+    ASSERT_TRUE(std::filesystem::remove(File().string() + ".damaged-1")) << content;
+  }
+}
+
+TEST_F(SavingTest, ASaveThatMayNotBeReadIsLeftAloneAndThePlayerIsToldWhy) {
+  Record().Chapter = 1;
+  Player().SaveNow();
+  Record().Chapter = 2;
+  Player().SaveNow();
+  const std::string latest = *SafeFile::Read(File());
+  platform->SetUnreadable(File(), true);
+  Player().Load();
+  EXPECT_EQ(Record().Chapter, 1);
+  EXPECT_FALSE(Player().SaveNow());
+  EXPECT_EQ(SafeFile::Read(File()), latest);
+
+  PretendScene("LobbyScene");
+  Tick();
+  ASSERT_EQ(screens->popups.size(), 1u);
+  EXPECT_THAT(screens->popups[0].text, testing::HasSubstr(folder.Path().string()));
+  EXPECT_THAT(screens->popups[0].text, testing::HasSubstr("not allowed"));
 }
 
 }  // namespace
