@@ -50,6 +50,8 @@ void Play(const std::filesystem::path& dataFolder, std::optional<Vec2> size) {
   Window window({.title = "Velkaro", .size = size, .icon = Art("Shell/Icon")});
   platform.GetDevice().moveToBackground = [&window] { window.Minimize(); };
   platform.GetDevice().halveResolution = [&window] { window.SetHalfResolution(true); };
+  std::optional<std::string> givenUp;
+  platform.GetDevice().giveUp = [&givenUp](const std::string& reason) { givenUp = reason; };
 
   App app;
   Audio::Get().OpenDevice();
@@ -58,6 +60,8 @@ void Play(const std::filesystem::path& dataFolder, std::optional<Vec2> size) {
       if (!Handle(event, app)) return app.Quit();
     }
     const int updating = MillisecondsOf([&] { app.Tick(seconds); });
+    // As when an asset is missing: what cannot start ends, rather than wait on a screen that never moves on.
+    if (givenUp) throw std::runtime_error(*givenUp);
     const int drawing = MillisecondsOf([&] { window.Draw(); });
     if (updating + drawing > kSlowFrameMs)
       Log::Info("Slow frame: {} ms of update, {} ms of drawing", updating, drawing);

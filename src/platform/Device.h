@@ -29,6 +29,9 @@ struct Device {
   std::function<void()> moveToBackground = [] {};
   /// Likewise: draws at half the width and half the height from now on.
   std::function<void()> halveResolution = [] {};
+  /// Ends the application with a failure, saying why, when it cannot start. Without an owner who sets it, the game
+  /// stays on the failure's message.
+  std::function<void(const std::string& reason)> giveUp = [](const std::string&) {};
 };
 
 }  // namespace velkaro

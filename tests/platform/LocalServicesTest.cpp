@@ -4,8 +4,11 @@
 #include <fstream>
 
 #include "base/LogCapture.h"
+#include "platform/Json.h"
+#include "platform/Settings.h"
 #include "platform/local/EventFile.h"
 #include "platform/services/Documents.h"
+#include "platform/services/RemoteConfig.h"
 #include "platform/testing/TestPlatform.h"
 
 namespace velkaro {
@@ -44,6 +47,39 @@ TEST_F(LocalServicesTest, AnEditedDocumentArrivesWithoutARestart) {
   EXPECT_EQ(contents["adventure"]["open_stage"], 2);
   EXPECT_EQ(contents["adventure"]["open_level"], 1);
   EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("adventure.open_level")));
+}
+
+TEST_F(LocalServicesTest, ADocumentNestedOrLongPastTheLimitsIsRefusedAndItsDefaultsHold) {
+  const std::string deep = "{\"a\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  const std::string shallowButLong = "{\"a\": \"" + std::string(kMaxJsonBytes, 'x') + "\"}";
+  for (const std::string* text : {&deep, &shallowButLong}) {
+    log.warnings.clear();
+    TestPlatform fresh;
+    const fs::path data = fresh.DataFolder();
+    fs::create_directories(data / "online/settings");
+    fs::create_directories(data / "cloud/user_data");
+    for (const char* name : {"settings.json", "preferences.json", "online/remote_config.json",
+                             "online/settings/contents.json", "cloud/user_data/player.json"}) {
+      std::ofstream(data / name) << *text;
+    }
+    EXPECT_EQ(Settings::Load(data / "settings.json").cloudFolder, "cloud");
+
+    Json contents;
+    Online().documents->Listen({"settings", "contents"}, [&](const Json& document) { contents = document; });
+    std::optional<Documents::Snapshot> copy;
+    Online().documents->Get({"user_data", "player"}, [&](Documents::Snapshot snapshot) { copy = snapshot; });
+    std::optional<RemoteConfig::FetchStatus> fetched;
+    Online().remoteConfig->Fetch([&](RemoteConfig::FetchStatus status) { fetched = status; });
+    for (int i = 0; i < 2; ++i) fresh.Update(1);
+
+    EXPECT_EQ(contents["adventure"]["open_stage"], 5) << "the shipped document holds";
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_TRUE(copy->failed || !copy->document);
+    EXPECT_TRUE(fetched.has_value());
+    for (const char* name : {"settings.json", "contents.json", "remote_config.json", "player.json"}) {
+      EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(name))) << name;
+    }
+  }
 }
 
 TEST_F(LocalServicesTest, EventFilesStayBounded) {

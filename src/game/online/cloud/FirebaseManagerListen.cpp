@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "game/online/cloud/FirebaseManager.h"
 #include "platform/Services.h"
 #include "platform/services/Backend.h"
@@ -78,7 +79,44 @@ class Reader {
     time = *parsed;
   }
 
-  void Read(auto& plain) const { object.get_to(plain); }
+  void Read(bool& flag) const { flag = object.get<bool>(); }
+  void Read(std::string& text) const { text = object.get<std::string>(); }
+
+  /// A number beyond the field's range is held at its end, since converting it would be undefined.
+  template <std::signed_integral T>
+  void Read(T& number) const {
+    using Limits = std::numeric_limits<T>;
+    if (object.is_number_unsigned()) {
+      number = static_cast<T>(std::min<std::uint64_t>(object.get<std::uint64_t>(), Limits::max()));
+    } else if (object.is_number_integer()) {
+      number = static_cast<T>(std::clamp<std::int64_t>(object.get<std::int64_t>(), Limits::min(), Limits::max()));
+    } else if (object.is_number_float()) {
+      number = SaturateCast<T>(object.get<double>());
+    } else {
+      throw std::runtime_error("not a number");
+    }
+  }
+
+  template <std::floating_point T>
+  void Read(T& number) const {
+    if (!object.is_number()) throw std::runtime_error("not a number");
+    const double most = std::numeric_limits<T>::max();
+    number = static_cast<T>(std::clamp(object.get<double>(), -most, most));
+  }
+
+  template <class T>
+  void Read(std::vector<T>& list) const {
+    if (!object.is_array()) throw std::runtime_error("not a list");
+    list.clear();
+    for (const Json& item : object) Reader(item).Read(list.emplace_back());
+  }
+
+  template <class T>
+  void Read(std::map<std::string, T>& map) const {
+    if (!object.is_object()) throw std::runtime_error("not an object");
+    map.clear();
+    for (const auto& [key, item] : object.items()) Reader(item).Read(map[key]);
+  }
 
  private:
   template <class T>
@@ -91,12 +129,20 @@ class Reader {
   const Json& object;
 };
 
+}  // namespace
+
+void ReadSettingsDocument(const Json& document, FirebaseVersionInfo& info) { Reader(document).Read(info); }
+void ReadSettingsDocument(const Json& document, ContentsInfo& info) { Reader(document).Read(info); }
+void ReadSettingsDocument(const Json& document, OfferwallInfo& info) { Reader(document).Read(info); }
+
+namespace {
+
 template <class Record>
 void Listen(FirebaseManager& manager, const char* id, Record& copy) {
   const auto replaceCopy = [id, &copy](const Json& document) {
     try {
       Record record;
-      Reader(document).Read(record);
+      ReadSettingsDocument(document, record);
       copy = std::move(record);
     } catch (const std::exception& error) {
       Log::Warning("The settings document \"{}\" is ignored: {}", id, error.what());

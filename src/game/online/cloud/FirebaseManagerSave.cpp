@@ -41,6 +41,8 @@ void RequireRecord(const SaveStore::Values& values) { ParseUserData(values.at(st
 
 }  // namespace
 
+void CheckCloudCopy(const Json& document) { RequireRecord(SaveStore::Decode(ContentOf(document))); }
+
 std::optional<std::string> FirebaseManager::CloudUserId() const {
   const std::optional<CloudUser>& user = HvPlatformLoginProp::Get().fUser;
   return hasDocumentService && user ? std::optional(user->userId) : std::nullopt;
@@ -77,7 +79,7 @@ Task<std::optional<int64_t>> FirebaseManager::GetLoadableSaveDate() {
   if (snapshot.failed) co_return std::nullopt;
   if (!snapshot.document) co_return 0;
   try {
-    RequireRecord(SaveStore::Decode(ContentOf(*snapshot.document)));
+    CheckCloudCopy(*snapshot.document);
   } catch (const std::exception& error) {
     Log::Warning("The cloud save is not offered: {}", error.what());
     co_return 0;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "game/model/ports/CloudPort.h"
 
 namespace velkaro {
+
+using Json = nlohmann::ordered_json;
 
 struct FirebaseVersion {
   /// The store page.
@@ -74,5 +77,14 @@ struct SettingsDocuments {
   ContentsInfo contentsInfo;
   OfferwallInfo offerwallInfo;
 };
+
+/// Throws unless the cloud's document holds a save that the game could load.
+void CheckCloudCopy(const Json& document);
+
+/// Reads a document into its record. A field that is absent keeps its value, a number is held within its field's
+/// range, and a field of the wrong type throws, naming it.
+void ReadSettingsDocument(const Json& document, FirebaseVersionInfo& info);
+void ReadSettingsDocument(const Json& document, ContentsInfo& info);
+void ReadSettingsDocument(const Json& document, OfferwallInfo& info);
 
 }  // namespace velkaro

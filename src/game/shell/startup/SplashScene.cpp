@@ -73,6 +73,7 @@ Task<> SplashScene::Run() {
     LogFailure(step, failure);
     defaultCanvas->SetActive(true);
     loadingText->SetText(Term("Page/Page_Loading_Failed", failure.what()));
+    Platform::Get().GetDevice().giveUp(fmt::format("{}: {}", step, failure.what()));
   }
 }
 
