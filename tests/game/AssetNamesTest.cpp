@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 using Keys = std::set<std::string>;
 
 /// Screens that the game does not have yet. Whatever leads to them stays hidden while they are missing.
-const Keys kScreensToCome{"Fragment_Shop", "PopupGuideQuest", "PopupItemBuyInfo", "PopupSpaceAdventure_Guide"};
+const Keys kScreensToCome{"Fragment_Shop", "PopupGuideQuest", "PopupItemBuyInfo", "PopupMining",
+                          "PopupSpaceAdventure_Guide"};
 
 /// A text in double quotes in the game's sources.
 struct Literal {

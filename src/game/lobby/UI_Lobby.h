@@ -72,6 +72,7 @@ class UI_Lobby final : public Component {
   Task<> CheckPopup();
   void CheckStageClear();
   void CheckNewGear();
+  static void CheckIronDragonPackage();
 
   void FlyChips(const std::function<void(ChipRewardParticle&, Action onFinish)>& show);
   void OnChipsArrived();

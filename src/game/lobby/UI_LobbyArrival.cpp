@@ -1,5 +1,7 @@
 // What arrives in the lobby: the player, back from a run, and granted chips.
 
+#include "engine/scene/Template.h"
+#include "game/equipment/IronDragonBuyPopup.h"
 #include "game/lobby/Fragment_Stage.h"
 #include "game/lobby/LobbyMenus.h"
 #include "game/lobby/StageOpenPopup.h"
@@ -20,6 +22,8 @@ namespace {
 
 /// The planet that the last run finished, or 0.
 constexpr const char* kStageClearKey = "stsge_clear";
+/// Offers wait a moment for the lobby to settle.
+constexpr float kPackageOfferDelay = 0.5f;
 
 bool IsNewlyUnlocked(E_GearType gear) {
   const bool isStarter = gear >= E_GearType::FeverModeDrill && gear <= E_GearType::Ball;
@@ -37,6 +41,19 @@ Task<> UI_Lobby::CheckPopup() {
   co_await Until([] { return !AdManager::Instance().IsInterstitialAdShowing(); });
   Attempt("UI_Lobby::CheckStageClear", [this] { CheckStageClear(); });
   Attempt("UI_Lobby::CheckNewGear", [this] { CheckNewGear(); });
+  co_await Delay(kPackageOfferDelay);
+  Attempt("UI_Lobby::CheckIronDragonPackage", [] { CheckIronDragonPackage(); });
+}
+
+void UI_Lobby::CheckIronDragonPackage() {
+  constexpr const char* kShownKey = "is_show_iron_dragon_buy_popup_before";
+  constexpr const char* kOfferKey = "PopupPlanetWeaponOpen";
+  const StoreData& package = StoreData::StoreDataMap.at(Const::CHRONO_DRAGON_PACKAGE_IDX);
+  if (!HasTemplate(kOfferKey) || !IsUnLock(package) || Prefs().GetInt(kShownKey) == 1) return;
+  if (GameRoot::UDS().GetPlanetWeapon(E_GearType::IronDragon)) return;
+  GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::popup;
+  PopupManager::Instance().Add<IronDragonBuyPopup>(kOfferKey, E_PopupType::DoNotClose).SetStoreData(package);
+  Prefs().SetInt(kShownKey, 1);
 }
 
 void UI_Lobby::CheckStageClear() {

@@ -125,7 +125,7 @@ TEST_F(LobbyTest, AClearedDungeonPaysWhatItsPagePromised) {
   EXPECT_GE(Held(E_ItemType::Coin_A) - before, promised);
 }
 
-TEST_F(LobbyTest, ComingBackFromARunAnnouncesTheNewPlanetAndNewGearsOnce) {
+TEST_F(LobbyTest, ComingBackFromARunAnnouncesTheNewPlanetNewGearsAndTheDragonsPackageOnce) {
   const auto comeBack = [this] {
     PopupManager::Instance().CloseAllPopup();
     PopupManager::Instance().ShowTransition([] { Scene::Load("LobbyScene"); });
@@ -134,7 +134,7 @@ TEST_F(LobbyTest, ComingBackFromARunAnnouncesTheNewPlanetAndNewGearsOnce) {
   Arrive("0 2 1");
   Prefs().SetInt("stsge_clear", 1);
   comeBack();
-  game.Run(R"(expect /popups ["PopupStageOpen", "PopupNewGearOpen"])");
+  game.Run(R"(expect /popups ["PopupStageOpen", "PopupNewGearOpen", "PopupPlanetWeaponOpen"])");
   EXPECT_TRUE(Player().HaveGear(E_GearType::Missile));
   comeBack();
   game.Run("expect /popups []");

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "game/equipment/EquipmentRules.h"
+#include "game/model/GameRoot.h"
+#include "game/shell/popups/PopupManager.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+TEST(EquipmentRulesTest, TheMineCountsDownTwoHoursAndCannotTellAWaitThatHasNotBegun) {
+  const DateTime now = DateTime(2026, 1, 5, 12, 0, 0);
+  const struct {
+    DateTime minedFrom;
+    const char* shown;
+  } cases[] = {
+      {DateTime::MaxValue(), "--:--"},  // a new player's mine, which has never started
+      {now.AddMinutes(5), "--:--"},     // a clock that was put back
+      {now, "120:00"},
+      {now.AddMinutes(-90), "30:00"},
+      {now.AddSeconds(-7199), "00:01"},
+      {now.AddMinutes(-500), "00:00"},
+      {DateTime::MinValue(), "00:00"},
+  };
+  for (const auto& [minedFrom, shown] : cases) {
+    EXPECT_EQ(EquipmentRules::MiningCountdown(now, minedFrom), shown) << shown;
+  }
+}
+
+class EquipmentTest : public testing::Test {
+ protected:
+  void SetUp() override { game.WaitForLobby(); }
+  void TearDown() override { EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{}); }
+
+  static UserDataSystem& Player() { return GameRoot::UDS(); }
+
+  Driver game;
+};
+
+TEST_F(EquipmentTest, ACardOpensOnceThePlayerHasPassedItsPlanet) {
+  Player().RecieveFreePlanetCoin();
+  game.Run("progress 0 3 1\nwait 0.6\nwait-tap Btn_Tab_Equipment\nwait 1");
+  game.Run(R"(expect-has /buttons "Btn_PlanetWeapon_1"
+              expect-has /buttons "Btn_PlanetWeapon_2"
+              expect-lacks /buttons "Btn_PlanetWeapon_3"
+              expect-lacks /buttons "Btn_PlanetWeapon_5"
+              expect-has /buttons "Btn_PlanetWeapon_6")");
+}
+
+TEST_F(EquipmentTest, AConfirmedUpgradeTakesNoCoinsThatAreNoLongerThere) {
+  Player().RecieveFreePlanetCoin();
+  Player().UnlockPlanetWeapon(E_GearType::Hive);
+  Player().GetPlanetWeapon(E_GearType::Hive)->Level = 3;
+  game.Run("progress 0 2 1\ngive Coin_B 100\nwait 0.6\nwait-tap Btn_Tab_Equipment\nwait 1");
+  game.Run("tap Btn_PlanetWeapon_1\nwait 1\ntap Btn_Upgrade_Planet\nwait-for PopupAlert");
+  // The coins go elsewhere while the question is open.
+  Player().SubItem(E_ItemType::Coin_B, Player().GetItemCount(E_ItemType::Coin_B));
+  game.Run("tap Btn_Positive\nwait 1");
+  EXPECT_EQ(Player().GetPlanetWeapon(E_GearType::Hive)->Level, 3);
+  EXPECT_EQ(Player().GetItemCount(E_ItemType::Coin_B), BigNumber(0));
+  EXPECT_TRUE(PopupManager::Instance().IsShowDialog("PopupLackItem"));
+}
+
+}  // namespace
+}  // namespace velkaro
