@@ -6,6 +6,7 @@
 #include "game/model/rules/Rules.h"
 #include "game/shell/AtlasManager.h"
 #include "game/shell/popups/PopupManager.h"
+#include "game/shell/tutorial/TutorialCaption.h"
 #include "game/widgets/GradeStar.h"
 #include "game/widgets/Theme.h"
 #include "platform/Platform.h"
@@ -24,6 +25,7 @@ constexpr Vec2 kCardSize{208, 250};
 ui::Element Item_PlanetWeapon::Describe(int place) {
   return ui::Widget<Item_PlanetWeapon>([place](Item_PlanetWeapon& card) {
     using theme::Style;
+    using ui::Element;
     const auto picture =
         ui::Stack(theme::Rays(theme::kGold.WithAlpha(0.7f), 230).Anchor(anchor::kCenter).Bind(card.glowEffect),
                   theme::Bob(ui::Image().Size(136).Bind(card.gearIcon), 5, 2.2f + 0.2f * static_cast<float>(place)))
@@ -58,7 +60,11 @@ ui::Element Item_PlanetWeapon::Describe(int place) {
                            .Add(equipped)
                            .Add(fresh)
                            .Add(theme::RedDot().Bind(card.redDotIcon));
-    return theme::Tappable(fmt::format("Btn_PlanetWeapon_{}", place), frame).Bind(card.button);
+    Element tappable = theme::Tappable(fmt::format("Btn_PlanetWeapon_{}", place), frame).Bind(card.button);
+    // The tutorials point at the first card, and at the iron dragon's once it is bought.
+    if (place == 1) tappable.With<TutorialCaption>(Term("Equipment/Tutorial_First_Card"));
+    if (place == EquipmentRules::kCardCount) tappable.With<TutorialCaption>(Term("Equipment/Tutorial_Dragon"));
+    return tappable;
   });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "game/equipment/PlanetWeaponInfoPopup.h"
 #include "game/model/rules/Constants.h"
+#include "game/shell/tutorial/TutorialCaption.h"
 #include "game/shop/Shop_Price_Info.h"
 #include "game/widgets/GradeStar.h"
 #include "game/widgets/IconItem.h"
@@ -123,7 +124,10 @@ Element Buttons(PlanetWeaponInfoPopup& popup) {
           .Bind(popup.unlockSpecialWeaponButton);
   return ui::Row(
       {.gap = 12},
-      theme::Button("Btn_Equip", Term("Equipment/Equip"), theme::Hue::Green).Width(220).Bind(popup.equipButton),
+      theme::Button("Btn_Equip", Term("Equipment/Equip"), theme::Hue::Green)
+          .Width(220)
+          .With<TutorialCaption>(Term("Equipment/Tutorial_Equip"))
+          .Bind(popup.equipButton),
       theme::Button("Btn_UnEquip", Term("Equipment/UnEquip"), theme::Hue::Violet).Width(220).Bind(popup.unEquipButton),
       upgrades,
       theme::PriceButton("Btn_Unlock", Term("Equipment/Unlock"), theme::Hue::Gold)

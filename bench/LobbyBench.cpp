@@ -1,0 +1,51 @@
+// The lobby's tabs, each opened for the first time and then switched to again and again.
+
+#include <benchmark/benchmark.h>
+
+#include "FrameMeter.h"
+#include "game/lobby/LobbyMenus.h"
+#include "game/lobby/UI_Lobby.h"
+#include "game/model/GameRoot.h"
+#include "game/model/rules/Rules.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+constexpr int kRounds = 4;
+
+/// Late in the game, with every planet weapon held, so that each tab has all that it can show.
+void FillLobby(Driver& game) {
+  game.Run("progress 3 6 6\ngive Coin_A 900000\ngive Coin_B 90000\nwait-for LobbyScene\nwait 1");
+  UserDataSystem& player = GameRoot::UDS();
+  for (const E_GearType weapon : Const::kPlanetWeapons) {
+    player.UnlockPlanetWeapon(weapon);
+    player.GetPlanetWeapon(weapon)->Level = 7;
+  }
+  player.EquipPlanetWeapon(E_GearType::Volcano);
+  player.RecieveFreePlanetCoin();
+  player.GetUD().PlanetWeaponQuestLevel = 6;
+}
+
+/// The slowest frame from the tap on a tab until it has settled, over the first opening of every tab and then rounds
+/// of switching between them.
+void TabsOpenAndSwitch(benchmark::State& state) {
+  FrameMeter frames;
+  for (auto _ : state) {
+    Driver game;
+    FillLobby(game);
+    frames.Restart();
+    game.onFrame = [&] { frames.EndFrame(); };
+    for (int round = 0; round <= kRounds; ++round) {
+      for (const E_LobbyMenu menu : UI_Lobby::kTabMenus) {
+        if (!LobbyMenus::IsOpen(menu)) continue;
+        game.Run(fmt::format("wait-tap Btn_Tab_{}\nwait 0.6", menu));
+      }
+    }
+  }
+  frames.Report(state);
+}
+BENCHMARK(TabsOpenAndSwitch)->Iterations(1);
+
+}  // namespace
+}  // namespace velkaro
