@@ -28,6 +28,8 @@ class LobbyTest : public testing::Test {
 };
 
 TEST_F(LobbyTest, EveryTabEitherOpensItsPageOrSaysWhyNot) {
+  // The Digger tab's first visit holds the player in its tutorial, which has a test of its own.
+  Player().GetUD().IsRecieveFreeWarpCard = true;
   for (const char* progress : {"0 1 1", "3 5 2"}) {
     Arrive(progress);
     for (const E_LobbyMenu menu : UI_Lobby::kTabMenus) {

@@ -78,11 +78,13 @@ bool UserDataSystem::MergeBoardModule(std::string mainUid, std::vector<std::stri
   if (nextRows.empty()) throw std::out_of_range(fmt::format("Board module {} has no higher grade", mainRow.index));
 
   std::erase_if(userData.BoardModuleList, [&](const BoardModuleRecord& piece) { return IsListed(subUids, piece.Uid); });
-  const auto roll = static_cast<float>(Rng(GetRandomSeed()).NextDouble());
+  // The new row follows the same seed as the roll, so that a merge replayed from the same record ends the same.
+  Rng rng(GetRandomSeed());
+  const auto roll = static_cast<float>(rng.NextDouble());
   if (roll >= Balancing::GetBoardMergeRate(mainRow.grade)) return false;
 
   BoardModuleRecord& merged = *GetBoardModule(mainUid);
-  merged.Index = nextRows[FreshRng().Range(0, static_cast<int>(nextRows.size()))]->index;
+  merged.Index = nextRows[rng.Range(0, static_cast<int>(nextRows.size()))]->index;
   merged.IsNew = true;
   return true;
 }

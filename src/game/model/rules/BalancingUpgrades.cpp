@@ -38,12 +38,13 @@ constexpr ModuleChance kModuleChances[] = {
     {E_BoardModuleType::Weapon, 1, 0.21f},  {E_BoardModuleType::Floor, 2, 0.02f},
     {E_BoardModuleType::Machine, 2, 0.02f}, {E_BoardModuleType::Weapon, 2, 0.01f}};
 
-/// Rolls for an entry by weight, then moves to a stored seed for the rest of the draw. A roll beyond the weights, which
-/// rounding may leave short of 1, goes to the first entry.
+/// Moves to a stored seed, then rolls for an entry by weight. The whole draw follows the seed, so that a game ended
+/// before it was saved draws the same again rather than a better one. A roll beyond the weights, which rounding may
+/// leave short of 1, goes to the first entry.
 template <class Entry, std::size_t N>
 int BeginDraw(const Entry (&entries)[N]) {
-  const float roll = Random::Value();
   Random::Seed(GameRoot::UDS().GetRandomSeed());
+  const float roll = Random::Value();
   float sum = 0;
   for (std::size_t i = 0; i < N; ++i) {
     sum += entries[i].weight;

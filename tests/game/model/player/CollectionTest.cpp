@@ -1,5 +1,7 @@
 #include "support/ModelTest.h"
 
+#include <set>
+
 namespace velkaro {
 namespace {
 
@@ -124,6 +126,22 @@ TEST_F(CollectionTest, AMergeUsesUpItsPiecesAndFollowsTheStoredSeed) {
     ASSERT_EQ(merge(seed), merge(seed));
   }
   EXPECT_NEAR(successes, 100, 25);
+}
+
+TEST_F(CollectionTest, AMergeReplayedFromTheSameRecordGivesTheSameModule) {
+  const auto merge = [](int seed) {
+    Record().BoardModuleList.clear();
+    Record().RandomSeeds = {seed};
+    const std::string main = NewModule(102);
+    return Player().MergeBoardModule(main, {NewModule(102), NewModule(102), NewModule(102)}) ? RowOf(main).index : 0;
+  };
+  std::set<int> risenTo;
+  for (int seed = 0; seed < 200; ++seed) {
+    const int first = merge(seed);
+    ASSERT_EQ(merge(seed), first) << "seed " << seed;
+    if (first != 0) risenTo.insert(first);
+  }
+  EXPECT_EQ(risenTo, (std::set<int>{402, 502})) << "each floor of the next grade can come out";
 }
 
 TEST_F(CollectionTest, AMergeWithNoHigherGradeCostsNothing) {

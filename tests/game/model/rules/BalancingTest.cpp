@@ -278,17 +278,24 @@ TEST_F(BalancingTest, UpgradeCosts) {
   EXPECT_GT(GetBoardModuleLevelUpCost(219), std::numeric_limits<int>::max());
 }
 
-TEST_F(BalancingTest, AStoredSeedFixesADrawButNotItsTier) {
+TEST_F(BalancingTest, AStoredSeedFixesAWholeDrawWhereverTheSharedGeneratorStands) {
   const std::pair<int, int> counts[] = {{1, 10}, {11, 20}, {21, 50}, {51, 100}};
   std::map<int, DiggerPull> firstOfTier;
   std::map<int, int> rolls;
-  for (int i = 0; i < 2000; ++i) {
-    Random::Seed(i);
-    record.RandomSeeds = {77};
-    const DiggerPull pull = GetDiggerGacha();
-    const DiggerPull& first = firstOfTier.try_emplace(pull.tier, pull).first->second;
-    ASSERT_THAT(pull, testing::FieldsAre(first.diggerIndex, first.tier, first.count));
+  std::map<int, int> moduleGrades;
+  for (int seed = 0; seed < 2000; ++seed) {
+    const auto drawAfter = [&](int sharedSeed) {
+      Random::Seed(sharedSeed);
+      record.RandomSeeds = {seed, seed};
+      return std::pair(GetDiggerGacha(), GetBoardGacha());
+    };
+    const auto [pull, module] = drawAfter(seed * 7 + 1);
+    const auto [again, sameModule] = drawAfter(seed * 13 + 5);
+    ASSERT_THAT(again, testing::FieldsAre(pull.diggerIndex, pull.tier, pull.count)) << "seed " << seed;
+    ASSERT_EQ(sameModule, module) << "seed " << seed;
+    firstOfTier.try_emplace(pull.tier, pull);
     ++rolls[pull.tier];
+    ++moduleGrades[BoardModuleData::BoardModuleDataMap.at(module).grade];
   }
   for (const auto& [tier, expected] : std::map<int, int>{{0, 800}, {1, 700}, {2, 400}, {3, 100}}) {
     EXPECT_NEAR(rolls[tier], expected, 60);
@@ -296,6 +303,8 @@ TEST_F(BalancingTest, AStoredSeedFixesADrawButNotItsTier) {
     EXPECT_LE(firstOfTier[tier].count, counts[tier].second);
     EXPECT_TRUE(DiggerData::DiggerDataMap.at(firstOfTier[tier].diggerIndex).is_in_gacha_pool);
   }
+  EXPECT_NEAR(moduleGrades[2], 100, 35) << "5% of draws are of grade 2";
+  EXPECT_EQ(moduleGrades[3], 0) << "only merges make grade 3";
 }
 
 TEST_F(BalancingTest, EventTickets) {
