@@ -35,6 +35,8 @@ bool Handle(const WindowEvent& event, App& app) {
     case PointerUp:   input.Release(event.position); break;
     case Wheel:       input.Wheel(event.position, event.wheel); break;
     case Back:        input.Back(); break;
+    case KeyDown:     input.KeyDown(event.key); break;
+    case KeyUp:       input.KeyUp(event.key); break;
     case Minimize:    app.SetPaused(true); break;
     case Restore:     app.SetPaused(false); break;
     case Resize:      break;

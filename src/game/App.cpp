@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/render/Screen.h"
+#include "game/adventure/AdventureScreen.h"
 #include "game/lobby/LobbyScreen.h"
 #include "game/model/GameRoot.h"
 #include "game/online/OnlinePorts.h"
@@ -16,6 +17,7 @@ namespace {
 void InstallPorts() {
   GameRoot::Install<ShellScreens>();
   GameRoot::Install<LobbyScreen>();
+  GameRoot::Install<AdventureScreen>();
   InstallOnlinePorts();
 }
 

@@ -158,6 +158,15 @@ void Driver::WaitForLobby() {
   WaitUntil([] { return Scene::Name() == kLobbyScene && !PopupManager::Instance().IsShowTransition(); }, "the lobby");
 }
 
+void Driver::WaitForHome() {
+  WaitUntil(
+      [] {
+        const bool home = Scene::Name() == kLobbyScene || Scene::Name() == kAdventureScene;
+        return home && !PopupManager::Instance().IsShowTransition();
+      },
+      "the lobby or the map");
+}
+
 bool Driver::IsThere(std::string_view name) const { return !FindAll(name).empty(); }
 
 std::vector<Node*> Driver::FindAll(std::string_view path) const {

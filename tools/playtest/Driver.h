@@ -60,6 +60,8 @@ class Driver {
                  float seconds = kPatience);
   /// Until the lobby is there and uncovered.
   void WaitForLobby();
+  /// The lobby, or the adventure map that an adventure run goes back to.
+  void WaitForHome();
 
   // --- Looking ---
 

@@ -30,7 +30,17 @@ void Input::Tell(const Event& event) {
     case Kind::Back:
       onBack.Emit();
       break;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      held.at(static_cast<int>(event.key)) = event.kind == Kind::KeyDown;
+      break;
   }
+}
+
+Vec2 Input::KeyAxis() const {
+  const Vec2 axis{static_cast<float>(IsHeld(Key::Right) - IsHeld(Key::Left)),
+                  static_cast<float>(IsHeld(Key::Up) - IsHeld(Key::Down))};
+  return axis.Length() > 0 ? axis / axis.Length() : Vec2{};
 }
 
 }  // namespace velkaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/Current.h"
@@ -8,8 +9,8 @@
 
 namespace velkaro {
 
-/// The finger (or the mouse) and the back key. Events are queued as they come and told in the next frame's input
-/// phase. Points are in window pixels: see `Screen::WindowToCanvas`.
+/// The finger (or the mouse), the back key and the keys that steer. Events are queued as they come and told in the next
+/// frame's input phase. Points are in window pixels: see `Screen::WindowToCanvas`.
 ///   Input::Get().onPress.Add(*this, &BubbleManager::OnTouch);
 class Input : public Current<Input> {
  public:
@@ -30,20 +31,28 @@ class Input : public Current<Input> {
   void Cancel() { queue.push_back({Kind::Cancel}); }
   void Wheel(Vec2 point, float notches) { queue.push_back({Kind::Wheel, point, notches}); }
   void Back() { queue.push_back({Kind::Back}); }
+  /// The arrows and W, A, S, D, which steer where a game lets them.
+  enum class Key { Left, Right, Up, Down };
+  void KeyDown(Key key) { queue.push_back({Kind::KeyDown, {}, 0, key}); }
+  void KeyUp(Key key) { queue.push_back({Kind::KeyUp, {}, 0, key}); }
 
   /// As of the events told so far.
   bool IsPressed() const { return pressed; }
   Vec2 Position() const { return position; }
+  bool IsHeld(Key key) const { return held[static_cast<int>(key)]; }
+  /// The held keys as a direction of length 1, or zero.
+  Vec2 KeyAxis() const;
 
   /// A listener's failure is logged, and the next event is still told.
   void Dispatch();
 
  private:
-  enum class Kind { Press, Move, Release, Cancel, Wheel, Back };
+  enum class Kind { Press, Move, Release, Cancel, Wheel, Back, KeyDown, KeyUp };
   struct Event {
     Kind kind;
     Vec2 point;
     float notches = 0;
+    Key key = Key::Left;
   };
 
   void Tell(const Event& event);
@@ -51,6 +60,7 @@ class Input : public Current<Input> {
   std::vector<Event> queue;
   Vec2 position;
   bool pressed = false;
+  std::array<bool, 4> held{};
 };
 
 }  // namespace velkaro

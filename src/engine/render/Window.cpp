@@ -70,10 +70,8 @@ struct Window::State {
       case SDL_MOUSEWHEEL:
         return WindowEvent{Kind::Wheel, ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
       case SDL_KEYDOWN:
-        if (event.key.repeat || (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK)) {
-          return std::nullopt;
-        }
-        return WindowEvent{Kind::Back};
+      case SDL_KEYUP:
+        return TranslateKey(event.key);
       case SDL_WINDOWEVENT:
         return Translate(event.window);
       case SDL_QUIT:
@@ -81,6 +79,35 @@ struct Window::State {
       default:
         return std::nullopt;
     }
+  }
+
+  static std::optional<Input::Key> SteeringKey(SDL_Keycode code) {
+    switch (code) {
+      case SDLK_LEFT:
+      case SDLK_a:
+        return Input::Key::Left;
+      case SDLK_RIGHT:
+      case SDLK_d:
+        return Input::Key::Right;
+      case SDLK_UP:
+      case SDLK_w:
+        return Input::Key::Up;
+      case SDLK_DOWN:
+      case SDLK_s:
+        return Input::Key::Down;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  static std::optional<WindowEvent> TranslateKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return std::nullopt;
+    const bool down = event.state == SDL_PRESSED;
+    if (const auto key = SteeringKey(event.keysym.sym)) {
+      return WindowEvent{.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = *key};
+    }
+    if (down && (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK)) return WindowEvent{Kind::Back};
+    return std::nullopt;
   }
 
   std::optional<WindowEvent> Translate(const SDL_WindowEvent& event) {

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vec2.h"
 
 namespace velkaro {
 
 struct WindowEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Back, Minimize, Restore, Resize, Quit };
+  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Back, KeyDown, KeyUp, Minimize, Restore, Resize, Quit };
 
   Kind kind;
   /// In window pixels (see `Screen`), for the pointer and the wheel. The left button and the first finger are the
@@ -19,6 +20,8 @@ struct WindowEvent {
   Vec2 position;
   /// Notches, positive away from the player.
   float wheel = 0;
+  /// For `KeyDown` and `KeyUp`.
+  Input::Key key = Input::Key::Left;
 };
 
 /// The game's window on the desktop. It needs an engine only while it polls or draws.

@@ -17,7 +17,7 @@ class RunTest : public testing::Test {
  protected:
   /// Enters a level that has no boss and no tutorial, unless told otherwise.
   void Enter(std::string_view progress = "0 2 2") {
-    if (!GameManager::GetInstance()) game.WaitForLobby();
+    if (!GameManager::GetInstance()) game.WaitForHome();
     game.Run(fmt::format("progress {}\nenter Stage", progress));
     game.Tick(2);
   }

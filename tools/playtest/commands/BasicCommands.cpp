@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "playtest/Command.h"
@@ -42,6 +43,20 @@ void Drag(Driver& game, Arguments& args) {
   const Vec2 from = args.Point();
   const Vec2 to = args.Point();
   game.Drag(from, to, args.Number());
+}
+
+/// Holds a steering key: an arrow by its direction, or one of W, A, S and D.
+void Key(Driver& game, Arguments& args) {
+  const std::string name = args.Word();
+  static const std::map<std::string, Input::Key, std::less<>> kKeys{
+      {"left", Input::Key::Left}, {"a", Input::Key::Left}, {"right", Input::Key::Right}, {"d", Input::Key::Right},
+      {"up", Input::Key::Up},     {"w", Input::Key::Up},   {"down", Input::Key::Down},   {"s", Input::Key::Down}};
+  const auto key = kKeys.find(name);
+  if (key == kKeys.end()) throw std::runtime_error("no steering key is called " + name);
+  Input::Get().KeyDown(key->second);
+  game.Wait(args.Number());
+  Input::Get().KeyUp(key->second);
+  game.Tick();
 }
 
 void Where(Driver& game, Arguments& args) {
@@ -92,6 +107,7 @@ const Command kCommands[] = {
     {"tap-at", [](Driver& game, Arguments& args) { game.TapAt(args.Point()); }},
     {"drag", Drag},
     {"back", [](Driver& game, Arguments&) { game.Back(); }},
+    {"key", Key},
     {"type", Type},
     {"pause", [](Driver& game, Arguments&) { game.GetApp().SetPaused(true); }},
     {"resume", [](Driver& game, Arguments&) { game.GetApp().SetPaused(false); }},

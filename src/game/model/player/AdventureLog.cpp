@@ -50,6 +50,18 @@ void AddBoardModules(HvParameters& parameters) {
   }
 }
 
+void SendRewardLog(const SpaceShipRecord& ship, E_AdventureObjectType objectType, std::string types) {
+  HvParameters parameters;
+  Attempt("Failed to describe the adventure result", [&] {
+    const auto& row = AdventueObjectData::AdventueObjectDataList.Get(&AdventueObjectData::type, objectType);
+    parameters = {{"id", std::to_string(row.index)}, {"types", types}};
+    AddDiggers(parameters, ship);
+    AddPlanetWeapons(parameters, ship);
+    if (Conditions::Menu_IsBoardOpen()) AddBoardModules(parameters);
+  });
+  Const::SendAdventureLog("m_gal_exp_reward", std::move(parameters));
+}
+
 }  // namespace
 
 void SendAdventureEndLog(const AdventureRecord& endedSeason) {
@@ -66,15 +78,22 @@ void SendPassQuestCompleteLog(const AdventureQuestData& questData, const Adventu
 }
 
 void SendAdventureFailureLog(const SpaceShipRecord& ship, E_AdventureObjectType objectType) {
+  SendRewardLog(ship, objectType, "0");
+}
+
+void SendAdventureRewardLog(const SpaceShipRecord& ship, E_AdventureObjectType objectType) {
+  SendRewardLog(ship, objectType, "1");
+}
+
+void SendAdventureExploreLog(const SpaceShipRecord& ship, E_AdventureObjectType objectType) {
   HvParameters parameters;
-  Attempt("Failed to describe the lost adventure run", [&] {
+  Attempt("Failed to describe the adventure start", [&] {
     const auto& row = AdventueObjectData::AdventueObjectDataList.Get(&AdventueObjectData::type, objectType);
-    parameters = {{"id", std::to_string(row.index)}, {"types", "0"}};
+    parameters = {{"id", std::to_string(row.index)}};
     AddDiggers(parameters, ship);
     AddPlanetWeapons(parameters, ship);
-    if (Conditions::Menu_IsBoardOpen()) AddBoardModules(parameters);
   });
-  Const::SendAdventureLog("m_gal_exp_reward", std::move(parameters));
+  Const::SendAdventureLog("m_gal_exp", std::move(parameters));
 }
 
 }  // namespace velkaro

@@ -49,7 +49,7 @@ const BossCase kBosses[] = {
 class BossTest : public RunTest {
  protected:
   void Summon(const BossCase& boss) {
-    if (!GameManager::GetInstance()) game.WaitForLobby();
+    if (!GameManager::GetInstance()) game.WaitForHome();
     game.Run(fmt::format("progress 0 2 2\nenter {}", EnumName(boss.mode)));
     if (boss.mode == E_GameMode::Stage) game.Run("boss " + boss.key);
   }

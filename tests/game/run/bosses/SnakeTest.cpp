@@ -103,11 +103,11 @@ TEST_F(SnakeTest, ALostSegmentPullsBackWhatIsBeforeItAndTheLastClearsTheRun) {
   EXPECT_TRUE(season.GetAdventurePlanetRecord(season.currentEnterObjIdx)->IsClear);
 }
 
-TEST_F(SnakeTest, ARunLeftDuringTheRushEndsInTheLobby) {
+TEST_F(SnakeTest, ARunLeftDuringTheRushEndsOnTheMap) {
   EnterPlanet();
   Approach();
   TheRun().EndGame(false, true);
-  game.Run("bot run\nbot leave\nwait-for LobbyScene\nwait 5");
+  game.Run("bot run\nbot leave\nwait-for AdventureScene\nwait 5");
   EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -34,7 +34,7 @@ TEST_F(UI_InGameTest, TheOtherModesHaveTheirOwnControlsAndPlayToTheirResults) {
                {"Adventure_Boss_A", true, false},
                {"Adventure_Boss_C", false, false}};
   for (const auto& each : cases) {
-    game.WaitForLobby();
+    game.WaitForHome();
     game.Run("progress 0 2 1\n enter " + each.mode + "\n bot depth 1");
     EXPECT_EQ(game.IsThere("Btn_Jump"), each.hasJump) << each.mode;
     EXPECT_EQ(game.IsThere("MeterInfo"), each.hasMeter) << each.mode;

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Enum.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/model/enums/AdventureEnums.h"
+#include "game/shell/popups/RootPopup.h"
+
+namespace velkaro {
+
+struct PassData;
+struct AdventurePassRecord;
+struct AdventureQuestData;
+class IconItem;
+class Shop_Price_Info;
+
+/// How a click on the free track takes its rewards when some of them are paid for with an ad.
+VELKARO_ENUM(E_PassRewardRecieveType, ALL = 0, WITH_AD, BEFORE_AD);
+
+namespace adventure {
+
+/// The lowest reached level whose free reward needs an ad and is not taken, or -1.
+int FirstOpenAdLevel(const AdventurePassRecord& pass, int above = 0);
+/// Takes what `mode` allows of the reached levels, and says which reward rows they were.
+std::vector<int> TakePassRewards(AdventurePassRecord& pass, E_PassRewardRecieveType mode);
+/// Something reached is waiting to be taken.
+bool HasPassReward(const AdventurePassRecord& pass);
+
+}  // namespace adventure
+
+/// One track's reward of a pass level.
+class Item_AdventurePassReward final : public Component {
+ public:
+  Ref<IconItem> rewardIcon;
+  Ref<Node> lockIcon;
+  Ref<Node> activeEff;
+  Ref<Node> redDot;
+  Ref<Node> clear;
+  Ref<Node> adIcon;
+  Ref<Node> adSkipTicketIcon;
+
+  void SetData(E_PassPurchaseType purchaseType, const PassData& data,
+               std::function<void(Item_AdventurePassReward&)> cb);
+  const PassData* GetPassData() const { return passData; }
+  E_PassPurchaseType GetPassPurchaseType() const { return passPurchaseType; }
+  void OnClick();
+
+ private:
+  const PassData* passData = nullptr;
+  E_PassPurchaseType passPurchaseType = E_PassPurchaseType::Free;
+  std::function<void(Item_AdventurePassReward&)> onClick;
+};
+
+/// One level of the pass, with its three tracks.
+class Item_AdventurePass final : public Component {
+ public:
+  Ref<Label> levelText;
+  Ref<Item_AdventurePassReward> rewardN;
+  Ref<Item_AdventurePassReward> rewardE;
+  Ref<Item_AdventurePassReward> rewardM;
+
+  void UpdateSlot(const PassData& data);
+  void OnClickRewardIcon(Item_AdventurePassReward& clickedReward);
+  void RecieveReward(E_PassRewardRecieveType recieveType);
+  const PassData* GetPassData() const { return passData; }
+
+ private:
+  const PassData* passData = nullptr;
+};
+
+/// A pass quest: daily or for the season, paying pass points.
+class Item_AdventurePassQuest final : public Component {
+ public:
+  Ref<Node> daiilyContainer;
+  Ref<Node> specialContainer;
+  Ref<Node> clearContainer;
+  Ref<Label> titleDaily;
+  Ref<Label> countDaily;
+  Ref<Label> pointDaily;
+
+  void UpdateSlot(const AdventureQuestData& data);
+  void OnClick();
+  void MoveToTarget();
+
+ private:
+  const AdventureQuestData* questData = nullptr;
+};
+
+/// The season's pass: its levels on three tracks, the tiers for sale, and the quests that fill it.
+class AdventurePassPopup final : public RootPopup {
+ public:
+  static void Build(Node& root);
+
+  Ref<Node> rewardFragment;
+  Ref<Node> questFragment;
+  Ref<Node> passListContainer;
+  Ref<Node> passQuestContainer;
+  Ref<Node> buyCard;
+  Ref<Node> elitePassPurchaseBtn;
+  Ref<Node> masterPassPurchaseBtn;
+  Ref<Node> masterPassDiscountBtn;
+  Ref<Shop_Price_Info> elitePassPriceInfo;
+  Ref<Shop_Price_Info> masterPassPriceInfo;
+  Ref<Shop_Price_Info> masterPassDiscountInfo;
+  std::vector<Ref<IconItem>> elitePassRewards;
+  std::vector<Ref<IconItem>> masterPassRewards;
+  std::vector<Ref<Node>> elitePassOnOffObjs;
+  std::vector<Ref<Node>> masterPassOnOffObjs;
+  Ref<Label> passLevelText;
+  Ref<Slider> passLevelProgress;
+  Ref<Label> passLevelProgressText;
+  Ref<Label> leftTimeText;
+
+  void UpdateUI();
+  void CheckLeftTime();
+  void UpdatePassList();
+  void OnClickTabMenu(int menuIndex);
+  void OnClickShowBuyPass();
+  void OnClickHideBuyPass();
+  void OnClickPurchase(int type);
+
+ private:
+  void Start() override;
+  void BuildRows();
+};
+
+/// The dot on the screen's pass button.
+class Adventure_PassButton final : public Component {
+ public:
+  Ref<Node> redDot;
+
+  void CheckRedDot();
+
+ private:
+  void Start() override;
+};
+
+}  // namespace velkaro

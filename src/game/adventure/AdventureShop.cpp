@@ -1,0 +1,127 @@
+#include "game/adventure/AdventureShop.h"
+
+#include "game/adventure/AdventureText.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/rules/Rules.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shop/Shop_Price_Info.h"
+#include "game/widgets/IconItem.h"
+#include "game/widgets/Theme.h"
+#include "platform/Platform.h"
+
+namespace velkaro {
+namespace {
+
+using theme::Style;
+
+constexpr const char* kShopMark = "is_enter_adventure_shop";
+
+bool IsAdventureShelf(const StoreData& row) {
+  return row.category >= E_StoreCategory::Adventure_Space_1 && row.category <= E_StoreCategory::Adventure_Space_3;
+}
+
+ui::Element Card() {
+  return ui::Widget<Item_AdventureShop>([](Item_AdventureShop& card) {
+    const auto face = ui::Stack(
+        ui::Image("UI/Card").Fill().Bind(card.bg),
+        ui::Column({.gap = 6}, theme::ItemTile(120).Bind(card.rewardIcon),
+                   ui::Row({.gap = 4}, theme::Icon("Clock", 28).Bind(card.timerIcon),
+                           theme::Text(Style::CardNote).Bind(card.infoText)),
+                   Shop_Price_Info::Row().Bind(card.priceInfo)),
+        theme::Badge(Term("Popup/Popup_Adventure_SoldOut"), theme::Hue::Grey).Rotate(-10).Bind(card.soldOutObj),
+        ui::Stack(theme::Icon("Lock", 64), theme::Text(Term("Common/Common_Space"), Style::Small).At(0, -50))
+            .Bind(card.lockedObj));
+    return theme::Tappable("Btn_ShopItem", face).Size(200, 280).OnTap(card, &Item_AdventureShop::OnClickPurchase);
+  });
+}
+
+void BuildShop(Node& root) {
+  auto& popup = root.Add<AdventureShopPopup>();
+  const auto shelves =
+      ui::Scroll(ui::Grid({.gap = 14, .columns = 3}).Padding(8).Bind(popup.listContainer)).Height(900).Width(660);
+  const auto page =
+      ui::Stack(
+          theme::Backdrop(Color::Hex(0x102a4a), Color::Hex(0x2c2258)),
+          ui::Column({.gap = 14}, theme::Ribbon(Term("Popup/Popup_Adventure_Shop_Title"), theme::Hue::Blue),
+                     ui::Row({.gap = 6}, theme::Icon("Clock", 30), theme::Text(Style::Small).Bind(popup.leftTimeText)),
+                     shelves)
+              .Anchor(anchor::kTop)
+              .At(0, -HUD_Top::kHeight - 20),
+          theme::IconButton("Btn_Back", "Back")
+              .Tag(kCloseButtonTag)
+              .Anchor(anchor::kTopLeft)
+              .At(20, -HUD_Top::kHeight - 20),
+          HUD_Top::Describe().Bind(popup.topHUD))
+          .Fill();
+  theme::Overlay(root, page, {.motion = theme::OverlayOptions::Motion::SlideUp});
+}
+
+const Template kShop{"PopupSpaceAdventure_Shop", BuildShop};
+
+}  // namespace
+
+void Item_AdventureShop::SetData(const StoreData& data, Action cb) {
+  storeData = &data;
+  refreshCb = std::move(cb);
+  UpdateUI();
+}
+
+void Item_AdventureShop::UpdateUI() {
+  if (!storeData) return;
+  const StoreData& row = *storeData;
+  if (!row.reward_list.empty()) rewardIcon->SetItem(row.reward_list.front());
+  priceInfo->SetPrice(row);
+  timerIcon->SetActive(row.reset_type != E_ResetType::Never);
+  const bool unlimited = row.purchase_limit == 0;
+  infoText->SetText(unlimited ? "" : fmt::format("{}/{}", GetStockCount(row), row.purchase_limit));
+  const bool locked = !IsUnLock(row), soldOut = IsSoldOut(row);
+  bg->color = Const::ParseColor(locked || soldOut ? "#676767" : "#FFFFFF");
+  soldOutObj->SetActive(soldOut);
+  lockedObj->SetActive(locked);
+}
+
+void Item_AdventureShop::OnClickPurchase() {
+  if (!storeData || !IsUnLock(*storeData)) return;
+  const int index = storeData->index;
+  GameRoot::UDS().Purchase(*storeData, {.purchaseResultCallback = Bind(*this, [this, index](bool success) {
+                                          if (!success) return;
+                                          if (refreshCb) refreshCb();
+                                          UpdateUI();
+                                          Const::SendAdventureLog("m_gal_shop", {{"id", std::to_string(index)}});
+                                        })});
+}
+
+void AdventureShopPopup::Start() {
+  RootPopup::Start();
+  SoundManager& sound = SoundManager::Instance();
+  sound.SaveBgm();
+  sound.StopBgm(0);
+  sound.PlayBgm("bgm_adventure_shop", 0, true);
+  SetOnWillCloseListener([] { SoundManager::Instance().PlaySavedBgm(); });
+  topHUD->SetCoin(E_ItemType::Coin_C, true);
+  topHUD->SetGoods(E_ItemType::Stella_Energy, true);
+  topHUD->ShowSetting(false);
+  Every(1, [this] { CheckLeftTime(); });
+  for (const StoreData* row : StoreData::StoreDataList.Where(IsAdventureShelf)) {
+    Card().AddTo(*listContainer).Get<Item_AdventureShop>().SetData(*row, {});
+  }
+  Prefs().SetInt(adventure::DayKey(kShopMark), 1);
+  CheckLeftTime();
+}
+
+void AdventureShopPopup::CheckLeftTime() {
+  const AdventurePassRecord* pass = GameRoot::UDS().GetAdventurePassRecord();
+  if (pass) leftTimeText->SetText(adventure::LeftTimeText(pass->EndDate - TimeSystem::GetCurTime()));
+}
+
+void Adventure_ShopButton::Start() {
+  CheckRedDot();
+  Every(1, [this] {
+    if (node.IsActive()) CheckRedDot();
+  });
+}
+
+void Adventure_ShopButton::CheckRedDot() { redDot->SetActive(Prefs().GetInt(adventure::DayKey(kShopMark)) != 1); }
+
+}  // namespace velkaro

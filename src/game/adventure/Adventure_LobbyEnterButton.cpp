@@ -1,0 +1,94 @@
+#include "game/adventure/Adventure_LobbyEnterButton.h"
+
+#include "base/ScopeGuard.h"
+#include "engine/task/Wait.h"
+#include "game/adventure/AdventureText.h"
+#include "game/adventure/AdventureTransitionPopup.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/rules/Rules.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/widgets/Theme.h"
+#include "platform/Platform.h"
+
+namespace velkaro {
+namespace {
+
+using theme::Style;
+
+void BuildLobbyEnterButton(Node& root) {
+  ui::Widget<Adventure_LobbyEnterButton>([](Adventure_LobbyEnterButton& entry) {
+    const auto face =
+        ui::Stack(ui::Image("Contents/SpaceAdventure").Size(92).Anchor(anchor::kTop).At(0, 30),
+                  ui::Column({.gap = -4}, theme::Text(Term("HUD/Menu_Adventure"), Style::Small).FontSize(23),
+                             theme::Text(Style::Small).FontSize(19).Tint(theme::kCream).Bind(entry.leftTimeText))
+                      .Anchor(anchor::kBottom)
+                      .At(0, 2),
+                  theme::Icon("Check", 44).Anchor(anchor::kTopLeft).At(4, -4).Hidden().Bind(entry.doneObj));
+    return theme::Button("Btn_Adventure", face, theme::Hue::Blue)
+        .MinSize(0, 0)
+        .Size(138, 136)
+        .Add(theme::RedDot().Hidden().Bind(entry.redDotObj))
+        .OnTap(entry, &Adventure_LobbyEnterButton::OnClickEnterAdventure);
+  }).Into(root);
+}
+
+const Template kLobbyEnterButton{"Adventure_LobbyEnterButton", BuildLobbyEnterButton};
+
+}  // namespace
+
+void Adventure_LobbyEnterButton::Start() {
+  Check();
+  Every(1, [this] {
+    if (node.IsActive()) Check();
+  });
+}
+
+void Adventure_LobbyEnterButton::Check() {
+  if (!Conditions::Menu_IsAdventureOpen()) {
+    doneObj->SetActive(false);
+    redDotObj->SetActive(false);
+    leftTimeText->SetText("");
+    return;
+  }
+  AdventureRecord* record = GameRoot::UDS().GetAdventureRecord();
+  if (!record) return;
+  const bool finished = std::ranges::any_of(record->AdventureObjectRecords, &AdventureObjectRecord::IsDone);
+  const bool entered = Prefs().GetInt(adventure::DayKey(adventure::kEnterMark)) != 0;
+  doneObj->SetActive(finished);
+  redDotObj->SetActive(finished || !entered);
+  leftTimeText->SetText("(" + adventure::LeftTimeText(record->EndDate - TimeSystem::GetCurTime()) + ")");
+}
+
+Task<> Adventure_LobbyEnterButton::OnClickEnterAdventure() {
+  PopupManager& popups = PopupManager::Instance();
+  if (entering || !popups.IsEmpty()) co_return;
+  if (!Conditions::Menu_IsAdventureOpen()) {
+    const AdventureOpenInfo open = GameRoot::Cloud().GetAdventureOpenInfo();
+    popups.ShowAlert(Term("AlertMsg/Msg_Adventure_Locked", fmt::format("{}-{}", open.open_stage, open.open_level)));
+    co_return;
+  }
+  AdventureRecord* record = GameRoot::UDS().GetAdventureRecord();
+  if (!record) co_return;
+  if (!record->IsStartAdventure) {
+    if (HasTemplate("PopupSpaceAdventure_Equip_First")) {
+      popups.Add("PopupSpaceAdventure_Equip_First", E_PopupType::Default, {});
+    }
+    co_return;
+  }
+  entering = true;
+  const ScopeGuard done{[this] { entering = false; }};
+  Ref<RootPopup> cover = popups.Add<RootPopup>("PageTransitionAdventureStage", E_PopupType::DoNotClose);
+  co_await RealDelay(AdventureTransitionPopup::kShowSeconds);
+  // The cover comes off if the map cannot be reached, so that the lobby is never left behind it.
+  const bool left = Attempt("Adventure_LobbyEnterButton - The map could not be entered", [] {
+    GameRoot::UDS().GetAdventureRecord()->CheckDailyReset();
+    SceneStackManager::Instance().PushScene(kAdventureScene, true);
+    Const::SendAdventureLog("m_gal_enter", {});
+    Prefs().SetInt(adventure::DayKey(adventure::kEnterMark), 1);
+  });
+  if (!left && cover) cover->Close();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,330 @@
+#include "game/adventure/UI_Adventure.h"
+
+#include "base/Log.h"
+#include "base/ScopeGuard.h"
+#include "engine/scene/Template.h"
+#include "engine/task/Wait.h"
+#include "game/adventure/AdventureManager.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/rules/Rules.h"
+#include "game/model/tables/SpaceShipLevelData.h"
+#include "game/shell/SceneStackManager.h"
+#include "game/shell/dialogs/RewardRecievePopup.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/sound/SoundManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
+
+namespace velkaro {
+namespace {
+
+using enum E_AdventureObjectType;
+
+constexpr float kCheckSeconds = 0.25f;
+constexpr Vec2 kCameraOffset{0, 2};
+constexpr int kTutorialStep = 12;
+constexpr int kLabelStep = 11;
+constexpr int kFinalTickets = 5;
+constexpr const char* kTransitions[] = {"PageTransitionAdventure", "PageTransitionAdventureStage"};
+
+AdventureRecord* Season() { return GameRoot::UDS().GetAdventureRecord(); }
+
+Node* FindChild(Node* parent, std::string_view name) {
+  if (!parent) return nullptr;
+  Node* found = nullptr;
+  parent->ForEach([&](Node& child) {
+    if (!found && child.name == name) found = &child;
+  });
+  return found;
+}
+
+void ShowAll(const std::vector<Ref<Node>>& nodes, bool show) {
+  for (const Ref<Node>& part : nodes) {
+    if (part) part->SetActive(show);
+  }
+}
+
+}  // namespace
+
+float UI_Adventure::ReachOf(E_AdventureObjectType type) {
+  if (type == Planet) return 3;
+  if (type == Boss) return 4;
+  return 2;
+}
+
+void UI_Adventure::Start() {
+  PopupManager& popups = PopupManager::Instance();
+  for (const char* key : kTransitions) {
+    if (RootPopup* transition = popups.GetPopup(key)) transition->Close();
+  }
+  if (popups.IsShowTransition()) {
+    popups.HideTransition([] {
+      if (Time::Scale() != 1) Time::SetScale(1);
+    });
+  }
+  topHUD->SetCoin(E_ItemType::Coin_C, true);
+  topHUD->SetGoods(E_ItemType::Stella_Energy, true);
+  topHUD->ShowSetting(false);
+  Every(1, [this] {
+    if (node.IsActive()) CheckResetDate();
+  });
+  SoundManager::Instance().PlayBgm("bgm_adventure", 0.5f, true);
+  questButton->SetActive(HasTemplate("PopupSpaceAdventure_QuestList"));
+  passButton->SetActive(HasTemplate("PopupSpaceAdventure_Pass"));
+  shopButton->SetActive(HasTemplate("PopupSpaceAdventure_Shop"));
+  stationButton->SetActive(HasTemplate("PopupSpaceAdventure_Equip"));
+  tutorialHome = adventureTutorialContainer->Parent();
+  passStarParticle->SetActive(false);
+}
+
+void UI_Adventure::OnDestroy() { PopupManager::Instance().PauseToast(false); }
+
+void UI_Adventure::Init() {
+  AdventureManager* manager = AdventureManager::Instance();
+  ship = manager->ship;
+  ship->inputAction = moveStick;
+  if (Camera* camera = manager->camera.Get()) {
+    camera->target = ship->node;
+    camera->offset = kCameraOffset;
+    camera->SnapToTarget();
+  }
+  ShowAll(needHideObjBeforeTutorial, GameRoot::UDS().GetUD().IsRecieveFirstAdventureReward);
+  CheckTutorial();
+  Every(kCheckSeconds, [this] { CheckNearstObject(); });
+  CheckObjectProgress();
+  miniMap->Init();
+}
+
+void UI_Adventure::CheckNearstObject() {
+  AdventureManager* manager = AdventureManager::Instance();
+  if (!ship || !manager || !manager->adventureMap) return;
+  const Vec2 at = ship->node.Position();
+  AdventureObject* nearest = nullptr;
+  float nearestDistance = 0;
+  for (const Ref<AdventureObject>& obj : manager->adventureMap->objects) {
+    if (!obj || !obj->node.IsActive()) continue;
+    const float distance = Distance(obj->node.Position(), at);
+    if (!nearest || distance < nearestDistance) {
+      nearest = obj.Get();
+      nearestDistance = distance;
+    }
+  }
+  if (nearest && nearestDistance <= ReachOf(nearest->type)) {
+    const bool shown = objInfo->node.IsActiveSelf();
+    const bool isFirstTarget = nearest == manager->adventureMap->FirstTargetObject();
+    if (shown || (isFirstEnterTutorial && !isFirstTarget) || objInfo->GetTargetObj() == nearest) return;
+    objInfo->SetTargetObj(*nearest);
+    objInfo->node.SetActive(false);
+    objInfo->node.SetActive(true);
+    nearest->SetMoveEnabled(false);
+    SoundManager::Instance().PlaySfx("sfx_adventure_click", 0.35f);
+    if (isFirstEnterTutorial) ArriveAtFirstTarget();
+    return;
+  }
+  if (!objInfo->node.IsActiveSelf()) return;
+  objInfo->ReleaseTarget();
+  objInfo->node.SetActive(false);
+  AdventureRecord* record = Season();
+  for (const Ref<AdventureObject>& obj : manager->adventureMap->objects) {
+    if (!obj) continue;
+    const bool exploredAlien =
+        (obj->type == Alien || obj->type == Alien_Special) && record && record->GetAdventureObjectRecord(obj->objIdx);
+    if (!exploredAlien) obj->SetMoveEnabled(true);
+  }
+}
+
+void UI_Adventure::CheckObjectProgress() {
+  const AdventureRecord* record = Season();
+  if (!record) return;
+  const int diggers = record->GetEquippedDiggerCount();
+  for (int i = 0; i < std::ssize(objectProgressInfoList); ++i) {
+    const AdventureObjectRecord* entry =
+        i < std::ssize(record->AdventureObjectRecords) ? &record->AdventureObjectRecords[i] : nullptr;
+    objectProgressInfoList[i]->SetRecord(entry, i >= diggers);
+  }
+}
+
+void UI_Adventure::CheckResetDate() {
+  if (isShowNewDayAlert) return;
+  const AdventureRecord* record = Season();
+  if (!record || TimeSystem::GetCurTime() <= Const::GetNextResetTime(record->EnterDate)) return;
+  isShowNewDayAlert = true;
+  // Nothing is saved on this road: the ship comes back where it was last left.
+  PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_New_Day"), [] {
+    PopupManager::Instance().CloseAllPopup();
+    SceneStackManager::Instance().Clear();
+    SceneStackManager::Instance().PushScene(kLobbyScene, true);
+  });
+}
+
+void UI_Adventure::OpenScreen(const char* key) {
+  Attempt(fmt::format("UI_Adventure - {} could not open", key),
+          [key] { PopupManager::Instance().Add(key, E_PopupType::Default, {}); });
+}
+
+void UI_Adventure::OnClickSpaceQuest() { OpenScreen("PopupSpaceAdventure_QuestList"); }
+void UI_Adventure::OnClickPass() { OpenScreen("PopupSpaceAdventure_Pass"); }
+void UI_Adventure::OnClickShop() { OpenScreen("PopupSpaceAdventure_Shop"); }
+void UI_Adventure::OnClickStation() { OpenScreen("PopupSpaceAdventure_Equip"); }
+
+void UI_Adventure::OnClickExit() {
+  if (isFirstEnterTutorial) return;
+  if (AdventureManager* manager = AdventureManager::Instance()) {
+    manager->SaveShipPosition();
+    manager->SaveBossPosition();
+  }
+  PopupManager::Instance().ShowAlert(
+      Term("AlertMsg/Msg_Adventure_Exit"),
+      [] {
+        SceneStackManager::Instance().Clear();
+        SceneStackManager::Instance().PushScene(kLobbyScene, true);
+      },
+      false);
+}
+
+void UI_Adventure::ShowPassStarParticle(Action cb) {
+  onPassStarParticleFinished = std::move(cb);
+  passStarParticle->SetActive(false);
+  passStarParticle->SetActive(true);
+  After(0.9f, [this] { OnPassStarParticleFinished(); }, TimeBase::Real);
+}
+
+void UI_Adventure::OnPassStarParticleFinished() {
+  if (Action done = std::exchange(onPassStarParticleFinished, {})) done();
+  passStarParticle->SetActive(false);
+}
+
+// --- The first visit ---
+
+void UI_Adventure::CheckTutorial() {
+  UserDataSystem& player = GameRoot::UDS();
+  if (player.GetUD().IsRecieveFirstAdventureReward) return;
+  PopupManager::Instance().PauseToast(true);
+  if (!SpaceShipLevelData::SpaceShipLevelDataList.empty()) {
+    player.AddItem(E_ItemType::Stella_Energy, SpaceShipLevelData::SpaceShipLevelDataList.front().cost);
+  }
+  player.AddItem(E_ItemType::Ticket_SKip_Adventure, 1);
+  isFirstEnterTutorial = true;
+  exitButton->SetActive(false);
+  ShowTurotial(1, 3, 10, {}, Bind(*this, &UI_Adventure::ShowMoveGuide));
+  // Marked at once, so that neither the gift nor the walk-through comes twice.
+  player.GetUD().IsRecieveFirstAdventureReward = true;
+  player.Save(false);
+}
+
+void UI_Adventure::ShowMoveGuide() {
+  const auto pointAtTarget = Bind(*this, [this] {
+    AdventureManager* manager = AdventureManager::Instance();
+    AdventureObject* target = manager && manager->adventureMap ? manager->adventureMap->FirstTargetObject() : nullptr;
+    if (!target || !ship) return EndTutorialLocks();
+    ship->DrawMoveLine(&target->node);
+    LoadArrowForTutorial(target->node);
+  });
+  if (!HasTemplate("PopupMoveGuide")) return pointAtTarget();
+  PopupManager::Instance().Add("PopupMoveGuide", E_PopupType::DoNotClose, pointAtTarget);
+}
+
+void UI_Adventure::ArriveAtFirstTarget() {
+  ship->DragDisable();
+  ship->StopAutoMovement();
+  if (arrowForTutorialObj) arrowForTutorialObj->SetActive(false);
+  Node* clickArea = FindChild(&objInfo->node, "ClickArea");
+  ShowTurotial(4, 5, kLabelStep, clickArea, Bind(*this, [this] { StartFirstTutorialSequence(); }));
+}
+
+void UI_Adventure::ShowTurotial(int start, int end, int tutorialIdx, Ref<Node> targetObj, Action onComplete) {
+  std::deque<std::string> lines;
+  for (int line = start; line <= end; ++line) lines.push_back(Term(fmt::format("Desc/Adventure_Tuto_FE_{}", line)));
+  adventureTutorialContainer->SetActive(true);
+  adventureTutorial->SetLines(std::move(lines), Bind(*this, [this, tutorialIdx, targetObj, onComplete] {
+                                adventureTutorialContainer->SetActive(false);
+                                if (!targetObj) {
+                                  if (onComplete) onComplete();
+                                  return;
+                                }
+                                TutorialManager::Instance().ShowTutorial(targetObj, tutorialIdx, false, 0, onComplete);
+                              }));
+}
+
+Task<> UI_Adventure::ShowTutorialAsync(int start, int end, Ref<Node> targetObj) {
+  const Completion<bool> done;
+  const bool hasTarget = static_cast<bool>(targetObj);
+  ShowTurotial(start, end, kTutorialStep, targetObj, [done] { done.Set(true); });
+  // A target that goes before it is tapped ends the step, so that nothing the player closes can strand the walk.
+  co_await Until([done, hasTarget, targetObj] { return done.IsSet() || (hasTarget && !targetObj); });
+}
+
+void UI_Adventure::ChangeTutorialParent(Node& newParent) {
+  adventureTutorialContainer->SetParent(newParent);
+  if (RectTransform* rect = adventureTutorialContainer->GetRect()) rect->Fill();
+  adventureTutorialContainer->SetAsLastSibling();
+}
+
+void UI_Adventure::RescueTutorialBox() {
+  if (!adventureTutorialContainer || !tutorialHome) return;
+  if (adventureTutorialContainer->Parent() != tutorialHome.Get()) ChangeTutorialParent(*tutorialHome);
+}
+
+void UI_Adventure::LoadArrowForTutorial(Node& target) {
+  Attempt("UI_Adventure - The tutorial's arrow could not be made", [&] {
+    Node& arrow = Instantiate("Arrow_For_Adventure", target);
+    arrow.SetLocalPosition({0, 0.5f});
+    arrowForTutorialObj = arrow;
+  });
+}
+
+Task<> UI_Adventure::WaitForPopup(const char* key) {
+  co_await Delay(0.75f);
+  co_await Until([key] { return PopupManager::Instance().GetPopup(key) != nullptr; });
+}
+
+Task<> UI_Adventure::StartFirstTutorialSequence() {
+  // Whatever ends the walk, the box comes home and the player can fly and leave again.
+  const ScopeGuard release{Bind(*this, [this] {
+    RescueTutorialBox();
+    if (isFirstEnterTutorial) ShowFinalTutorial();
+  })};
+  co_await WaitForPopup("PopupSpaceAdventure_View");
+  Ref<RootPopup> info = PopupManager::Instance().GetPopup("PopupSpaceAdventure_View");
+  if (!info) co_return;
+  info->SetOnWillDestroyListener(Bind(*this, &UI_Adventure::RescueTutorialBox));
+  ChangeTutorialParent(info->node);
+  co_await ShowTutorialAsync(6, 7, FindChild(info ? &info->node : nullptr, "Btn_Start"));
+  if (info) co_await ShowTutorialAsync(8, 12, FindChild(info ? &info->node : nullptr, "Btn_Skip"));
+  RescueTutorialBox();
+  co_await Until([info] { return !info; });
+  co_await ShowStationSteps();
+}
+
+Task<> UI_Adventure::ShowStationSteps() {
+  if (!stationButton->IsActiveSelf()) co_return;
+  co_await ShowTutorialAsync(13, 16, FindChild(&node, "Btn_Station"));
+  co_await WaitForPopup("PopupSpaceAdventure_Equip");
+  Ref<RootPopup> station = PopupManager::Instance().GetPopup("PopupSpaceAdventure_Equip");
+  if (!station) co_return;
+  station->SetOnWillDestroyListener(Bind(*this, &UI_Adventure::RescueTutorialBox));
+  ChangeTutorialParent(station->node);
+  co_await ShowTutorialAsync(17, 18, FindChild(station ? &station->node : nullptr, "Btn_Upgrade"));
+  if (station) co_await ShowTutorialAsync(19, 21, FindChild(station ? &station->node : nullptr, "Btn_Back"));
+  RescueTutorialBox();
+}
+
+void UI_Adventure::ShowFinalTutorial() {
+  ShowTurotial(22, 26, kTutorialStep, {}, Bind(*this, [this] {
+                 EndTutorialLocks();
+                 GameRoot::UDS().AddItem(E_ItemType::Ticket_SKip_Adventure, kFinalTickets);
+                 GameRoot::UDS().Save(false);
+                 RewardRecievePopup& popup = PopupManager::Instance().ShowRewardPopup();
+                 popup.AddReward(E_ItemType::Ticket_SKip_Adventure, kFinalTickets);
+                 popup.SetOnDestroyListener([] { PopupManager::Instance().PauseToast(false); });
+               }));
+}
+
+void UI_Adventure::EndTutorialLocks() {
+  isFirstEnterTutorial = false;
+  ShowAll(needHideObjBeforeTutorial, true);
+  exitButton->SetActive(true);
+  if (ship) ship->DragEnable();
+}
+
+}  // namespace velkaro
