@@ -33,7 +33,8 @@ class MoveStick : public PointerTarget {
   void Awake() override;
   void OnDisable() override { Let(); }
   void OnPress() override;
-  void OnExit() override { Let(); }
+  /// A thumb that slides off the screen's edge keeps steering until it is lifted.
+  void OnExit() override {}
   void OnRelease(bool /*isTap*/) override { Let(); }
   void Drag(Vec2 windowPoint);
   void Let();

@@ -160,7 +160,8 @@ void BuildMap(Node& root, int galaxy) {
       const Vec2 point{scatter.Next(-46, 46), scatter.Next(-46, 46)};
       if (FarEnough(taken, point, spacing)) return taken.emplace_back(point);
     }
-    return taken.emplace_back(scatter.Next(-46, 46), scatter.Next(-46, 46));
+    const float x = scatter.Next(-46, 46);
+    return taken.emplace_back(x, scatter.Next(-46, 46));
   };
   int next = adventure::FirstObjectIdx(galaxy);
 

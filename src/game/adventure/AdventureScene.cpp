@@ -131,9 +131,11 @@ void BuildScreen(Node& canvas) {
                                SideButton("Btn_SpaceQuest", "Adventure/Icon_Quest", "HUD/Adventure_Quest",
                                           screen.questButton, Bind(screen, &UI_Adventure::OnClickSpaceQuest)),
                                SideButton("Btn_Pass", "Adventure/Icon_Pass", "HUD/Adventure_Pass", screen.passButton,
-                                          Bind(screen, &UI_Adventure::OnClickPass), Dot<Adventure_PassButton>()),
+                                          Bind(screen, &UI_Adventure::OnClickPass), Dot<Adventure_PassButton>())
+                                   .Bind(screen.needHideObjBeforeTutorial),
                                SideButton("Btn_Shop", "Adventure/Icon_Shop", "HUD/Adventure_Shop", screen.shopButton,
-                                          Bind(screen, &UI_Adventure::OnClickShop), Dot<Adventure_ShopButton>()),
+                                          Bind(screen, &UI_Adventure::OnClickShop), Dot<Adventure_ShopButton>())
+                                   .Bind(screen.needHideObjBeforeTutorial),
                                SideButton("Btn_Station", "Adventure/Icon_Station", "HUD/Adventure_Station",
                                           screen.stationButton, Bind(screen, &UI_Adventure::OnClickStation)));
   const auto rows = ui::Row({.gap = 12}, ui::Repeat(kProgressRows, [&screen](int) { return ProgressRow(screen); }));
@@ -152,7 +154,7 @@ void BuildScreen(Node& canvas) {
                         .At(20, -HUD_Top::kHeight - 20)
                         .Bind(screen.needHideObjBeforeTutorial))
                .Add(MiniMap(screen).Anchor(anchor::kTopRight).At(-20, -HUD_Top::kHeight - 20))
-               .Add(ui::Element(side).Anchor(anchor::kRight).At(-16, 40).Bind(screen.needHideObjBeforeTutorial))
+               .Add(ui::Element(side).Anchor(anchor::kRight).At(-16, 40))
                .Add(ui::Element(rows).Anchor(anchor::kBottom).At(0, 36).Bind(screen.needHideObjBeforeTutorial))
                .Add(theme::Rays(theme::kGold, 200)
                         .Anchor(anchor::kRight)

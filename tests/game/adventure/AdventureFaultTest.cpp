@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "AdventureTest.h"
+#include "game/adventure/AdventureMaps.h"
+#include "game/model/player/Lookup.h"
+#include "game/model/tables/AdventureQuestData.h"
+
+namespace velkaro {
+namespace {
+
+using enum E_AdventureObjectType;
+
+class AdventureFaultTest : public AdventureTest {
+ protected:
+  /// A planet whose run has been won, waiting to be claimed.
+  AdventureObject& WonPlanet() {
+    AdventureObject& planet = ObjectOf(Planet);
+    Season().Enter(planet.Info());
+    Season().GetAdventurePlanetRecord(planet.objIdx)->IsClear = true;
+    return planet;
+  }
+
+  static int Progress(E_AdventureQuestCategory category, E_AdventureQuestType type) {
+    for (const AdventureQuestData& row : AdventureQuestData::AdventureQuestDataList) {
+      if (row.category == category && row.type == type) return Season().GetQuestProgressCount(row.index);
+    }
+    throw std::runtime_error("no such quest");
+  }
+};
+
+// The planet is claimed for the season as its reward is paid; its count must not wait for the popup.
+TEST_F(AdventureFaultTest, AClaimedPlanetIsCountedAndSavedWithItsReward) {
+  EnterMap();
+  AdventureObject& planet = WonPlanet();
+  const AdventureObjectInfo info = planet.Info();
+  FlyTo(planet);
+  OpenLabel();
+  game.Run("wait-tap Btn_Reward\n wait-for PopupRewardReceive");
+  EXPECT_EQ(Progress(E_AdventureQuestCategory::NEXT_ADVENTURE_1, E_AdventureQuestType::Adventure_Clear_Planet), 1);
+  game.Restart();
+  game.WaitForHome();
+  EXPECT_TRUE(Season().IsClear(info));
+  EXPECT_EQ(Progress(E_AdventureQuestCategory::NEXT_ADVENTURE_1, E_AdventureQuestType::Adventure_Clear_Planet), 1);
+}
+
+// The dialogue box lives in the popup while it explains it; the player may close that popup at any line.
+TEST_F(AdventureFaultTest, TheWalkThroughSurvivesItsPopupBeingClosedAndGivesTheShipBack) {
+  EnterMap(true);
+  const Ref<Node> box = Screen().adventureTutorialContainer;
+  game.Run(
+      "wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext"
+      "\n wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext\n wait-gone AdventureTutorial");
+  game.Run("wait-for PopupMoveGuide\n wait-tap Btn_Close\n wait-gone PopupMoveGuide");
+  FlyTo(*Map().FirstTargetObject());
+  for (int i = 0; i < 4; ++i) game.Run("wait-tap Btn_TutorialNext");
+  OpenLabel();
+  ASSERT_TRUE(box->IsWithin(PopupManager::Instance().GetPopup("PopupSpaceAdventure_View")->node));
+  game.Run("back\n wait-gone PopupSpaceAdventure_View");
+  ASSERT_TRUE(box) << "the box went with the popup";
+  EXPECT_FALSE(box->IsWithin(PopupManager::Instance().GetPopupCanvas()));
+  FinishWalkThrough();
+  EXPECT_FALSE(Screen().IsFirstEnterTutorial());
+  EXPECT_TRUE(Ship().IsDragEnabled());
+  EXPECT_TRUE(Screen().exitButton->IsActive());
+}
+
+// What a popup does once it closes must not reach for a map that has been left.
+TEST_F(AdventureFaultTest, AClaimPopupClosedAfterTheMapIsLeftFindsNoManager) {
+  EnterMap();
+  AdventureObject& planet = WonPlanet();
+  FlyTo(planet);
+  OpenLabel();
+  game.Run("wait-tap Btn_Reward\n wait-for PopupRewardReceive");
+  SceneStackManager::Instance().PushScene(kLobbyScene, true);
+  game.Run("wait-for LobbyScene\n wait 0.5");
+  EXPECT_EQ(AdventureManager::Instance(), nullptr);
+  PopupManager::Instance().CloseAllPopup();
+  game.Run("wait-gone PopupRewardReceive\n wait 1");
+}
+
+}  // namespace
+}  // namespace velkaro

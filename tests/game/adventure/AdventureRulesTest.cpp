@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "AdventureTest.h"
+#include "game/adventure/AdventurePass.h"
+#include "game/adventure/Adventure_MiniMap.h"
+#include "game/adventure/Adventure_ObjectInfo.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/tables/PassData.h"
+
+namespace velkaro {
+namespace {
+
+using enum E_AdventureObjectType;
+
+class AdventureRulesTest : public AdventureTest {
+ protected:
+  void SetUp() override { EnterMap(); }
+};
+
+TEST_F(AdventureRulesTest, SkipTicketsAreOnePerTwoMinutesStartedAndOneMoreOnTheMark) {
+  AdventureObject& asteroid = ObjectOf(Asteroid);
+  EXPECT_EQ(asteroid.GetNeedSkipTicketCount(), 1);
+  Season().Enter(asteroid.Info());
+  AdventureObjectRecord& entry = *Season().GetAdventureObjectRecord(asteroid.objIdx);
+  for (const auto& [seconds, tickets] : {std::pair{1, 1}, {119, 1}, {120, 2}, {600, 6}, {3600, 31}, {-5, 1}}) {
+    entry.EndDate = TimeSystem::GetCurTime().AddSeconds(seconds);
+    EXPECT_EQ(asteroid.GetNeedSkipTicketCount(), tickets) << seconds << " s left";
+  }
+}
+
+TEST_F(AdventureRulesTest, ObjectCodesAndReaches) {
+  EXPECT_EQ(Adventure_ObjectInfo::GenerateObjectCode(Capsule_Special, 42), "XP-0042");
+  EXPECT_EQ(Adventure_ObjectInfo::GenerateObjectCode(Boss, 12345), "BS-2345");
+  EXPECT_EQ(Adventure_ObjectInfo::GenerateObjectCode(None, 7), "UN-0007");
+  // Planets stand off a little, bosses more, the rest close by.
+  for (const auto& [type, distance, inReach] : {std::tuple{Boss, 3.5f, true},
+                                                {Planet, 3.5f, false},
+                                                {Planet, 2.9f, true},
+                                                {Asteroid, 2.0f, true},
+                                                {Asteroid, 2.2f, false}}) {
+    EXPECT_EQ(distance <= UI_Adventure::ReachOf(type), inReach) << EnumName(type);
+  }
+}
+
+TEST_F(AdventureRulesTest, TheNearestObjectInReachGetsTheLabelAndWandererStops) {
+  AdventureObject& alien = ObjectOf(Alien);
+  alien.SetMoveEnabled(true);
+  FlyTo(alien);
+  game.Wait(0.5f);
+  EXPECT_EQ(Screen().objInfo->GetTargetObj(), &alien);
+  EXPECT_FALSE(alien.moveEnabled);
+  Ship().node.SetPosition(alien.node.Position() + Vec2{0, -12});
+  game.Wait(0.5f);
+  EXPECT_EQ(Screen().objInfo->GetTargetObj(), nullptr);
+  EXPECT_TRUE(alien.moveEnabled);
+}
+
+TEST_F(AdventureRulesTest, TheRadarShowsWanderersPlanetsAndBossesWithinForty) {
+  Adventure_MiniMap& radar = *Screen().miniMap;
+  AdventureObject& planet = ObjectOf(Planet);
+  ASSERT_NE(radar.DotOf(planet), nullptr);
+  EXPECT_EQ(radar.DotOf(ObjectOf(Asteroid)), nullptr);
+  EXPECT_EQ(Adventure_MiniMap::GetObjectColor(ObjectOf(Alien_Special)), Adventure_MiniMap::specialColor);
+  Ship().node.SetPosition(planet.node.Position() + Vec2{39, 0});
+  game.Tick(2);
+  EXPECT_TRUE(radar.DotOf(planet)->IsActiveSelf());
+  Ship().node.SetPosition(planet.node.Position() + Vec2{41, 0});
+  game.Tick(2);
+  EXPECT_FALSE(radar.DotOf(planet)->IsActiveSelf());
+}
+
+TEST_F(AdventureRulesTest, TheDaysSpecialFindsAreFewAndStayTheSameAllDay) {
+  const auto shown = [] {
+    std::vector<int> specials;
+    for (const Ref<AdventureObject>& obj : Map().objects) {
+      if (obj->type == Asteroid_Special && obj->node.IsActiveSelf()) specials.push_back(obj->objIdx);
+    }
+    return specials;
+  };
+  const std::vector<int> first = shown();
+  EXPECT_EQ(first.size(), AdventureMap::kDailyAsteroidSpecials);
+  SceneStackManager::Instance().PushScene(kAdventureScene, true);
+  game.WaitUntil([] { return Manager() && Manager()->IsPrepared(); }, "the map again");
+  game.Wait(0.3f);
+  EXPECT_EQ(shown(), first);
+}
+
+class PassRulesTest : public AdventureRulesTest {
+ protected:
+  /// Ad-marked free rewards at levels 5 and 9 only, and the pass at level 12.
+  AdventurePassRecord& Pass() {
+    AdventurePassRecord& pass = *GameRoot::UDS().GetAdventurePassRecord();
+    pass.Level = 12;
+    return pass;
+  }
+  static bool AdMarked(int level) {
+    const PassData* row = PassData::PassDataList.Find(&PassData::level, level);
+    return row && row->price_type_n == E_PriceType::Ad;
+  }
+};
+
+TEST_F(PassRulesTest, AnAdTakesItsRewardWithTheFreeOnesUpToTheNextAd) {
+  ASSERT_TRUE(AdMarked(5) && AdMarked(10) && !AdMarked(9));
+  AdventurePassRecord& pass = Pass();
+  EXPECT_EQ(adventure::FirstOpenAdLevel(pass), 5);
+  EXPECT_EQ(adventure::TakePassRewards(pass, E_PassRewardRecieveType::BEFORE_AD).size(), 4);
+  EXPECT_THAT(pass.RecievedRewards_N, testing::ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(adventure::TakePassRewards(pass, E_PassRewardRecieveType::WITH_AD).size(), 5);
+  EXPECT_THAT(pass.RecievedRewards_N, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+  EXPECT_EQ(adventure::FirstOpenAdLevel(pass), 10);
+  EXPECT_TRUE(pass.RecievedRewards_E.empty());
+}
+
+TEST_F(PassRulesTest, ABoughtTrackTakesEveryRewardAtOnceAdsIncluded) {
+  AdventurePassRecord& pass = Pass();
+  pass.PassPurchaseType = E_PassPurchaseType::Elite;
+  pass.Level += 10;
+  EXPECT_EQ(adventure::TakePassRewards(pass, E_PassRewardRecieveType::ALL).size(), 44);
+  EXPECT_FALSE(adventure::HasPassReward(pass));
+  EXPECT_TRUE(adventure::TakePassRewards(pass, E_PassRewardRecieveType::ALL).empty());
+}
+
+}  // namespace
+}  // namespace velkaro
