@@ -49,6 +49,8 @@ class Platform {
   Notifications& GetNotifications() { return *notifications; }
   Preferences& GetPreferences() { return *preferences; }
   SaveStore& GetSaveStore() { return *saveStore; }
+  /// Through which the game writes its files, so that a test can make them fail.
+  FileIo& GetFileIo() { return *fileIo; }
   Services& GetServices() { return *services; }
   const Settings& GetSettings() const { return settings; }
 

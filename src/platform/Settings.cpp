@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "base/Log.h"
+#include "base/SafeFile.h"
 #include "platform/Json.h"
 #include "platform/Localization.h"
 
@@ -67,9 +67,18 @@ std::string Settings::Key(const std::string& name) const {
 Settings Settings::Load(const std::filesystem::path& file) {
   Settings settings;
   try {
-    // Only there to be edited: should it not get written, the defaults hold all the same.
-    if (!std::filesystem::exists(file)) std::ofstream(file) << JsonText(DefaultsAsJson(), 2);
-    const Json object = ReadJsonObject(file).value_or(Json::object());
+    // Only there to be edited: should it not get written, the defaults hold all the same. A file that a full disk
+    // left empty is written again, and one that cannot be read is first set aside, since it may hold edits.
+    std::optional<Json> read;
+    try {
+      read = ReadJsonObject(file);
+    } catch (const std::exception& error) {
+      if (std::filesystem::file_size(file) > 0) {
+        Log::Warning("{}; it was set aside as {}", error.what(), SafeFile::SetAside(file).string());
+      }
+    }
+    if (!read) SafeFile::Write(file, JsonText(DefaultsAsJson(), 2));
+    const Json object = read.value_or(Json::object());
     for (const auto& [name, value] : object.items()) {
       if (const auto problem = Apply(settings, name, value)) {
         Log::Warning("{}: \"{}\" {}, and is ignored", file.string(), name, *problem);

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "base/LogCapture.h"
+#include "base/SafeFile.h"
+#include "platform/Settings.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestPlatform.h"
@@ -52,6 +54,18 @@ TEST_F(PlatformTest, ABadSettingIsNamedAndTheOthersHold) {
   WriteFile("settings.json", "{");
   EXPECT_EQ(Settings::Load(folder.Path() / "settings.json").cloudFolder, "cloud");
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("country"), HasSubstr("keys"), HasSubstr("settings.json")));
+}
+
+TEST_F(PlatformTest, ASettingsFileLeftEmptyOrUnreadableIsWrittenAgainAndAnEditedOneIsKeptAside) {
+  const std::filesystem::path file = folder.Path() / "settings.json";
+  for (const std::string& text : {std::string(), std::string("{\"country\": \"DE\""), std::string("{\"country\": ")}) {
+    std::filesystem::remove(file.string() + ".damaged-1");
+    WriteFile("settings.json", text);
+    EXPECT_EQ(Settings::Load(file).country, "NL");
+    EXPECT_EQ(Settings::Load(file).country, "NL");
+    EXPECT_THAT(SafeFile::Read(file).value(), HasSubstr("\"country\": \"NL\"")) << text;
+    EXPECT_EQ(SafeFile::Read(file.string() + ".damaged-1"), text.empty() ? std::nullopt : std::optional(text));
+  }
 }
 
 TEST_F(PlatformTest, TermsFallBackToEnglishAndThenToTheirKey) {

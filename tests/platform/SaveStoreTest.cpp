@@ -223,5 +223,15 @@ TEST_F(SaveStoreTest, WhereverTheSavePathFailsTheNextStartLoadsTheNewestWholeRec
   }
 }
 
+TEST_F(SaveStoreTest, TwoNamesOfOneFileLeaveNoTemporaryFileBehind) {
+  Write("old");
+  std::filesystem::create_hard_link(store.File(), store.PreviousFile());
+  Write("new");
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+  EXPECT_EQ(Previous(), "old");
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -1,3 +1,6 @@
+#include <cfloat>
+#include <cstdint>
+
 #include "game/model/tables/TableLoader.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/cloud/FirebaseManager.h"
@@ -82,6 +85,30 @@ TEST_F(SettingsDocumentsTest, OnlyEnabledRowsThatWereSentAValueJoinATest) {
   EXPECT_EQ(DefineData::DefineDataMap.at(2).value, "1");
   EXPECT_EQ(DefineData::DefineDataMap.at(3).value, "0");
   TableLoader::LoadAllNow();
+}
+
+TEST_F(SettingsDocumentsTest, ANumberBeyondItsFieldIsHeldAtTheFieldsEnd) {
+  const struct {
+    const char* number;
+    int64_t count;
+    float multiplier;
+  } cases[] = {
+      {"-1e300", INT64_MIN, -FLT_MAX},
+      {"1e300", INT64_MAX, FLT_MAX},
+      {"18446744073709551615", INT64_MAX, 1.8446744e19f},
+      {"-9223372036854775808", INT64_MIN, -9.223372e18f},
+      {"12.7", 12, 12.7f},
+  };
+  for (const auto& c : cases) {
+    const Json document = Json::parse(fmt::format(
+        R"({{"adventure": {{"open_level": {0}}}, "crystal_event": {{"max_mining_count": {0}, "target_country": {{"NL": {0}}}}}}})",
+        c.number));
+    ContentsInfo info;
+    ReadSettingsDocument(document, info);
+    EXPECT_EQ(info.crystal_event.max_mining_count, c.count) << c.number;
+    EXPECT_EQ(info.adventure.open_level, c.count) << c.number;
+    EXPECT_FLOAT_EQ(info.crystal_event.target_country.at("NL"), c.multiplier) << c.number;
+  }
 }
 
 }  // namespace

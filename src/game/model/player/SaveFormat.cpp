@@ -1,5 +1,7 @@
 #include "game/model/player/SaveFormat.h"
 
+#include "base/Log.h"
+#include "base/ScopeGuard.h"
 #include "base/Text.h"
 #include "game/model/player/SaveRepair.h"
 #include "game/model/rules/Constants.h"
@@ -156,6 +158,36 @@ Json Write(const T& value) {
   }
 }
 
+// Far past what play produces; a longer text or list is cut there.
+constexpr std::size_t kMaxTextBytes = 1024;
+constexpr std::size_t kMaxListEntries = 10'000;
+
+/// The field being read, and what was left out of the record as it was read, for the log.
+thread_local const char* fieldBeingRead = "";
+thread_local std::vector<std::string> leftOut;
+
+template <class... Args>
+void LeaveOut(fmt::format_string<Args...> format, Args&&... args) {
+  leftOut.push_back(fmt::format("{}: {}", fieldBeingRead, fmt::format(format, std::forward<Args>(args)...)));
+}
+
+/// Thrown for a member that its enumeration does not name, which a list or a map leaves out.
+struct UnknownMember : std::runtime_error {
+  explicit UnknownMember(int number) : std::runtime_error(fmt::format("{} names nothing", number)) {}
+};
+
+template <class T>
+concept Enumeration = std::is_enum_v<T> && requires(T value) { IsDefined(value); };
+
+template <class T>
+bool IsKnownKey(T key) {
+  if constexpr (Enumeration<T>) {
+    return IsDefined(key);
+  } else {
+    return true;
+  }
+}
+
 void Require(bool isValid, std::string_view expected) {
   if (!isValid) throw std::runtime_error(fmt::format("expected {}", expected));
 }
@@ -179,8 +211,12 @@ void ReadField(const Json& object, const char* name, T& field) {
     if (Optional<T> || std::floating_point<T>) return;
     throw std::runtime_error(fmt::format("{}: expected a value, not null", name));
   }
+  const char* outer = std::exchange(fieldBeingRead, name);
+  const ScopeGuard restore{[outer] { fieldBeingRead = outer; }};
   try {
     Read(*found, field);
+  } catch (const UnknownMember& unknown) {
+    LeaveOut("{}, so the default holds", unknown.what());
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
   }
@@ -188,10 +224,19 @@ void ReadField(const Json& object, const char* name, T& field) {
 
 template <class T>
 void Read(const Json& json, T& value) {
-  if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
+  if constexpr (std::same_as<T, bool>) {
     json.get_to(value);
+  } else if constexpr (std::same_as<T, std::string>) {
+    json.get_to(value);
+    if (value.size() > kMaxTextBytes) {
+      LeaveOut("a text of {} bytes was cut to {}", value.size(), kMaxTextBytes);
+      value.resize(kMaxTextBytes);
+    }
   } else if constexpr (std::integral<T>) {
-    Require(json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>()), "a whole number");
+    // A number past 2^63 reads as unsigned, and as a signed one it would turn negative.
+    Require(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
+                                      : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>()),
+            "a whole number");
     json.get_to(value);
   } else if constexpr (std::floating_point<T>) {
     Require(json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<T>::max(), "a number");
@@ -199,6 +244,7 @@ void Read(const Json& json, T& value) {
   } else if constexpr (std::is_enum_v<T>) {
     int number = 0;
     Read(json, number);
+    if (!IsKnownKey(static_cast<T>(number))) throw UnknownMember(number);
     value = static_cast<T>(number);
   } else if constexpr (std::same_as<T, DateTime>) {
     value = Required(ParseDate(json.get<std::string>()), "a date");
@@ -209,14 +255,46 @@ void Read(const Json& json, T& value) {
     Read(json, value.emplace());
   } else if constexpr (Map<T>) {
     Require(json.is_object(), "a map");
-    for (const auto& [key, item] : json.get_ref<const Json::object_t&>()) {
-      Read(item, value[static_cast<typename T::key_type>(Required(Text::ParseInt(key), "a number as key"))]);
+    using Key = typename T::key_type;
+    std::set<Key> seen;
+    for (const auto& [text, item] : json.get_ref<const Json::object_t&>()) {
+      const Key key = static_cast<Key>(Required(Text::ParseInt(text), "a number as key"));
+      if (!IsKnownKey(key)) {
+        LeaveOut("the key {} names nothing, and was dropped", text);
+      } else if (!seen.insert(key).second) {
+        LeaveOut("the key {} came twice; the first was kept", text);
+      } else if (seen.size() > kMaxListEntries) {
+        LeaveOut("the key {} is past the first {}, and was dropped", text, kMaxListEntries);
+      } else {
+        try {
+          Read(item, value[key]);
+        } catch (const UnknownMember& unknown) {
+          value.erase(key);
+          LeaveOut("{}, so the key {} was dropped", unknown.what(), text);
+        }
+      }
     }
   } else if constexpr (std::ranges::range<T>) {
     Require(json.is_array(), "a list");
-    if constexpr (requires { value.resize(0); }) value.resize(json.size());
-    Require(json.size() == value.size(), "a list of another length");
-    for (std::size_t i = 0; i < value.size(); ++i) Read(json[i], value[i]);
+    if constexpr (requires { value.resize(0); }) {
+      // A list of records may hold more than one unknown member: only whole entries are dropped.
+      value.clear();
+      for (std::size_t i = 0; i < json.size(); ++i) {
+        if (value.size() == kMaxListEntries) {
+          LeaveOut("{} entries past the first {} were dropped", json.size() - i, kMaxListEntries);
+          break;
+        }
+        try {
+          Read(json[i], value.emplace_back());
+        } catch (const UnknownMember& unknown) {
+          value.pop_back();
+          LeaveOut("{}, so its entry was dropped", unknown.what());
+        }
+      }
+    } else {
+      Require(json.size() == value.size(), "a list of another length");
+      for (std::size_t i = 0; i < value.size(); ++i) Read(json[i], value[i]);
+    }
   } else {
     Require(json.is_object(), "a record");
     VisitFields(value, [&](const char* name, auto& field) { ReadField(json, name, field); });
@@ -243,7 +321,10 @@ std::string SerializeUserData(const UserData& record) {
 
 UserData ParseUserData(std::string_view text) {
   UserData record;
+  leftOut.clear();
   Read(ParseRecord(text), record);
+  for (const std::string& what : leftOut) Log::Warning("The save was repaired: {}", what);
+  leftOut.clear();
   RepairUserData(record);
   return record;
 }

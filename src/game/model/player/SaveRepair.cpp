@@ -13,6 +13,11 @@ constexpr int kMaxChapter = 400;
 constexpr int kMaxLevel = 5'000;
 constexpr std::int64_t kMaxScore = 1'000'000'000'000;
 constexpr int kSpaceMapCount = 3;
+/// Counts and seconds that years of play would not reach, with room to add to them.
+constexpr int kMaxCount = std::numeric_limits<int>::max() / 2;
+constexpr std::int64_t kMaxSeconds = std::int64_t{1} << 40;
+/// An amount beyond every price and reward in the tables.
+const BigNumber kMaxAmount(1, 1000);
 
 template <class T>
 void Limit(T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
@@ -26,6 +31,45 @@ void KeepKeys(OrderedMap<Key, Value>& map, auto isKnown) {
 }
 
 bool IsKnownGear(E_GearType type) { return type != E_GearType::None && IsDefined(type); }
+
+void LimitCount(int& count) { Limit(count, 0, kMaxCount); }
+
+void RepairAmounts(std::map<E_ItemType, BigNumber>& inventory) {
+  for (auto& [type, amount] : inventory) {
+    if (amount < 0) amount = BigNumber();
+    if (amount > kMaxAmount) amount = kMaxAmount;
+  }
+}
+
+void RepairCounts(UserData& record) {
+  RepairAmounts(record.Inventory);
+  for (auto& [key, count] : record.CountRecordMap) LimitCount(count);
+  for (auto& [type, chip] : record.Gears) LimitCount(chip.ChipCount);
+  for (DiggerRecord& digger : record.DiggerList) LimitCount(digger.Count);
+  for (PurchaseRecord& purchase : record.PurchaseList) LimitCount(purchase.PurchaseCount);
+  for (auto& [type, reward] : record.AdRewardRecordMap) LimitCount(reward.count);
+  LimitCount(record.AdWatchRecord.rewardAdCount);
+  LimitCount(record.AdWatchRecord.interstitialAdCount);
+  LimitCount(record.GuideQuestRecord.Count);
+  LimitCount(record.DropCountCoinB);
+  LimitCount(record.StageTryCount);
+  LimitCount(record.LevelTryCount);
+  Limit(record.TotalStageClearSecond, 0, kMaxSeconds);
+  Limit(record.TotalLevelClearSecond, 0, kMaxSeconds);
+  if (auto& event = record.EventOneTimeRecord) {
+    for (int* count : {&event->EnterCount, &event->UseCount, &event->UseCountTotal, &event->TicketCount,
+                       &event->OneTimeMiniGameEnterCount}) {
+      LimitCount(*count);
+    }
+    Limit(event->MyLastScore, 0, kMaxScore);
+  }
+  if (record.CrystalEventRecord) {
+    LimitCount(record.CrystalEventRecord->MiningCount);
+    LimitCount(record.CrystalEventRecord->SavedCrystal);
+  }
+  if (record.AdventurePassRecord) LimitCount(record.AdventurePassRecord->Exp);
+  if (record.AdventureRecord) RepairAmounts(record.AdventureRecord->AdventureInventory);
+}
 
 void RepairProgress(UserData& record) {
   Limit(record.Chapter, 0, kMaxChapter);
@@ -121,6 +165,7 @@ void RepairPass(AdventurePassRecord& pass) {
 
 void RepairUserData(UserData& record) {
   const UserData asSaved = record;
+  RepairCounts(record);
   RepairProgress(record);
   RepairWeapons(record);
   RepairDiggers(record);

@@ -1,3 +1,4 @@
+#include "base/Numbers.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/Lookup.h"
 #include "game/model/rules/Rules.h"
@@ -17,7 +18,7 @@ DiggerRecord FirstCopy(int diggerIndex) { return {.Index = diggerIndex, .Count =
 
 void UserDataSystem::AddDigger(int diggerIndex, int amount) {
   if (DiggerRecord* digger = GetDigger(diggerIndex)) {
-    digger->Count += amount;
+    digger->Count = SaturatingAdd(digger->Count, amount);
   } else {
     userData.DiggerList.push_back({.Index = diggerIndex, .Count = amount});
   }

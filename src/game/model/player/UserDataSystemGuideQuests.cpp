@@ -1,3 +1,4 @@
+#include "base/Numbers.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/Lookup.h"
 #include "game/model/tables/QuestData.h"
@@ -21,7 +22,7 @@ const QuestData& UserDataSystem::GetCurrentGuideQuestData() const {
 void UserDataSystem::CheckGuideQuest(E_QuestType type, int count) {
   QuestRecord& record = userData.GuideQuestRecord;
   if (!IsListed(kCountedTypes, type) || record.Index > QuestData::QuestDataList.back().index) return;
-  if (type == GetCurrentGuideQuestData().type) record.Count += count;
+  if (type == GetCurrentGuideQuestData().type) record.Count = SaturatingAdd(record.Count, count);
 }
 
 bool UserDataSystem::GuideQuestRewardAvailable() const {

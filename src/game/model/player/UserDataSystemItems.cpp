@@ -1,3 +1,4 @@
+#include "base/Numbers.h"
 #include "engine/scene/Action.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/Lookup.h"
@@ -133,7 +134,7 @@ void UserDataSystem::ChangeItemCount(E_ItemType type, BigNumber change) {
       break;
     case Holder::EventTickets:
       if (EventOneTimeRecord* event = GetOneTimeRecord()) {
-        event->TicketCount = (event->TicketCount + change.Truncate()).ToInt();
+        event->TicketCount = (BigNumber(event->TicketCount) + change.Truncate()).ToInt();
       }
       break;
     case Holder::Gears:
@@ -152,6 +153,9 @@ int UserDataSystem::GetRecordCount(E_RecordCountKeys key) const {
   return count ? *count : 0;
 }
 
-void UserDataSystem::AddRecordCount(E_RecordCountKeys key, int count) { userData.CountRecordMap[key] += count; }
+void UserDataSystem::AddRecordCount(E_RecordCountKeys key, int count) {
+  int& record = userData.CountRecordMap[key];
+  record = SaturatingAdd(record, count);
+}
 
 }  // namespace velkaro

@@ -112,8 +112,9 @@ void SendMarketingLog(bool isWin, bool isStageClear) {
 
 Task<> SendStageLog(StageOutcome outcome) {
   const int seconds = SecondsSince(Player().GetUD().LevelStartDate);
-  Player().GetUD().TotalLevelClearSecond += seconds;
-  Player().GetUD().TotalStageClearSecond += seconds;
+  UserData& record = Player().GetUD();
+  record.TotalLevelClearSecond = SaturatingAdd(record.TotalLevelClearSecond, seconds);
+  record.TotalStageClearSecond = SaturatingAdd(record.TotalStageClearSecond, seconds);
 
   if (outcome.isStageClear) {
     SendStageClear();

@@ -1,6 +1,7 @@
 #include "game/shell/startup/SplashScene.h"
 
 #include "base/Log.h"
+#include "base/SafeFile.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Label.h"
 #include "game/model/GameRoot.h"
@@ -22,18 +23,27 @@ constexpr int kOldDeviceMemoryMb = 2048;
 constexpr float kClockPatience = 1;
 constexpr float kLogoPause = 0.35f;
 
+/// A copy is whole when it matches the picture it was made from; a full disk may have left one empty.
+bool IsWhole(const std::filesystem::path& copy, const std::filesystem::path& picture) {
+  std::error_code unknown;
+  return std::filesystem::file_size(copy, unknown) == std::filesystem::file_size(picture, unknown) && !unknown;
+}
+
 void InitNotifications() {
   Platform& platform = Platform::Get();
   if (!platform.GetNotifications().IsPermitted()) return;
   platform.GetNotifications().Init();
-  if (Prefs().GetInt("is_copied_push_image") == 1) return;
 
   for (const std::string picture : {"push_1.jpg", "push_2.jpg"}) {
-    // A reminder without its picture is no reason not to start; the next launch tries again.
-    std::error_code failure;
-    std::filesystem::copy_file(Assets::PathOf("pictures/" + picture), platform.DataFolder() / picture,
-                               std::filesystem::copy_options::overwrite_existing, failure);
-    if (failure) return Log::Warning("Could not copy {}: {}", picture, failure.message());
+    const std::filesystem::path copy = platform.DataFolder() / picture;
+    const std::filesystem::path asset = Assets::PathOf("pictures/" + picture);
+    if (Prefs().GetInt("is_copied_push_image") == 1 && IsWhole(copy, asset)) continue;
+    try {
+      SafeFile::Write(copy, SafeFile::Read(asset).value(), platform.GetFileIo());
+    } catch (const std::exception& failure) {
+      // A reminder without its picture is no reason not to start; the next launch tries again.
+      return Log::Warning("Could not copy {}: {}", picture, failure.what());
+    }
   }
   Prefs().SetInt("is_copied_push_image", 1);
 }

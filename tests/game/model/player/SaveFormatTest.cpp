@@ -69,7 +69,7 @@ UserData FullRecord() {
       .GameSpeed = 1.35f,
       .Inventory = {{E_ItemType::Coin_A, BigNumber(1001.1)},
                     {E_ItemType::Coin_B, BigNumber(1.5, 200)},
-                    {E_ItemType::Coin_C, BigNumber(-3)},
+                    {E_ItemType::Coin_C, BigNumber(3)},
                     {E_ItemType::Coin_D, BigNumber(0x1p63)}},
       .Gears = {{Saw, {Saw, 3, 4}}, {Worker, {Worker, 1, 2}}},
       .NewGearList = {Missile},
@@ -141,11 +141,58 @@ TEST_F(SaveFormatTest, FieldsThatASaveLacksKeepTheirDefaults) {
 
 TEST_F(SaveFormatTest, RefusesWhatIsNotARecord) {
   const std::string deep = R"({"x":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"y":1})";
+  // Each but the first two has every part that a save has, so that it is refused for its own fault.
+  const std::string parts = R"("GameRecordMap": {}, "Inventory": {}, )";
   for (const std::string& text : std::vector<std::string>{
-           "", "[]", R"({"Chapter": "2"})", R"({"Chapter": 3000000000})", R"({"GameSpeed": 1e300})",
-           R"({"CreatedAt": "2026-02-30T00:00:00"})", R"({"Inventory": {"Coin_A": 1}})",
-           R"({"AdventureRecord": {"SpaceShip": {"DiggerSlot": [1, 2, 3, 4, 5, 6]}}})", deep}) {
+           "", "[]", "{" + parts + R"("Chapter": "2"})", "{" + parts + R"("Chapter": 3000000000})",
+           "{" + parts + R"("Chapter": 1, "GameSpeed": 1e300})",
+           "{" + parts + R"("Chapter": 1, "CreatedAt": "2026-02-30T00:00:00"})",
+           R"({"Chapter": 1, "GameRecordMap": {}, "Inventory": {"Coin_A": 1}})",
+           "{" + parts + R"("Chapter": 1, "AdventureRecord": {"SpaceShip": {"DiggerSlot": [1, 2, 3, 4, 5, 6]}}})",
+           "{" + parts + R"("Chapter": 1, "UUID": 9223372036854775808})",
+           "{" + parts + R"("Chapter": 1, "x": )" + deep + "}"}) {
     EXPECT_THROW(ParseUserData(text), std::exception) << text.substr(0, 80);
+  }
+}
+
+TEST_F(SaveFormatTest, WhatPlayCouldNotProduceIsBoundedOrDroppedAndLogged) {
+  const std::string coin = std::to_string(static_cast<int>(E_ItemType::Coin_A));
+  const std::string crystal = std::to_string(static_cast<int>(E_ItemType::Crystal));
+  std::string million = "[1";
+  for (int i = 1; i < 1'000'000; ++i) million += ",1";
+  million += "]";
+  const struct {
+    std::string fields;
+    std::function<bool(const UserData&)> holds;
+  } cases[] = {
+      {R"("Inventory": {")" + coin + R"(": -5, ")" + crystal + R"(": "1e+999999"})",
+       [&](const UserData& record) {
+         return record.Inventory.at(E_ItemType::Coin_A) == 0 &&
+                record.Inventory.at(E_ItemType::Crystal) == BigNumber(1, 1000);
+       }},
+      {R"("Inventory": {")" + coin + R"(": 5, "0)" + coin + R"(": 7, "987654": 1})",
+       [](const UserData& record) {
+         return record.Inventory == std::map<E_ItemType, BigNumber>{{E_ItemType::Coin_A, BigNumber(5)}};
+       }},
+      {R"("Inventory": {}, "CountRecordMap": {"0": -3, "987654": 2}, "equipedPlanetWeapon": 987654)",
+       [](const UserData& record) {
+         return record.CountRecordMap == std::map<E_RecordCountKeys, int>{{E_RecordCountKeys::AdWatchCount, 0}} &&
+                record.equipedPlanetWeapon == E_GearType::None;
+       }},
+      {R"("Inventory": {}, "CreatedVersion": ")" + std::string(10 << 20, 'x') + '"',
+       [](const UserData& record) { return record.CreatedVersion.size() <= 1024; }},
+      {R"("Inventory": {}, "RandomSeeds": )" + million,
+       [](const UserData& record) { return record.RandomSeeds.size() <= 10'000; }},
+      {R"("Inventory": {}, "StageTryCount": -4, "TotalStageClearSecond": 9223372036854775807)",
+       [](const UserData& record) {
+         return record.StageTryCount == 0 && record.TotalStageClearSecond < (std::int64_t{1} << 50);
+       }},
+  };
+  for (const auto& c : cases) {
+    log.warnings.clear();
+    const UserData record = ParseUserData(R"({"Chapter": 1, "GameRecordMap": {}, )" + c.fields + "}");
+    EXPECT_TRUE(c.holds(record)) << c.fields.substr(0, 120);
+    EXPECT_FALSE(log.warnings.empty()) << c.fields.substr(0, 120);
   }
 }
 

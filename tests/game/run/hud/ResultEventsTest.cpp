@@ -1,5 +1,7 @@
 #include "game/run/hud/ResultEvents.h"
 
+#include <climits>
+
 #include "support/ModelTest.h"
 
 namespace velkaro {
@@ -40,6 +42,19 @@ TEST_F(ResultEventsTest, AFailureKeepsTheClocksThatAStageClearReportsAndResets) 
   EXPECT_EQ(Record().TotalStageClearSecond + Record().TotalLevelClearSecond + Record().LevelTryCount, 0);
   EXPECT_EQ(Prefs().GetInt("stsge_clear", 0), 2);
   EXPECT_EQ(Prefs().GetInt("new_planet_weapon", 0), 2);
+}
+
+TEST_F(ResultEventsTest, CountsAtTheirLimitStayThereRatherThanOverflow) {
+  Record().TotalStageClearSecond = Record().TotalLevelClearSecond = INT64_MAX - 5;
+  Record().LevelStartDate = TimeSystem::GetCurTime().AddSeconds(-60);
+  ResultEvents::SendStageLog({.isExit = true, .stage = 1});
+  Tick(3);
+  EXPECT_EQ(Record().TotalStageClearSecond, INT64_MAX);
+  EXPECT_EQ(Record().TotalLevelClearSecond, INT64_MAX);
+
+  Player().AddRecordCount(E_RecordCountKeys::AdWatchCount, INT_MAX);
+  Player().AddRecordCount(E_RecordCountKeys::AdWatchCount, INT_MAX);
+  EXPECT_EQ(Player().GetRecordCount(E_RecordCountKeys::AdWatchCount), INT_MAX);
 }
 
 }  // namespace
