@@ -33,7 +33,7 @@ ui::Element Row(ui::Element icon, Ref<Label>& name, Ref<Label>& desc, Ref<Node>&
 }
 
 void Picker(Node& root, const char* title, Ref<Node>& container) {
-  const auto list = ui::Scroll(ui::Column({.gap = 12}).Padding(8).Bind(container)).Height(760).Width(600);
+  const auto list = ui::Scroll(ui::Column({.gap = 12}).FillWidth().Padding(8).Bind(container)).Height(760).Width(600);
   theme::Dialog(root, Term(title), list, {.width = 680});
 }
 

@@ -126,6 +126,7 @@ void AdventureObjectInfoPopup::ShowButtons(bool start, bool claim, bool skip) {
 void AdventureObjectInfoPopup::UpdateUI() {
   if (!targetObj) return;
   randomRewardContainer->SetActive(!IsRun());
+  resetTimeRow->SetActive(IsRun());
   fixedRewardContainer->SetActive(IsRun());
   clear->SetActive(false);
   fail->SetActive(false);
@@ -149,6 +150,7 @@ void AdventureObjectInfoPopup::ShowRunView() {
   leftCountContainer->SetActive(false);
   needTimeContainer->SetActive(true);
   needTimeText->SetText("-");
+  if (diggerAnimator) diggerAnimator->node.SetActive(false);
   const AdventureModeInfo* mode = targetObj->GetModeInfo();
   const int level = mode ? mode->GetGameLevel() : 1;
   const int shownLevel = ((level - 1) % 3 + 3) % 3;
@@ -226,6 +228,9 @@ void AdventureObjectInfoPopup::ShowObjectView() {
     return;
   }
   infoContainer->SetActive(!entry->IsDone());
+  // While the digger works, the bar says all that the rows would.
+  leftCountContainer->SetActive(false);
+  needTimeContainer->SetActive(false);
   progressContainer->SetActive(true);
   if (diggerAnimator) diggerAnimator->node.SetActive(true);
   if (!entry->IsDone()) {
@@ -476,10 +481,12 @@ void AdventureObjectInfoPopup::Build(Node& root) {
           .Bind(popup.rewardButton)
           .Bind(popup.buttons),
       theme::AdButton("Btn_Retry", Term("Popup/Popup_Adventure_Retry")).Bind(popup.retryButton).Bind(popup.buttons));
-  const auto content = ui::Column(
-      {.gap = 14}, theme::Text(Style::CardNote).Bind(popup.codeText), picture, bossNotes,
-      theme::Well(ui::Column({.gap = 8}, info, progressRow)).Bind(popup.infoContainer).FillWidth(), rewards,
-      ui::Row({.gap = 8}, theme::Icon("Clock", 32), theme::Text(Style::CardNote).Bind(popup.leftTimeText)), actions);
+  const auto content =
+      ui::Column({.gap = 14}, theme::Text(Style::CardNote).Bind(popup.codeText), picture, bossNotes,
+                 theme::Well(ui::Column({.gap = 8}, info, progressRow)).Bind(popup.infoContainer).FillWidth(), rewards,
+                 ui::Row({.gap = 8}, theme::Icon("Clock", 32), theme::Text(Style::CardNote).Bind(popup.leftTimeText))
+                     .Bind(popup.resetTimeRow),
+                 actions);
   popup.nameText = theme::Dialog(root, "", content, {.width = 640}).title;
   popup.startButton->node.Get<Button>().onClick.Add(Bind(popup, &AdventureObjectInfoPopup::OnClickStart));
 }

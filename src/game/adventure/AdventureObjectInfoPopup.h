@@ -49,6 +49,8 @@ class AdventureObjectInfoPopup final : public RootPopup {
   Ref<Node> clear;
   Ref<Node> fail;
   Ref<Label> leftTimeText;
+  /// The time to the daily reset, which only planets and bosses wait for.
+  Ref<Node> resetTimeRow;
   Ref<Label> nameText;
   Ref<Label> codeText;
   Ref<Image> objectImage;

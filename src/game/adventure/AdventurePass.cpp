@@ -57,16 +57,14 @@ const std::vector<int>& TakenOn(const AdventurePassRecord& pass, E_PassPurchaseT
 ui::Element RewardCell(Ref<Item_AdventurePassReward>& bind, const char* name) {
   return ui::Widget<Item_AdventurePassReward>([name](Item_AdventurePassReward& cell) {
            const auto face = ui::Stack(
-               theme::Glow(theme::kGold, 150).Bind(cell.activeEff), theme::ItemTile(104).Bind(cell.rewardIcon),
+               theme::Glow(theme::kGold, 150).Bind(cell.activeEff),
+               theme::ItemTile(104).Do(theme::TapThrough).Bind(cell.rewardIcon),
                theme::Icon("Lock", 40).Anchor(anchor::kBottomRight).Bind(cell.lockIcon),
                theme::Icon("Check", 56).Bind(cell.clear),
                theme::Icon("Ad", 36).Anchor(anchor::kTopLeft).Bind(cell.adIcon),
                theme::ItemIcon(E_ItemType::Ticket_SKip_Ads, 36).Anchor(anchor::kTopLeft).Bind(cell.adSkipTicketIcon),
                theme::RedDot().Bind(cell.redDot));
-           return theme::Tappable(name, face)
-               .Size(112)
-               .OnTap(cell, &Item_AdventurePassReward::OnClick)
-               .Do(theme::TapThrough);
+           return theme::Tappable(name, face).Size(112).OnTap(cell, &Item_AdventurePassReward::OnClick);
          })
       .Bind(bind);
 }
@@ -81,8 +79,8 @@ ui::Element PassRow() {
   });
 }
 
-ui::Element PassQuestRow() {
-  return ui::Widget<Item_AdventurePassQuest>([](Item_AdventurePassQuest& row) {
+ui::Element PassQuestRow(int index) {
+  return ui::Widget<Item_AdventurePassQuest>([index](Item_AdventurePassQuest& row) {
     const auto face = ui::Row(
         {.gap = 12},
         ui::Stack(theme::Badge(Term("Popup/Popup_Adventure_Daily"), theme::Hue::Blue).Bind(row.daiilyContainer),
@@ -90,9 +88,9 @@ ui::Element PassQuestRow() {
         ui::Column({.gap = 0, .align = Align::Start}, theme::Text(Style::Label).Width(300).Bind(row.titleDaily),
                    theme::Text(Style::Small).Bind(row.countDaily)),
         ui::Row({.gap = 4}, theme::Icon("Star", 36), theme::Text(Style::Label).Bind(row.pointDaily)));
-    return ui::Stack(
-        theme::Tappable("Btn_PassQuest", theme::Panel(face).Width(620)).OnTap(row, &Item_AdventurePassQuest::OnClick),
-        theme::Icon("Check", 64).Anchor(anchor::kRight).At(-20, 0).Bind(row.clearContainer));
+    return ui::Stack(theme::Tappable(fmt::format("Btn_PassQuest_{}", index), theme::Panel(face).Width(620))
+                         .OnTap(row, &Item_AdventurePassQuest::OnClick),
+                     theme::Icon("Check", 64).Anchor(anchor::kRight).At(-20, 0).Bind(row.clearContainer));
   });
 }
 
@@ -139,9 +137,11 @@ void BuildPass(Node& root) {
                               theme::Text(Term("Popup/Popup_Adventure_Pass_Master"), Style::Small));
   const auto rewards =
       ui::Column({.gap = 8}, tracks,
-                 ui::Scroll(ui::Column({.gap = 8}).Padding(6).Bind(popup.passListContainer)).Height(700).Width(640))
+                 ui::Scroll(ui::Column({.gap = 8}).FillWidth().Padding(6).Bind(popup.passListContainer))
+                     .Height(700)
+                     .Width(640))
           .Bind(popup.rewardFragment);
-  const auto quests = ui::Scroll(ui::Column({.gap = 8}).Padding(6).Bind(popup.passQuestContainer))
+  const auto quests = ui::Scroll(ui::Column({.gap = 8}).FillWidth().Padding(6).Bind(popup.passQuestContainer))
                           .Height(740)
                           .Width(640)
                           .Hidden()
@@ -387,7 +387,7 @@ void AdventurePassPopup::Start() {
   }
   BuildRows();
   for (const AdventureQuestData* quest : Const::GetAdventureQuestDatas(E_AdventureQuestCategory::PASS)) {
-    PassQuestRow().AddTo(*passQuestContainer).Get<Item_AdventurePassQuest>().UpdateSlot(*quest);
+    PassQuestRow(quest->index).AddTo(*passQuestContainer).Get<Item_AdventurePassQuest>().UpdateSlot(*quest);
   }
   UpdateUI();
 }

@@ -46,9 +46,11 @@ ui::Element QuestItem() {
                            .Add(theme::RedDot().Bind(row.getRewardButtonRedDot))
                            .OnTap(row, &Item_AdventureQuest::OnClickGetRewardButton)
                            .Bind(row.getRewardButton);
-    return ui::Stack(theme::Card(ui::Row({.gap = 14}, theme::ItemTile(96).Bind(row.rewward), text, claim)).Width(600),
-                     theme::Glow(theme::kGold, 200).Anchor(anchor::kRight).Hidden().Bind(row.canClearObj),
-                     theme::Icon("Check", 64).Anchor(anchor::kRight).At(-60, 0).Bind(row.ClearObj));
+    return ui::Stack(
+        theme::Card(ui::Row({.gap = 14}, theme::ItemTile(96).Do(theme::TapThrough).Bind(row.rewward), text, claim))
+            .Width(600),
+        theme::Glow(theme::kGold, 200).Anchor(anchor::kRight).Hidden().Bind(row.canClearObj),
+        theme::Icon("Check", 64).Anchor(anchor::kRight).At(-60, 0).Bind(row.ClearObj));
   });
 }
 
@@ -60,7 +62,7 @@ void BuildQuestList(Node& root) {
                                        .Size(520, 36)
                                        .Bind(popup.questProgress))
                             .Bind(popup.progressArea);
-  const auto list = ui::Scroll(ui::Column({.gap = 10}).Padding(6).Bind(popup.questContainer))
+  const auto list = ui::Scroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.questContainer))
                         .Height(640)
                         .Width(620)
                         .Bind(popup.questArea);

@@ -21,25 +21,28 @@ bool IsAdventureShelf(const StoreData& row) {
   return row.category >= E_StoreCategory::Adventure_Space_1 && row.category <= E_StoreCategory::Adventure_Space_3;
 }
 
-ui::Element Card() {
-  return ui::Widget<Item_AdventureShop>([](Item_AdventureShop& card) {
+ui::Element Card(int index) {
+  return ui::Widget<Item_AdventureShop>([index](Item_AdventureShop& card) {
     const auto face = ui::Stack(
         ui::Image("UI/Card").Fill().Bind(card.bg),
-        ui::Column({.gap = 6}, theme::ItemTile(120).Bind(card.rewardIcon),
+        ui::Column({.gap = 6}, theme::ItemTile(120).Do(theme::TapThrough).Bind(card.rewardIcon),
                    ui::Row({.gap = 4}, theme::Icon("Clock", 28).Bind(card.timerIcon),
                            theme::Text(Style::CardNote).Bind(card.infoText)),
                    Shop_Price_Info::Row().Bind(card.priceInfo)),
         theme::Badge(Term("Popup/Popup_Adventure_SoldOut"), theme::Hue::Grey).Rotate(-10).Bind(card.soldOutObj),
         ui::Stack(theme::Icon("Lock", 64), theme::Text(Term("Common/Common_Space"), Style::Small).At(0, -50))
             .Bind(card.lockedObj));
-    return theme::Tappable("Btn_ShopItem", face).Size(200, 280).OnTap(card, &Item_AdventureShop::OnClickPurchase);
+    return theme::Tappable(fmt::format("Btn_ShopItem_{}", index), face)
+        .Size(200, 280)
+        .OnTap(card, &Item_AdventureShop::OnClickPurchase);
   });
 }
 
 void BuildShop(Node& root) {
   auto& popup = root.Add<AdventureShopPopup>();
-  const auto shelves =
-      ui::Scroll(ui::Grid({.gap = 14, .columns = 3}).Padding(8).Bind(popup.listContainer)).Height(900).Width(660);
+  const auto shelves = ui::Scroll(ui::Grid({.gap = 14, .columns = 3}).FillWidth().Padding(8).Bind(popup.listContainer))
+                           .Height(900)
+                           .Width(660);
   const auto page =
       ui::Stack(
           theme::Backdrop(Color::Hex(0x102a4a), Color::Hex(0x2c2258)),
@@ -104,7 +107,7 @@ void AdventureShopPopup::Start() {
   topHUD->ShowSetting(false);
   Every(1, [this] { CheckLeftTime(); });
   for (const StoreData* row : StoreData::StoreDataList.Where(IsAdventureShelf)) {
-    Card().AddTo(*listContainer).Get<Item_AdventureShop>().SetData(*row, {});
+    Card(row->index).AddTo(*listContainer).Get<Item_AdventureShop>().SetData(*row, {});
   }
   Prefs().SetInt(adventure::DayKey(kShopMark), 1);
   CheckLeftTime();

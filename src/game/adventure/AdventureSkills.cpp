@@ -56,7 +56,8 @@ void BuildSkillList(Node& root) {
                                theme::Bar(theme::Hue::Gold).Size(520, 30).Bind(popup.questProgress))
                         .Bind(popup.questObj);
   const auto done = theme::Text(Style::CardLabel).Bind(popup.enableBuffCountText).Bind(popup.buffListObj);
-  const auto list = ui::Scroll(ui::Column({.gap = 10}).Padding(6).Bind(popup.listItemContainer)).Height(720).Width(620);
+  const auto list =
+      ui::Scroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.listItemContainer)).Height(720).Width(620);
   theme::Dialog(root, Term("Popup/PopupSpaceAbilitiesTitle"), ui::Column({.gap = 14}, next, done, list),
                 {.width = 700});
 }

@@ -69,10 +69,12 @@ void UI_Adventure::Start() {
     if (node.IsActive()) CheckResetDate();
   });
   SoundManager::Instance().PlayBgm("bgm_adventure", 0.5f, true);
-  questButton->SetActive(HasTemplate("PopupSpaceAdventure_QuestList"));
-  passButton->SetActive(HasTemplate("PopupSpaceAdventure_Pass"));
-  shopButton->SetActive(HasTemplate("PopupSpaceAdventure_Shop"));
-  stationButton->SetActive(HasTemplate("PopupSpaceAdventure_Equip"));
+  for (const auto& [button, key] : {std::pair{questButton, "PopupSpaceAdventure_QuestList"},
+                                    {passButton, "PopupSpaceAdventure_Pass"},
+                                    {shopButton, "PopupSpaceAdventure_Shop"},
+                                    {stationButton, "PopupSpaceAdventure_Equip"}}) {
+    if (!HasTemplate(key)) button->SetActive(false);
+  }
   tutorialHome = adventureTutorialContainer->Parent();
   passStarParticle->SetActive(false);
 }
