@@ -9,6 +9,7 @@
 #include "game/shell/AtlasManager.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/popups/PopupManager.h"
+#include "platform/Platform.h"
 #include "playtest/Command.h"
 #include "playtest/Driver.h"
 
@@ -36,6 +37,8 @@ void PrepareAdventure(Driver& game, E_GameMode mode) {
   if (!Conditions::Menu_IsAdventureOpen()) game.Run("progress 0 5 1");
   AdventureRecord& season = *GameRoot::UDS().GetAdventureRecord();
   if (!season.IsReady()) LoadShip(season);
+  // The guide to what the ship brings is shown once to a player, and would hold every scripted run.
+  Prefs().SetInt("ig_tutorial_done", 1);
   // The map never offers a beaten boss again, which would come with no hit points.
   std::erase_if(season.AdventureBossRecords, [](const AdventureBossRecord& boss) { return boss.IsClear; });
   const bool isBoss = mode >= E_GameMode::Adventure_Boss_A;

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "game/adventure/AdventureManager.h"
 #include "game/adventure/AdventureObjectInfoPopup.h"
 #include "game/adventure/UI_Adventure.h"
@@ -64,6 +65,17 @@ void OpenObject(Driver& game, E_AdventureObjectType type) {
   game.Wait(1);
 }
 
+/// Mid-flight, the keys held and the dashed line running to a planet.
+void Flight(Driver& game, int galaxy) {
+  Map(game, galaxy);
+  SpaceShip& ship = *AdventureManager::Instance()->ship;
+  ship.DrawMoveLine(&Find(Planet).node);
+  game.Run("key up 0.6\n key right 0.4");
+  Input::Get().KeyDown(Input::Key::Up);
+  Input::Get().KeyDown(Input::Key::Right);
+  game.Wait(0.5f);
+}
+
 GallerySample::Opener OnMap(const char* script) {
   return [script](Driver& game) {
     Map(game, 1);
@@ -81,6 +93,9 @@ const GallerySample kSamples[] = {
      }},
     {"AdventureScene_Galaxy2", [](Driver& game) { Map(game, 2); }},
     {"AdventureScene_Galaxy3", [](Driver& game) { Map(game, 3); }},
+    {"AdventureScene_Flight1", [](Driver& game) { Flight(game, 1); }},
+    {"AdventureScene_Flight2", [](Driver& game) { Flight(game, 2); }},
+    {"AdventureScene_Flight3", [](Driver& game) { Flight(game, 3); }},
     {"AdventureScene_FirstVisit", [](Driver& game) { Map(game, 1, true); }},
     {"PopupSpaceAdventure_View",
      [](Driver& game) {
