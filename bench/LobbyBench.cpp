@@ -25,6 +25,8 @@ void FillLobby(Driver& game) {
   player.EquipPlanetWeapon(E_GearType::Volcano);
   player.RecieveFreePlanetCoin();
   player.GetUD().PlanetWeaponQuestLevel = 6;
+  // The Digger tab's first visit would hold the player in its tutorial.
+  player.GetUD().IsRecieveFreeWarpCard = true;
 }
 
 /// The slowest frame from the tap on a tab until it has settled, over the first opening of every tab and then rounds

@@ -148,6 +148,7 @@ Task<> Fragment_Digger::OnClickSummon(int count) {
       PopupManager::Instance().ShowLackItemPopup(E_ItemType::Warp_Card, cost);
       co_return;
     }
+    if (!player.GetUD().IsFirstPullDigger) player.ReserveRandomSeeds(count);
     player.SubItem(E_ItemType::Warp_Card, BigNumber(cost));
     player.CheckGuideQuest(E_QuestType::Summon_Digger, 1);
 

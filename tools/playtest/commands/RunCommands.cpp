@@ -127,7 +127,10 @@ Json DescribeRun() {
           {"boss_hp", bossHp ? Json(*bossHp) : Json()},
           {"jumps", run->GetBoard().GetLeftJumpCount()},
           {"fever", run->IsFeverTime()},
-          {"gears", DescribeGears(run->GetBoard())}};
+          {"gears", DescribeGears(run->GetBoard())},
+          // What the machine module and the diggers add to the workers: a star's experience and their speed.
+          {"star_exp", Balancing::GetEarningExp()},
+          {"worker_speed", Balancing::GetWorkerMvs()}};
 }
 
 const Command kEnter{"enter", Enter};

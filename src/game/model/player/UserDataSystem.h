@@ -139,6 +139,8 @@ class UserDataSystem {
   /// Tops up the stored seeds.
   void CheckRandomSeed();
   /// The next stored seed, or a fresh one.
+  /// Makes sure that the next `count` seeds come from the saved queue.
+  void ReserveRandomSeeds(int count);
   int GetRandomSeed();
 
   // Diggers

@@ -48,6 +48,15 @@ void UserDataSystem::CheckRandomSeed() {
   while (userData.RandomSeeds.size() < kStoredSeedCount) userData.RandomSeeds.push_back(FreshSeed());
 }
 
+void UserDataSystem::ReserveRandomSeeds(int count) {
+  if (std::ssize(userData.RandomSeeds) >= count) return;
+  // A seed made up during a draw would be lost with an unsaved game, and the draw rolled again after a restart. So
+  // the queue is topped up, and written, before anything is paid.
+  const auto wanted = std::max<std::size_t>(count, kStoredSeedCount);
+  while (userData.RandomSeeds.size() < wanted) userData.RandomSeeds.push_back(FreshSeed());
+  Save(true);
+}
+
 int UserDataSystem::GetRandomSeed() {
   if (userData.RandomSeeds.empty()) return FreshSeed();
   const int seed = userData.RandomSeeds.front();

@@ -42,6 +42,20 @@ TEST_F(CollectionTest, StoredSeedsAreUsedFirstAndInOrder) {
   EXPECT_NE(Player().GetRandomSeed(), Player().GetRandomSeed());
 }
 
+TEST_F(CollectionTest, ADrawPastTheStoredSeedsIsReplayedTheSameAfterACrash) {
+  Record().RandomSeeds = {7, 8};
+  Tick();
+  const auto warp = [] {
+    Player().ReserveRandomSeeds(10);
+    std::vector<int> copies;
+    for (int i = 0; i < 10; ++i) copies.push_back(Balancing::GetDiggerGacha().count);
+    return copies;
+  };
+  const std::vector<int> first = warp();
+  Restart();
+  EXPECT_EQ(warp(), first) << "the seeds that the draw used were saved before it";
+}
+
 TEST_F(CollectionTest, DiggersPayForTheirUpgradesInCopies) {
   Player().AddDigger(3, 30);
   Player().AddDigger(3, 570);
