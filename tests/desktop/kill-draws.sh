@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Kills the real program again and again while it warps diggers, draws board modules and merges them. Every next start
+# must hold the state before each of them or the state after: what was paid always came with what it bought, and a
+# merge that used up its three modules also took its coins and its seed.
+# Usage: tests/desktop/kill-draws.sh BUILD_FOLDER [ROUNDS]
+source "$(dirname "$0")/common.sh"
+
+rounds=${2:-50}
+start_display
+play "progress 0 5 1" "give Warp_Card 100000" "give Coin_C 10000000" "give Coin_B 10000000" "module Floor_Gun 900" \
+  "wait 0.6" "tap Btn_Tab_Digger" "wait-tap Btn_Close" "wait 1" "wait-tap Btn_Summon_10" "wait 1" "tap Btn_Skip" \
+  "wait-tap Btn_Close" "wait 1" "tap Btn_Tab_Stage" "wait 1" "pause" "resume" >/dev/null
+
+# Where each button is, found once on a copy, since every round finds the screens laid out alike.
+cp -r "$data" "$work/scratch"
+where() { printf '%s\n' "wait-for LobbyScene" "wait 1" "$@" | "$build/playtest" --data-dir "$work/scratch" --size $size - | tail -1; }
+board_tab=$(where "where Btn_Tab_Board")
+digger_tab=$(where "where Btn_Tab_Digger")
+draw10=$(where "tap Btn_Tab_Board" "wait 1" "where Btn_Board_Summon_10")
+warp10=$(where "tap Btn_Tab_Digger" "wait 1" "where Btn_Summon_10")
+modules=$(where "tap Btn_Tab_Board" "wait 1" "where Btn_Board_Tab_Modules")
+floors=$(where "tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "where Btn_Kind_Floor")
+first_cell=$(where "tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "tap Btn_Kind_Floor" "wait 1" \
+  "where Item_BoardModule")
+merge=$(where "tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "tap Btn_Kind_Floor" "wait 1" \
+  "tap Item_BoardModule" "wait 1" "where Btn_Board_Merge")
+merge_steps=("tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "tap Btn_Kind_Floor" "wait 1"
+  "tap Item_BoardModule" "wait 1" "tap Btn_Board_Merge" "wait 1")
+candidate=$(where "${merge_steps[@]}" "where Item_BoardModule")
+merge_go=$(where "${merge_steps[@]}" "where Btn_Board_Merge_Go")
+close=$(where "${merge_steps[@]}" "where Btn_Close")
+
+click() {
+  xdotool mousemove --window "$window" $1 click 1 2>/dev/null || true
+  sleep "${2:-0.35}"
+}
+# Everything the invariants need, in one line: cards, moon coins, planet coins, copies, modules, seeds left.
+state() {
+  play dump | python3 -c '
+import json, sys
+save = json.loads(sys.stdin.read().splitlines()[-1])["save"]
+held = save["Inventory"]
+print(held.get("2101", 0), held.get("2003", 0), held.get("2002", 0), sum(d["Count"] for d in save["DiggerList"]),
+      len(save["BoardModuleList"]), len(save["RandomSeeds"]))'
+}
+
+read -r cards0 moons0 planets0 copies0 modules0 seeds0 <<<"$(state)"
+for ((round = 1; round <= rounds; ++round)); do
+  launch
+  sleep 1.5
+  # Anywhere in the round: in a draw, a merge, the save of a merge or the pause at the end.
+  ( sleep "$((RANDOM % 14 + 3)).$((RANDOM % 10))"; kill -KILL "$game" 2>/dev/null ) &
+  killer=$!
+  {
+    click "$board_tab" 0.6
+    click "$draw10" 0.3; click "$draw10" 0.2; click "$close" 0.4
+    click "$modules" 0.5; click "$floors" 0.5; click "$first_cell" 0.6; click "$merge" 0.6
+    click "$candidate" 0.2; click "$candidate" 0.2; click "$candidate" 0.2; click "$merge_go" 3; click "$close" 0.5
+    click "$digger_tab" 0.6
+    click "$warp10" 0.3; click "$warp10" 0.2; click "$close" 0.4
+    # Hiding the window is a pause, and every pause saves.
+    xdotool windowunmap "$window" sleep 0.05 windowmap "$window" 2>/dev/null || true
+    sleep 5
+  } 2>/dev/null || true
+  kill -KILL "$game" 2>/dev/null || true
+  wait "$game" "$killer" 2>/dev/null || true
+
+  read -r cards moons planets copies modules seeds <<<"$(state)"
+  warps=$(((cards0 - cards) / 5)) draws=$(((moons0 - moons) / 50))
+  ((warps * 5 == cards0 - cards && warps % 10 == 0)) || fail "round $round: $((cards0 - cards)) cards are no whole warp"
+  ((draws * 50 == moons0 - moons)) || fail "round $round: $((moons0 - moons)) moon coins are no whole draw"
+  merges=$(((modules0 + draws - modules) / 3))
+  ((merges * 3 == modules0 + draws - modules)) || fail "round $round: modules $modules0 + $draws drawn -> $modules"
+  paid=$((planets0 - planets)) fits=0
+  for ((rare = 0; rare <= merges; ++rare)); do ((200 * (merges - rare) + 500 * rare == paid)) && fits=1; done
+  ((fits)) || fail "round $round: $merges merges for $paid planet coins"
+  ((copies - copies0 >= warps && copies - copies0 <= 100 * warps)) ||
+    fail "round $round: $warps warps gave $((copies - copies0)) copies"
+  ((seeds0 - seeds <= warps + draws + merges)) || fail "round $round: seeds went that nothing paid for"
+  echo "round $round: $warps warps, $draws draws, $merges merges"
+done
+echo "The draws and merges survived $rounds kills"
