@@ -25,8 +25,9 @@ void FillLobby(Driver& game) {
   player.EquipPlanetWeapon(E_GearType::Volcano);
   player.RecieveFreePlanetCoin();
   player.GetUD().PlanetWeaponQuestLevel = 6;
-  // The Digger tab's first visit would hold the player in its tutorial.
+  // The Digger tab's and the slot machine's first visits would hold the player in their tutorials.
   player.GetUD().IsRecieveFreeWarpCard = true;
+  player.GetUD().SlotMachineUseCount = 1;
 }
 
 /// The slowest frame from the tap on a tab until it has settled, over the first opening of every tab and then rounds
