@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Scene.h"
 #include "game/equipment/EquipmentRules.h"
+#include "game/equipment/IronDragonBuyPopup.h"
 #include "game/model/GameRoot.h"
+#include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
+#include "platform/Platform.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
@@ -59,6 +63,36 @@ TEST_F(EquipmentTest, AConfirmedUpgradeTakesNoCoinsThatAreNoLongerThere) {
   EXPECT_EQ(Player().GetPlanetWeapon(E_GearType::Hive)->Level, 3);
   EXPECT_EQ(Player().GetItemCount(E_ItemType::Coin_B), BigNumber(0));
   EXPECT_TRUE(PopupManager::Instance().IsShowDialog("PopupLackItem"));
+}
+
+TEST_F(EquipmentTest, ATurnedDownDragonOfferFliesToTheTabAndABoughtOneLeadsToTheDragonsCard) {
+  game.Run("progress 0 2 1\ngive Crystal 5000\nwait 0.6");
+  Player().RecieveFreePlanetCoin();
+  PopupManager::Instance().ShowTransition([] { Scene::Load("LobbyScene"); });
+  game.Wait(3);
+  game.Run(R"(expect-has /popups "PopupPlanetWeaponOpen"
+              back
+              expect-has /popups "PopupPlanetWeaponOpen"
+              tap PopupPlanetWeaponOpen/Btn_Close
+              wait 0.3)");
+  EXPECT_TRUE(game.IsThere("IronDragonReminder"));
+  game.Wait(2);
+  EXPECT_FALSE(game.IsThere("IronDragonReminder"));
+  EXPECT_EQ(Prefs().GetInt("show_tutorial_planet_weapon6"), 0);
+
+  // Offered only once; bought from the weapon's own card instead, it is pointed at from the tab.
+  PopupManager::Instance().ShowTransition([] { Scene::Load("LobbyScene"); });
+  game.Wait(3);
+  game.Run("expect /popups []");
+  auto& offer = PopupManager::Instance().Add<IronDragonBuyPopup>("PopupPlanetWeaponOpen", E_PopupType::DoNotClose);
+  offer.SetStoreData(StoreData::StoreDataMap.at(Const::CHRONO_DRAGON_PACKAGE_IDX));
+  game.Run("wait 1\ntap Btn_Buy\nwait-for PopupRewardReceive\nwait 1\ntap PopupRewardReceive/Btn_Close\nwait 1");
+  game.Run(R"(expect /popups []
+              wait-for TutorialHelper)");
+  ASSERT_NE(Player().GetPlanetWeapon(E_GearType::IronDragon), nullptr);
+  EXPECT_EQ(Prefs().GetInt("show_tutorial_planet_weapon6"), 1);
+  game.Run("tap Btn_Tab_Equipment\nwait 1\nwait-for TutorialHelper\nexpect-text The Iron Dragon is here!");
+  EXPECT_EQ(Prefs().GetInt("show_tutorial_planet_weapon6"), 0);
 }
 
 }  // namespace
