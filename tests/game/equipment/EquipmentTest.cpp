@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/equipment/EquipmentRules.h"
 #include "game/equipment/IronDragonBuyPopup.h"
+#include "game/equipment/PlanetWeaponInfoPopup.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
@@ -93,6 +94,16 @@ TEST_F(EquipmentTest, ATurnedDownDragonOfferFliesToTheTabAndABoughtOneLeadsToThe
   EXPECT_EQ(Prefs().GetInt("show_tutorial_planet_weapon6"), 1);
   game.Run("tap Btn_Tab_Equipment\nwait 1\nwait-for TutorialHelper\nexpect-text The Iron Dragon is here!");
   EXPECT_EQ(Prefs().GetInt("show_tutorial_planet_weapon6"), 0);
+}
+
+TEST_F(EquipmentTest, ThePackageShortOfCrystalsIsRefusedWhetherOrNotThereIsAShopToGoTo) {
+  game.Run("progress 0 2 1\ngive Crystal 10\nwait 0.6");
+  PopupManager::Instance()
+      .Add<PlanetWeaponInfoPopup>("PopupPlanetWeaponInfo")
+      .SetPlanetWeaponType(E_GearType::IronDragon);
+  game.Run("wait 1\ntap Btn_Buy\nwait-for PopupAlert\ntap Btn_Positive\nwait 1");
+  EXPECT_EQ(Player().GetPlanetWeapon(E_GearType::IronDragon), nullptr);
+  EXPECT_EQ(Player().GetItemCount(E_ItemType::Crystal), BigNumber(10));
 }
 
 }  // namespace

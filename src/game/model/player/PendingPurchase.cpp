@@ -1,15 +1,18 @@
 #include "game/model/player/PendingPurchase.h"
 
+#include "engine/scene/Template.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 
 namespace velkaro {
 namespace {
 
+constexpr const char* kShopPage = "Fragment_Shop";
+
 void MoveToCrystalShop() {
   GameRoot::Instance().moveToCrystalShop = true;
   GameRoot::Screens().CloseAllPopup();
-  GameRoot::Screens().ShowPage("Fragment_Shop");
+  GameRoot::Screens().ShowPage(kShopPage);
 }
 
 bool IsGearChipReward(int rewardIdx) {
@@ -64,8 +67,11 @@ void PendingPurchase::PurchaseByItem() const {
     ask(ScriptLocalization::AlertMsg::Msg_Purchase_Confirm_Item(), [*this] { PayInItems(); });
   } else if (CanPayInItems()) {
     PayInItems();
-  } else {
+  } else if (HasTemplate(kShopPage)) {
     ask(Term("Popup/PopupItemBuy_Move_Shop"), MoveToCrystalShop);
+  } else {
+    // Without a shop to send the player to, only the shortage can be told.
+    GameRoot::Screens().ShowLackItemPopupSimple(price.item_type);
   }
 }
 
