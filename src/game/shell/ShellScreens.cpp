@@ -1,5 +1,6 @@
 #include "game/shell/ShellScreens.h"
 
+#include "engine/scene/Template.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/dialogs/ItemAlertPopup.h"
 #include "game/shell/popups/PopupManager.h"
@@ -33,6 +34,8 @@ void ShellScreens::ShowToast(const std::string& addrKey, const std::string& text
 }
 
 void ShellScreens::ShowPage(const std::string& addrKey) { Popups().Add(addrKey, E_PopupType::DoNotClose, {}); }
+
+bool ShellScreens::HasPage(const std::string& addrKey) const { return HasTemplate(addrKey); }
 void ShellScreens::ShowLoading() { Popups().ShowLoading(); }
 void ShellScreens::HideLoading() { Popups().HideLoading(); }
 

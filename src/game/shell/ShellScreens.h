@@ -14,6 +14,7 @@ class ShellScreens final : public ScreensPort {
   void ShowRewardPopup(const std::vector<int>& rewardList, Action onClose) override;
   void ShowToast(const std::string& addrKey, const std::string& text) override;
   void ShowPage(const std::string& addrKey) override;
+  bool HasPage(const std::string& addrKey) const override;
   void ShowLoading() override;
   void HideLoading() override;
 

@@ -1,6 +1,5 @@
 #include "game/model/player/PendingPurchase.h"
 
-#include "engine/scene/Template.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 
@@ -67,7 +66,7 @@ void PendingPurchase::PurchaseByItem() const {
     ask(ScriptLocalization::AlertMsg::Msg_Purchase_Confirm_Item(), [*this] { PayInItems(); });
   } else if (CanPayInItems()) {
     PayInItems();
-  } else if (HasTemplate(kShopPage)) {
+  } else if (GameRoot::Screens().HasPage(kShopPage)) {
     ask(Term("Popup/PopupItemBuy_Move_Shop"), MoveToCrystalShop);
   } else {
     // Without a shop to send the player to, only the shortage can be told.

@@ -25,6 +25,8 @@ class ScreensPort : public Port<ScreensPort> {
   virtual void ShowToast(const std::string& /*addrKey*/, const std::string& /*text*/) {}
   /// Opens a page that the back key does not close.
   virtual void ShowPage(const std::string& /*addrKey*/) {}
+  /// Whether the game has that page yet.
+  virtual bool HasPage(const std::string& /*addrKey*/) const { return true; }
   virtual void ShowLoading() {}
   virtual void HideLoading() {}
 
