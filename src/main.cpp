@@ -37,6 +37,9 @@ bool Handle(const WindowEvent& event, App& app) {
     case Back:        input.Back(); break;
     case KeyDown:     input.KeyDown(event.key); break;
     case KeyUp:       input.KeyUp(event.key); break;
+    case Text:        input.Type(event.text); break;
+    case Compose:     input.Compose(event.text); break;
+    case Erase:       input.Erase(); break;
     case Minimize:    app.SetPaused(true); break;
     case Restore:     app.SetPaused(false); break;
     case Resize:      break;

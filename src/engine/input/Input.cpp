@@ -34,6 +34,15 @@ void Input::Tell(const Event& event) {
     case Kind::KeyUp:
       held.at(static_cast<int>(event.key)) = event.kind == Kind::KeyDown;
       break;
+    case Kind::Text:
+      onText.Emit(event.text);
+      break;
+    case Kind::Compose:
+      onCompose.Emit(event.text);
+      break;
+    case Kind::Erase:
+      onErase.Emit();
+      break;
   }
 }
 
@@ -41,6 +50,15 @@ Vec2 Input::KeyAxis() const {
   const Vec2 axis{static_cast<float>(IsHeld(Key::Right) - IsHeld(Key::Left)),
                   static_cast<float>(IsHeld(Key::Up) - IsHeld(Key::Down))};
   return axis.Length() > 0 ? axis / axis.Length() : Vec2{};
+}
+
+void Input::FocusText(const void* field, Rect area) {
+  textFocus = field;
+  textArea = area;
+}
+
+void Input::BlurText(const void* field) {
+  if (textFocus == field) textFocus = nullptr;
 }
 
 }  // namespace velkaro

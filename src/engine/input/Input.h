@@ -1,17 +1,23 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Current.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Signal.h"
 
 namespace velkaro {
 
-/// The finger (or the mouse), the back key and the keys that steer. Events are queued as they come and told in the next
-/// frame's input phase. Points are in window pixels: see `Screen::WindowToCanvas`.
+/// The finger (or the mouse), the back key, the keys that steer and typed text. Events are queued as they come and
+/// told in the next frame's input phase. Points are in window pixels: see `Screen::WindowToCanvas`.
 ///   Input::Get().onPress.Add(*this, &BubbleManager::OnTouch);
+///
+/// Text goes to one field at a time, which asks for it with `FocusText`: the window then starts the system's text
+/// input, with its on-screen keyboard on a device that has one, and its composition of Korean, Japanese or Chinese.
 class Input : public Current<Input> {
  public:
   /// Every listener hears every event, whatever the interface makes of it.
@@ -24,6 +30,12 @@ class Input : public Current<Input> {
   /// Notches count away from the player.
   Signal<Vec2, float> onWheel;
   Signal<> onBack;
+  /// Finished text, typed, composed or pasted, as UTF-8.
+  Signal<std::string> onText;
+  /// Text still being composed, to be shown where it will go; empty when the composition ends or is abandoned.
+  Signal<std::string> onCompose;
+  /// The key that takes back the character before the caret.
+  Signal<> onErase;
 
   void Press(Vec2 point) { queue.push_back({Kind::Press, point}); }
   void Move(Vec2 point) { queue.push_back({Kind::Move, point}); }
@@ -36,6 +48,19 @@ class Input : public Current<Input> {
   void KeyDown(Key key) { queue.push_back({Kind::KeyDown, {}, 0, key}); }
   void KeyUp(Key key) { queue.push_back({Kind::KeyUp, {}, 0, key}); }
 
+  void Type(std::string text) { queue.push_back({Kind::Text, {}, 0, Key::Left, std::move(text)}); }
+  void Compose(std::string text) { queue.push_back({Kind::Compose, {}, 0, Key::Left, std::move(text)}); }
+  void Erase() { queue.push_back({Kind::Erase}); }
+
+  /// Gives the typed text to `field`, whose input box lies at `area` in window pixels, so that the system can keep its
+  /// candidates and keyboard clear of it. `field` is only compared, never used.
+  void FocusText(const void* field, Rect area);
+  /// Ends the text input, if `field` has it.
+  void BlurText(const void* field);
+  bool HasTextFocus(const void* field) const { return field && textFocus == field; }
+  /// Where the field that takes text lies, while one does.
+  std::optional<Rect> TextInputArea() const { return textFocus ? std::optional(textArea) : std::nullopt; }
+
   /// As of the events told so far.
   bool IsPressed() const { return pressed; }
   Vec2 Position() const { return position; }
@@ -47,12 +72,13 @@ class Input : public Current<Input> {
   void Dispatch();
 
  private:
-  enum class Kind { Press, Move, Release, Cancel, Wheel, Back, KeyDown, KeyUp };
+  enum class Kind { Press, Move, Release, Cancel, Wheel, Back, KeyDown, KeyUp, Text, Compose, Erase };
   struct Event {
     Kind kind;
     Vec2 point;
     float notches = 0;
     Key key = Key::Left;
+    std::string text;
   };
 
   void Tell(const Event& event);
@@ -61,6 +87,8 @@ class Input : public Current<Input> {
   Vec2 position;
   bool pressed = false;
   std::array<bool, 4> held{};
+  const void* textFocus = nullptr;
+  Rect textArea;
 };
 
 }  // namespace velkaro

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -72,6 +73,10 @@ struct Window::State {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         return TranslateKey(event.key);
+      case SDL_TEXTINPUT:
+        return WindowEvent{.kind = Kind::Text, .text = event.text.text};
+      case SDL_TEXTEDITING:
+        return WindowEvent{.kind = Kind::Compose, .text = event.edit.text};
       case SDL_WINDOWEVENT:
         return Translate(event.window);
       case SDL_QUIT:
@@ -101,13 +106,45 @@ struct Window::State {
   }
 
   static std::optional<WindowEvent> TranslateKey(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return std::nullopt;
     const bool down = event.state == SDL_PRESSED;
+    // While a field takes text, the letters are the player's words, and only the erase and paste keys are keys.
+    if (SDL_IsTextInputActive()) {
+      const SDL_Keycode key = event.keysym.sym;
+      if (down && key == SDLK_BACKSPACE) return WindowEvent{Kind::Erase};
+      if (down && key == SDLK_v && (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0) return Paste();
+      if (down && !event.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) return WindowEvent{Kind::Back};
+      return std::nullopt;
+    }
+    if (event.repeat) return std::nullopt;
     if (const auto key = SteeringKey(event.keysym.sym)) {
       return WindowEvent{.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = *key};
     }
     if (down && (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK)) return WindowEvent{Kind::Back};
     return std::nullopt;
+  }
+
+  static std::optional<WindowEvent> Paste() {
+    char* clipboard = SDL_GetClipboardText();
+    std::string text = clipboard ? clipboard : "";
+    SDL_free(clipboard);
+    // A field holds one line.
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
+    if (text.empty()) return std::nullopt;
+    return WindowEvent{.kind = Kind::Text, .text = std::move(text)};
+  }
+
+  /// Starts and stops the system's text input, with its on-screen keyboard, as fields take and leave the focus.
+  void FollowTextFocus() {
+    const std::optional<Rect> area = Input::Exists() ? Input::Get().TextInputArea() : std::nullopt;
+    if (area && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!area && SDL_IsTextInputActive()) SDL_StopTextInput();
+    if (!area) return;
+    int width = 1, height = 1;
+    SDL_GetWindowSize(display.GetWindow(), &width, &height);
+    const float points = static_cast<float>(width) / std::max(PixelSize().x, 1.0f);
+    SDL_Rect rect{static_cast<int>(area->min.x * points), static_cast<int>(area->min.y * points),
+                  static_cast<int>(area->Width() * points), static_cast<int>(area->Height() * points)};
+    SDL_SetTextInputRect(&rect);
   }
 
   std::optional<WindowEvent> Translate(const SDL_WindowEvent& event) {
@@ -158,6 +195,7 @@ Vec2 Window::PixelSize() const { return state->PixelSize(); }
 
 std::vector<WindowEvent> Window::PollEvents() {
   std::vector<WindowEvent> events;
+  state->FollowTextFocus();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (const auto translated = state->Translate(event)) events.push_back(*translated);
   }

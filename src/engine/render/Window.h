@@ -12,7 +12,22 @@
 namespace velkaro {
 
 struct WindowEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Back, KeyDown, KeyUp, Minimize, Restore, Resize, Quit };
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Wheel,
+    Back,
+    KeyDown,
+    KeyUp,
+    Text,
+    Compose,
+    Erase,
+    Minimize,
+    Restore,
+    Resize,
+    Quit
+  };
 
   Kind kind;
   /// In window pixels (see `Screen`), for the pointer and the wheel. The left button and the first finger are the
@@ -22,6 +37,8 @@ struct WindowEvent {
   float wheel = 0;
   /// For `KeyDown` and `KeyUp`.
   Input::Key key = Input::Key::Left;
+  /// UTF-8: what was typed or pasted, or what is being composed.
+  std::string text;
 };
 
 /// The game's window on the desktop. It needs an engine only while it polls or draws.
@@ -39,7 +56,8 @@ class Window {
   ~Window();
 
   Vec2 PixelSize() const;
-  /// Also keeps `Screen` at the window's size. SIGINT and SIGTERM arrive as `Quit`.
+  /// Also keeps `Screen` at the window's size, and the system's text input on while a field of `Input` wants text.
+  /// SIGINT and SIGTERM arrive as `Quit`.
   std::vector<WindowEvent> PollEvents();
   bool IsHidden() const;
   void Minimize();

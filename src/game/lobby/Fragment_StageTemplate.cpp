@@ -46,7 +46,11 @@ ui::Element Fragment_Stage::Describe() {
             .Fill({0, 0, 0, 40})
             .Bind(page.stageInfoObj);
     return ui::Stack(stageView, NextGalaxyInfo::Describe().Hidden().Bind(page.clearInfoObj),
-                     Guest("GuideQuestView").Anchor(anchor::kTopLeft).Bind(page.guideQuestView))
+                     Guest("GuideQuestView").Anchor(anchor::kTopLeft).Bind(page.guideQuestView),
+                     ui::Column({.gap = 10}, Guest("Btn_HUD_Event_Arcade"), Guest("Btn_HUD_Event_Onetime"),
+                                Guest("Btn_HUD_Event_Crystal"))
+                         .Anchor(anchor::kTopRight)
+                         .At(-14, -170))
         .Name("Fragment_Stage")
         .Fill();
   });

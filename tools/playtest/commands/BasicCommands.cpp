@@ -65,8 +65,15 @@ void Where(Driver& game, Arguments& args) {
 }
 
 /// As in the window, keys are lost on a screen without a text field, and no screen has one.
+/// Into the field that has the focus, as a keyboard would: "\b" is the erase key, and the rest arrives as one text.
 void Type(Driver& game, Arguments& args) {
-  args.Rest();
+  std::string text = args.Rest();
+  for (size_t at; (at = text.find("\\b")) != std::string::npos;) {
+    if (at > 0) Input::Get().Type(text.substr(0, at));
+    Input::Get().Erase();
+    text.erase(0, at + 2);
+  }
+  if (!text.empty()) Input::Get().Type(text);
   game.Tick();
 }
 

@@ -1,0 +1,47 @@
+#include "game/events/CrystalMine.h"
+
+#include <cfenv>
+#include <cmath>
+#include <numeric>
+
+namespace velkaro::CrystalMine {
+namespace {
+
+/// Halves go to the even neighbour.
+int RoundHalfEven(double value) {
+  const int mode = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double rounded = std::nearbyint(value);
+  std::fesetround(mode);
+  return static_cast<int>(rounded);
+}
+
+double Richness(float priceMult) { return priceMult > 0 && std::isfinite(priceMult) ? 1.0 / priceMult : 1.0; }
+
+}  // namespace
+
+int GetMinCrystalCount(float priceMult) { return RoundHalfEven(0.4 * Richness(priceMult)) + 1; }
+
+int GetMaxCrystalCount(float priceMult) { return RoundHalfEven(Richness(priceMult) * GetMinCrystalCount(priceMult)); }
+
+int StepOf(float draw) {
+  // The weights add up to 100, not to the 99.5 that was once written beside them: drawing over 99.5 would never reach
+  // the last step, so the largest yield could not happen.
+  const double total = std::accumulate(kStepWeights.begin(), kStepWeights.end(), 0.0);
+  const double target = std::clamp(static_cast<double>(draw), 0.0, 1.0) * total;
+  double sum = 0;
+  for (int step = 0; step <= kLastStep; ++step) {
+    sum += kStepWeights[step];
+    if (target < sum) return step;
+  }
+  return kLastStep;
+}
+
+int GetEarnCrystalCount(float priceMult, float draw) {
+  const int least = GetMinCrystalCount(priceMult);
+  const int most = std::max(GetMaxCrystalCount(priceMult), least);
+  const int step = StepOf(draw);
+  return std::clamp(RoundHalfEven(least + static_cast<double>(most - least) * step / kLastStep), least, most);
+}
+
+}  // namespace velkaro::CrystalMine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Element.h"
+#include "game/events/EventLook.h"
+#include "game/shell/popups/RootPopup.h"
+
+namespace velkaro {
+
+class DefaultButton;
+class Image;
+class OneTimePassReward;
+class ScrollView;
+
+/// The event pass: tickets are spent one at a time on the floor being charged, each flying from the charge button to
+/// its floor, and a digger climbs to the next floor when one is full. "PopupOneTimeEvent_Upgrade" for the tower,
+/// "PopupOneTimeEvent_Upgrade_Down" for the balloons.
+class OneTimePopup final : public RootPopup {
+ public:
+  static constexpr float kClickCooldown = 0.05f;
+  static constexpr int kInitialPoolSize = 10;
+
+  static void BuildTower(Node& root) { Build(root, EventTheme{.isOdd = true}); }
+  static void BuildBalloons(Node& root) { Build(root, EventTheme{.isOdd = false}); }
+
+  void OnClickCharge();
+  void UpdateUI();
+  void MoveContainer(bool withAnim);
+  Task<> MoveDigger();
+  Vec2 GetDiggerPos() const;
+
+  static float EaseInOutQuad(float t);
+  static float EaseOutQuad(float t);
+  static Vec2 CubicInterpolate(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t);
+  /// Each inner point moves towards the mean of its neighbours.
+  static std::vector<Vec2> SmoothPath(std::vector<Vec2> points);
+  /// Where a ticket is at `share` of its flight along the path.
+  static Vec2 PointOnPath(const std::vector<Vec2>& path, float share);
+
+ private:
+  static void Build(Node& root, EventTheme theme);
+
+  void Start() override;
+
+  void AddTicket();
+  void CheckNext();
+  Node& GetTicketFromPool();
+  void ReturnTicketToPool(Node& ticket);
+  /// The floor that should be in view: the first whose reward waits, or the one being charged.
+  int TargetFloor() const;
+  float FloorY(int floor) const;
+
+  EventTheme theme;
+  Ref<ScrollView> floorScrollRect;
+  Ref<Node> slotContainer;
+  Ref<Node> ticketLayer;
+  Ref<Animator> evolveAnimator;
+  std::vector<Ref<OneTimePassReward>> floorList;
+  Ref<DefaultButton> chargeButton;
+  Ref<Label> chargePriceText;
+  Ref<Node> redDot;
+  Ref<Node> preventTouch;
+  Ref<Node> diggerObj;
+  std::vector<Ref<Node>> ticketPool;
+  Tween ticketTargetTweener;
+  Ref<Node> ticketTarget;
+  double lastClickTime = -1;
+  bool isProcessingClick = false;
+  bool wasLongPressed = false;
+};
+
+}  // namespace velkaro
