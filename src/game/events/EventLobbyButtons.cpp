@@ -17,7 +17,7 @@ namespace {
 
 using theme::Style;
 
-constexpr Vec2 kButtonSize{132, 150};
+constexpr Vec2 kButtonSize{100, 108};
 
 EventOneTimeRecord* Season() { return GameRoot::UDS().GetOneTimeRecord(); }
 
@@ -34,7 +34,7 @@ ui::Element SideButton(std::string name, ui::Element picture, ui::Element captio
 void BuildEventButton(Node& root) {
   auto& button = root.Add<OneTimeEventButton>();
   auto& timer = root.Add<OneTimeLeftTimeChecker>();
-  SideButton("Btn_HUD_Event_Arcade", ui::Image("Event/A_Icon").Size(96).Bind(button.image),
+  SideButton("Btn_HUD_Event_Arcade", ui::Image("Event/A_Icon").Size(70).Bind(button.image),
              theme::Text(Style::Small).Bind(timer.leftTimeText), button.redDot)
       .OnTap(button, &OneTimeEventButton::OnClick)
       .Into(root);
@@ -42,11 +42,11 @@ void BuildEventButton(Node& root) {
 
 void BuildPassButton(Node& root) {
   auto& button = root.Add<OneTimePassButton>();
-  const auto tickets = theme::Pill(ui::Row({.gap = 4}, ui::Image().Size(36).Bind(button.oneTimeLeftTicketIcon),
+  const auto tickets = theme::Pill(ui::Row({.gap = 4}, ui::Image().Size(30).Bind(button.oneTimeLeftTicketIcon),
                                            theme::Text(Style::Small).Bind(button.oneTimeLeftTicketCountText)))
                            .Height(40)
                            .Bind(button.oneTimeLeftTicketObj);
-  SideButton("Btn_HUD_Event_Onetime", ui::Image("Event/A_Pass_Icon").Size(92).Bind(button.oneTimeEventImage), tickets,
+  SideButton("Btn_HUD_Event_Onetime", ui::Image("Event/A_Pass_Icon").Size(66).Bind(button.oneTimeEventImage), tickets,
              button.redDot)
       .OnTap(button, &OneTimePassButton::OnClick)
       .Into(root);
@@ -54,7 +54,7 @@ void BuildPassButton(Node& root) {
 
 void BuildCrystalButton(Node& root) {
   auto& button = root.Add<CrystalEventButton>();
-  SideButton("Btn_HUD_Event_Crystal", theme::Bob(ui::Image("Event/Mine_Icon").Size(96), 4, 1.8f),
+  SideButton("Btn_HUD_Event_Crystal", theme::Bob(ui::Image("Event/Mine_Icon").Size(70), 4, 1.8f),
              theme::Text(Style::Small).Bind(button.leftTimeText), button.redDot)
       .OnTap(button, &CrystalEventButton::OnClick)
       .Into(root);

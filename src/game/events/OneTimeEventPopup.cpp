@@ -139,7 +139,8 @@ void OneTimeEventPopup::Awake() {
   if (Prefs().GetInt(todayKey) == 1) {
     pageAnimator->Play("Idle");
     PlayBgm(false);
-    CheckLastRankReward();
+    // At `Start`, once this page is among the popups, so that the reward opens over it.
+    checkRewardAtStart = true;
   } else {
     Prefs().SetInt(todayKey, 1);
     pageAnimator->Play("Enter");
@@ -158,6 +159,7 @@ void OneTimeEventPopup::OnEnable() { UpdateUI(); }
 
 void OneTimeEventPopup::Start() {
   RootPopup::Start();
+  if (checkRewardAtStart) CheckLastRankReward();
   topHud->SetDefault();
   topHud->ShowSetting(false);
 }

@@ -60,6 +60,7 @@ class OneTimeEventPopup final : public RootPopup {
   Ref<IconItem> rankGradeReward;
   std::vector<Ref<OneTimeRankGradeReward>> rankGradeRewards;
   bool isCheckingRankReward = false;
+  bool checkRewardAtStart = false;
 };
 
 }  // namespace velkaro

@@ -47,10 +47,10 @@ ui::Element Fragment_Stage::Describe() {
             .Bind(page.stageInfoObj);
     return ui::Stack(stageView, NextGalaxyInfo::Describe().Hidden().Bind(page.clearInfoObj),
                      Guest("GuideQuestView").Anchor(anchor::kTopLeft).Bind(page.guideQuestView),
-                     ui::Column({.gap = 10}, Guest("Btn_HUD_Event_Arcade"), Guest("Btn_HUD_Event_Onetime"),
+                     ui::Column({.gap = 6}, Guest("Btn_HUD_Event_Arcade"), Guest("Btn_HUD_Event_Onetime"),
                                 Guest("Btn_HUD_Event_Crystal"))
                          .Anchor(anchor::kTopRight)
-                         .At(-14, -170))
+                         .At(-12, -56))
         .Name("Fragment_Stage")
         .Fill();
   });

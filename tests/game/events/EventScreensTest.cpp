@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "base/Text.h"
+#include "engine/input/Input.h"
+#include "engine/render/Label.h"
+#include "engine/ui/TextField.h"
+#include "game/events/CrystalEventPopup.h"
+#include "game/events/EditNickNamePopup.h"
+#include "game/events/EventLook.h"
+#include "game/events/OneTimeRankingPopup.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/rules/Rules.h"
+#include "game/shell/popups/PopupManager.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+/// A player at 2-4, whose first season of the event has just begun.
+class EventScreensTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.WaitForLobby();
+    game.Run("progress 0 2 4\nwait 0.5");
+  }
+  void TearDown() override { EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{}); }
+
+  static EventOneTimeRecord& Season() { return *GameRoot::UDS().GetOneTimeRecord(); }
+  static CrystalEventRecord& Mine() { return *GameRoot::UDS().GetCrystalEventRecord(); }
+  static double Held(E_ItemType type) { return GameRoot::UDS().GetItemCount(type).ToDouble(); }
+  std::vector<std::string> Texts() const { return game.Dump(false)["texts"]; }
+  bool ShowsText(std::string_view text) const { return std::ranges::count(Texts(), text) > 0; }
+
+  Driver game;
+};
+
+TEST_F(EventScreensTest, TheGradeStripStartsAtTheFirstMedalNotYetClaimed) {
+  Season().GetMyRankData()->Score = 72'000;
+  Season().RankGradeRewardReceivedList = {1, 2};
+  game.Run("tap Btn_HUD_Event_Arcade\nwait 2");
+  EXPECT_EQ(game.FindAll("GradeStrip").at(0)->Children().at(0)->LocalPosition().x, -268);
+  EXPECT_TRUE(game.CanTap("Btn_Grade_3"));
+  EXPECT_FALSE(game.CanTap("Btn_Grade_4"));
+
+  const double coins = Held(E_ItemType::Crystal);
+  game.Run("tap Btn_Grade_3\nwait-for PopupRewardReceive");
+  EXPECT_EQ(Season().RankGradeRewardReceivedList, (std::vector<int>{1, 2, 3}));
+  EXPECT_GT(Held(E_ItemType::Crystal) + Held(E_ItemType::Coin_A), coins);
+  game.Run("back\nwait 0.5");
+  EXPECT_FALSE(game.CanTap("Btn_Grade_3"));
+}
+
+TEST_F(EventScreensTest, TwoRunsADayThenACountdownToTheReset) {
+  Season().EnterDate = TimeSystem::GetCurTime();
+  Season().EnterCount = Const::ONE_TIME_MAX_ENTER_COUNT;
+  game.Run("tap Btn_HUD_Event_Arcade\nwait 2");
+  EXPECT_FALSE(game.CanTap("Btn_Enter"));
+  EXPECT_TRUE(std::ranges::any_of(Texts(), [](const std::string& text) { return text.starts_with("20:59:"); }));
+  game.Run("skip-time 21\nwait 1.1");
+  EXPECT_TRUE(game.CanTap("Btn_Enter"));
+  EXPECT_TRUE(ShowsText("2/2"));
+}
+
+TEST_F(EventScreensTest, TheLastSeasonsRankPaysItsTierAndEveryTierBelowOnce) {
+  struct Case {
+    int rank;
+    size_t rows;
+  };
+  for (const auto [rank, rows] : {Case{1, 14}, Case{85, 2}, Case{101, 1}}) {
+    SCOPED_TRACE(rank);
+    Season().Season = 3;
+    Season().MyLastRank = rank;
+    Season().IsRankRewardReceived = false;
+    Season().EventGroupWhenStarted = 2;
+    const double crystals = Held(E_ItemType::Crystal);
+    game.Run("tap Btn_HUD_Event_Arcade\nwait-for PopupRankingReceive 5\nwait 1");
+    EXPECT_EQ(game.FindAll("PopupRankingReceive/Btn_Item").size(), rows);
+    EXPECT_TRUE(Season().IsRankRewardReceived);
+    EXPECT_EQ(Season().EventGroupWhenStarted, Const::GetOneTimeEventGroup());
+    EXPECT_GE(Held(E_ItemType::Crystal), crystals);
+    game.Run("tap Btn_Positive\nwait 0.6\ntap Btn_Close\nwait 0.6\ntap Btn_HUD_Event_Arcade\nwait 2.5");
+    EXPECT_FALSE(PopupManager::Instance().GetPopup("PopupRankingReceive"));
+    game.Run("tap Btn_Close\nwait 0.6");
+  }
+}
+
+TEST_F(EventScreensTest, TheLeaderboardGrowsPageByPageToAHundredRows) {
+  auto& popup = PopupManager::Instance().Add<OneTimeRankingPopup>("PopupOneTimeEvent_Ranking");
+  game.Wait(0.6f);
+  const auto rows = [&] {
+    size_t count = 0;
+    while (game.IsThere(fmt::format("{}/Rank_{}", popup.node.name, count + 1))) ++count;
+    return count;
+  };
+  EXPECT_EQ(rows(), 20);
+  for (const size_t shown : {40, 60, 80, 100}) {
+    popup.OnClickLoadMore();
+    game.Wait(1);
+    EXPECT_EQ(rows(), shown);
+  }
+  EXPECT_FALSE(game.IsThere("Btn_LoadMore"));
+}
+
+TEST_F(EventScreensTest, APlayerRankedEightyOneIsPaidTheLastTwoTiers) {
+  std::vector<RankUser>& board = Season().RankList;
+  for (int i = 0; RankUser & user : board) user.Score = user.IsMe ? 0 : 1'000'000 - 100 * i++;
+  std::ranges::sort(board, std::greater(), &RankUser::Score);
+  std::swap(*std::ranges::find(board, true, &RankUser::IsMe), board.at(80));
+  board.at(80).Score = (board.at(79).Score + board.at(81).Score) / 2;
+  ASSERT_EQ(Season().GetMyRank(), 81);
+
+  PopupManager::Instance().Add("PopupOneTimeEvent_Ranking");
+  game.Run("wait 0.6\ntap Tab_Rewards\nwait 0.5");
+  for (int tier = 0; tier <= 7; ++tier) {
+    Node& row = *game.FindAll(fmt::format("Tier_{}", tier)).at(0);
+    const auto labels = row.AllInChildren<Label>();
+    const bool marked =
+        std::ranges::any_of(labels, [](Label* label) { return label->node.IsActive() && label->Text() == "You"; });
+    EXPECT_EQ(marked, tier >= 6) << tier;
+  }
+  const auto labels = game.FindAll("Tier_7").at(0)->AllInChildren<Label>();
+  EXPECT_TRUE(std::ranges::any_of(labels, [](Label* label) { return label->Text() == "Rank 101-999"; }));
+}
+
+TEST_F(EventScreensTest, ANicknameIsShownAsTypedAndNeverAsMarkup) {
+  Season().GetMyRankData()->Nickname = "<color=#ff0000>Evil</color>";
+  RootPopup& popup = PopupManager::Instance().Add("PopupOneTimeEvent_Ranking");
+  game.Wait(0.6f);
+  for (const Label* label : popup.node.AllInChildren<Label>()) {
+    EXPECT_EQ(label->Text().find("<color"), std::string::npos) << label->Text();
+  }
+  EXPECT_TRUE(std::ranges::any_of(Texts(), [](const std::string& text) { return text.find("Evil") != text.npos; }));
+}
+
+TEST_F(EventScreensTest, TheNameFieldTakesTypingCompositionErasingAndItsLimit) {
+  auto& popup = PopupManager::Instance().Add<EditNickNamePopup>("PopupEditName");
+  game.Wait(0.6f);
+  TextField& field = popup.GetInputField();
+  Input::Get().Type("Dig\x01");
+  Input::Get().Compose("엉");
+  game.Tick();
+  EXPECT_EQ(field.Text(), "Dig");
+  Input::Get().Type("엉");
+  Input::Get().Erase();
+  Input::Get().Erase();
+  game.Tick();
+  EXPECT_EQ(field.Text(), "Di");
+  Input::Get().Type(std::string(40, 'x'));
+  game.Tick();
+  EXPECT_EQ(static_cast<int>(Text::DecodeUtf8(field.Text()).size()), field.maxLength);
+
+  game.Run("tap-at 5 5\nwait 0.1");
+  Input::Get().Type("more");
+  game.Tick();
+  EXPECT_EQ(static_cast<int>(Text::DecodeUtf8(field.Text()).size()), field.maxLength) << "typed without the focus";
+}
+
+TEST_F(EventScreensTest, ARefusedNameChangesNothingAndAnAcceptedOneGoesOnTheBoard) {
+  PopupManager::Instance().Add("PopupEditName");
+  game.Run("wait 0.6\ntype Dig Dug\ntap Btn_Confirm\nwait-for PopupAlert\nexpect-text That name can't be used");
+  EXPECT_EQ(GameRoot::UDS().GetUD().EventRankingUserTag, "");
+  EXPECT_FALSE(GameRoot::UDS().GetUD().IsChangeRankingUserTag);
+  game.Run("tap Btn_Positive\nwait 0.5\ntap InputName\ntype \\b\\b\\b\\b\ntap Btn_Confirm\nwait 0.5");
+  EXPECT_EQ(GameRoot::UDS().GetUD().EventRankingUserTag, "Dig");
+  EXPECT_EQ(Season().GetMyRankData()->Nickname, "Dig");
+  EXPECT_TRUE(GameRoot::UDS().GetUD().IsChangeRankingUserTag);
+}
+
+TEST_F(EventScreensTest, AMiningsWholeYieldIsInThePileEvenWhenThePopupClosesAtOnce) {
+  GameRoot::UDS().AddItem(E_ItemType::Pick, 50);
+  Mine().FreeRewardDate = TimeSystem::GetCurTime();
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    auto& popup = PopupManager::Instance().Add<CrystalEventPopup>("PopupCrystalEvent", E_PopupType::DoNotClose);
+    game.Wait(0.3f);
+    const int before = Mine().SavedCrystal;
+    popup.OnClickMining();
+    const int yield = popup.GetEarnCrystal();
+    ASSERT_GE(yield, 1);
+    game.Wait(0.2f);
+    popup.OnClickClose();
+    game.Wait(0.6f);
+    EXPECT_EQ(Mine().SavedCrystal, before + yield);
+    Mine().MiningCount = 0;
+  }
+}
+
+TEST_F(EventScreensTest, AFreeMiningShowsOnlyItsButtonAndThenThePaidOnes) {
+  GameRoot::UDS().AddItem(E_ItemType::Pick, 3);
+  game.Run("tap Btn_HUD_Event_Crystal\nwait-for PopupCrystalEvent\nwait 0.6");
+  EXPECT_TRUE(game.CanTap("Btn_MineFree"));
+  EXPECT_FALSE(game.IsThere("Btn_Mine"));
+  game.Run("tap Btn_MineFree\nwait 3");
+  EXPECT_EQ(Mine().MiningCount, 1);
+  EXPECT_FALSE(game.IsThere("Btn_MineFree"));
+  EXPECT_TRUE(game.CanTap("Btn_Mine"));
+  EXPECT_TRUE(ShowsText("3/5"));
+  game.Run("tap Btn_Mine\nwait-for PopupAlert\nexpect-text Not enough Pickaxes");
+  EXPECT_EQ(Held(E_ItemType::Pick), 3);
+}
+
+}  // namespace
+}  // namespace velkaro
