@@ -34,7 +34,12 @@ bool IsNewlyUnlocked(E_GearType gear) {
 }  // namespace
 
 void UI_Lobby::CheckReturn() {
-  if (GameRoot::Instance().currGameMode == E_GameMode::Dungeon_A) stageFragment->OnClickEnterDungeon();
+  const E_GameMode mode = GameRoot::Instance().currGameMode;
+  if (mode == E_GameMode::Dungeon_A) stageFragment->OnClickEnterDungeon();
+  const char* eventPage = mode == E_GameMode::Event_A   ? "PageOneTimeEvent_ArcadeX"
+                          : mode == E_GameMode::Event_B ? "PageOneTimeEvent_Down"
+                                                        : nullptr;
+  if (eventPage && HasTemplate(eventPage)) PopupManager::Instance().Add(eventPage, E_PopupType::DoNotClose, {});
 }
 
 Task<> UI_Lobby::CheckPopup() {
