@@ -55,8 +55,8 @@ float Noise(float x, float y) {
 }
 
 /// An arc from the button up to the floor that wobbles a little on the way.
-std::vector<Vec2> FlightPath(Vec2 start, Vec2 target) {
-  const float seed = Random::Value() * 1000;
+std::vector<Vec2> FlightPath(Vec2 start, Vec2 target, Rng& rng) {
+  const float seed = rng.Value() * 1000;
   const float height = 0.5f * (target - start).Length() + 50 * Noise(seed, 0) + 30;
   std::vector<Vec2> points;
   for (int i = 0; i < kPathPoints; ++i) {
@@ -252,10 +252,10 @@ void OneTimePopup::AddTicket() {
   Node& ticket = GetTicketFromPool();
   ticket.SetActive(true);
   ticket.SetScale(0.8f);
-  const Vec2 start = CenterOf(chargeButton->node) + Vec2(Random::Range(-30.0f, 30.0f), Random::Range(-20.0f, 20.0f));
-  const std::vector<Vec2> path = FlightPath(start, CenterOf(target.node));
+  const Vec2 start = CenterOf(chargeButton->node) + Vec2(flights.Range(-30.0f, 30.0f), flights.Range(-20.0f, 20.0f));
+  const std::vector<Vec2> path = FlightPath(start, CenterOf(target.node), flights);
   ticket.SetPosition(start);
-  const float seconds = 0.5f + Random::Range(-0.1f, 0.1f);
+  const float seconds = 0.5f + flights.Range(-0.1f, 0.1f);
 
   const auto land = Bind(*this, [this, ticketRef = Ref<Node>(ticket), targetRef = Ref<Node>(target.node)] {
     if (ticketRef) ReturnTicketToPool(*ticketRef);

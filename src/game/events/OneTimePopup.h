@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/Random.h"
+#include "engine/Time.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Element.h"
@@ -65,6 +67,8 @@ class OneTimePopup final : public RootPopup {
   Ref<Node> preventTouch;
   Ref<Node> diggerObj;
   std::vector<Ref<Node>> ticketPool;
+  /// The flights are only for the eye, so they draw from a source of their own.
+  Rng flights{static_cast<uint64_t>(Time::Frame())};
   Tween ticketTargetTweener;
   Ref<Node> ticketTarget;
   double lastClickTime = -1;

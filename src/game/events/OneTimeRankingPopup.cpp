@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "base/Text.h"
+#include "engine/Time.h"
 #include "engine/render/Label.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/ScrollView.h"
@@ -194,7 +195,9 @@ Task<> OneTimeRankingPopup::OnClickLoadMore() {
   if (!CheckNetwork() || loadMoreLoading->IsActiveSelf()) co_return;
   loadMoreInfo->SetActive(false);
   loadMoreLoading->SetActive(true);
-  co_await Delay((500 + static_cast<float>(Random::Range(0, 250))) / 1000, TimeBase::Real);
+  // The wait only looks like loading, so it takes nothing from the game's shared random numbers.
+  Rng wait(static_cast<uint64_t>(Time::Frame()));
+  co_await Delay((500 + static_cast<float>(wait.Range(0, 250))) / 1000, TimeBase::Real);
   loadMoreInfo->SetActive(true);
   loadMoreLoading->SetActive(false);
 

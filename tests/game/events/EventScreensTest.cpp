@@ -7,6 +7,7 @@
 #include "game/events/CrystalEventPopup.h"
 #include "game/events/EditNickNamePopup.h"
 #include "game/events/EventLook.h"
+#include "game/events/OneTimePopup.h"
 #include "game/events/OneTimeRankingPopup.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
@@ -83,6 +84,27 @@ TEST_F(EventScreensTest, TheLastSeasonsRankPaysItsTierAndEveryTierBelowOnce) {
     EXPECT_FALSE(PopupManager::Instance().GetPopup("PopupRankingReceive"));
     game.Run("tap Btn_Close\nwait 0.6");
   }
+}
+
+TEST_F(EventScreensTest, EachTicketGoesIntoTheFloorBeingChargedAndTheLastFillsIt) {
+  Season().TicketCount = 16;
+  auto& pass = PopupManager::Instance().Add<OneTimePopup>("PopupOneTimeEvent_Upgrade");
+  game.Wait(1);
+  for (int ticket = 1; ticket <= 15; ++ticket) {
+    pass.OnClickCharge();
+    pass.OnClickCharge();  // Within the cool-down: refused.
+    game.Wait(0.06f);
+  }
+  EXPECT_EQ(Season().CurrentFloor, 2);
+  EXPECT_EQ(Season().UseCount, 0);
+  EXPECT_EQ(Season().UseCountTotal, 15);
+  EXPECT_EQ(Season().TicketCount, 1);
+  game.Wait(1.5f);
+  pass.OnClickCharge();
+  EXPECT_EQ(Season().UseCount, 1);
+  game.Wait(0.1f);
+  pass.OnClickCharge();
+  EXPECT_EQ(Season().UseCountTotal, 16) << "a charge without tickets";
 }
 
 TEST_F(EventScreensTest, TheLeaderboardGrowsPageByPageToAHundredRows) {

@@ -10,6 +10,7 @@
 #include "base/SafeFile.h"
 #include "base/Text.h"
 #include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Const.h"
 #include "platform/Entropy.h"
 #include "platform/Platform.h"
@@ -38,6 +39,36 @@ int RivalScore(int position, int total, int topScore) {
   return std::max(1000, static_cast<int>(static_cast<float>(total - 1 - position) / (total - leaders) * 150'000));
 }
 
+/// The leaderboard's own draws. They come from the clock and the player, never from the game's shared source, so that
+/// building a leaderboard, whenever a screen first asks for it, changes nothing that a run will draw.
+Rng LeaderboardRng() {
+  const auto seed =
+      static_cast<uint64_t>(TimeSystem::GetCurTime().Ticks()) ^ static_cast<uint64_t>(GameRoot::UDS().GetUD().UUID);
+  return Rng(seed);
+}
+
+std::string TagOf(std::string_view country) { return fmt::format("#{}_{}", country, GenerateRandomString(6, false)); }
+
+std::vector<std::string> DrawNicknames(int nbNames, Rng& rng) {
+  try {
+    std::vector<std::string> unused = ReadNamesList();
+    std::vector<std::string> names;
+    while (std::ssize(names) < nbNames) {
+      if (rng.Value() < kTagChance) {
+        names.push_back(TagOf(kTagCountries[rng.Range(0, static_cast<int>(kTagCountries.size()))]));
+      } else {
+        const int position = rng.Range(0, static_cast<int>(unused.size()));
+        names.push_back(unused.at(position));
+        unused.erase(unused.begin() + position);
+      }
+    }
+    return names;
+  } catch (const std::exception& error) {
+    Log::Info("No nicknames could be drawn: {}", error.what());
+    return {};
+  }
+}
+
 }  // namespace
 
 std::string GenerateRandomString(int length, bool withSpecialChar) {
@@ -56,34 +87,19 @@ std::string GenerateRandomString(int length, bool withSpecialChar) {
 }
 
 std::string GenerateUserTag(bool randomLocale) {
-  const std::string country = randomLocale ? std::string(Random::Pick(kTagCountries)) : GetCountryCode();
-  return fmt::format("#{}_{}", country, GenerateRandomString(6, false));
+  return randomLocale ? TagOf(Random::Pick(kTagCountries)) : TagOf(GetCountryCode());
 }
 
 std::vector<std::string> GetRandomNicknames(int nbNames) {
-  try {
-    std::vector<std::string> unused = ReadNamesList();
-    std::vector<std::string> names;
-    while (std::ssize(names) < nbNames) {
-      if (Random::Value() < kTagChance) {
-        names.push_back(GenerateUserTag(true));
-      } else {
-        const int position = Random::Range(0, static_cast<int>(unused.size()));
-        names.push_back(unused.at(position));
-        unused.erase(unused.begin() + position);
-      }
-    }
-    return names;
-  } catch (const std::exception& error) {
-    Log::Info("No nicknames could be drawn: {}", error.what());
-    return {};
-  }
+  Rng rng = LeaderboardRng();
+  return DrawNicknames(nbNames, rng);
 }
 
 std::vector<RankUser> GenerateFakeRankingList() {
-  const std::vector<std::string> names = GetRandomNicknames(kLeaderboardSize);
+  Rng rng = LeaderboardRng();
+  const std::vector<std::string> names = DrawNicknames(kLeaderboardSize, rng);
   const int total = static_cast<int>(names.size());
-  const int topScore = 500'000 + Random::Range(0, 100'000);
+  const int topScore = 500'000 + rng.Range(0, 100'000);
 
   std::vector<RankUser> list;
   for (int i = 0; i + 1 < total; ++i) list.push_back({.Nickname = names[i], .Score = RivalScore(i, total, topScore)});
