@@ -72,7 +72,7 @@ void OneTimeEventPopup::Build(Node& root, EventTheme theme) {
                                               theme.isOdd ? theme::Hue::Blue : theme::Hue::Gold),
                                 timer);
   Ref<Node> heroNode, bodyNode;
-  auto hero = theme::Bob(ui::Image(theme.Art("Hero")).Size(330, 400).Name("Hero").Bind(heroNode), 12, 3.2f);
+  auto hero = theme::Bob(ui::Image(theme.Art("Hero")).Size(250, 300).Name("Hero").Bind(heroNode), 12, 3.2f);
   const auto score =
       theme::Panel(ui::Row({.gap = 16}, theme::RankGradeIcon(104).Bind(page.myScoreGradeIcon),
                            ui::Column({.gap = 0}, theme::Text(Term("Page/OneTime_My_Best"), Style::Muted),
@@ -113,7 +113,7 @@ void OneTimeEventPopup::Build(Node& root, EventTheme theme) {
                          .Add(theme::Shine().Bind(page.shineEffect))
                          .Bind(page.enterButton);
 
-  const auto body = ui::Column({.gap = 14}, ui::Spacer(), title, hero, ui::Spacer(), score, bonus, rewards, enter,
+  const auto body = ui::Column({.gap = 10}, ui::Spacer(), title, hero, ui::Spacer(), score, bonus, rewards, enter,
                                ui::Spacer().Height(24))
                         .Fill({0, HUD_Top::kHeight, 0, 0})
                         .Bind(bodyNode);
