@@ -19,6 +19,12 @@ const TextLayout& Label::Cached(Cache& cache, Vec2 box) const {
   return *cache.layout;
 }
 
+Rect Label::TextBounds() const {
+  const TextLayout& layout = Layout();
+  const Vec2 corner = InterfaceRect().At(style.Anchor()) - layout.size * style.Anchor();
+  return node.World().Bounds({corner, corner + layout.size});
+}
+
 void Label::Draw(Painter& painter) {
   if (text.empty()) return;
   const Vec2 anchor = InterfaceRect().At(style.Anchor());

@@ -32,6 +32,8 @@ class Label : public Graphic {
   Vec2 PreferredSize(float width = 0) const { return Cached(width > 0 ? forWidth : unbounded, {width, 0}).size; }
   /// As it is drawn.
   const TextLayout& Layout() const;
+  /// The box that its lines fill, upright in canvas space. Only for a label under a canvas.
+  Rect TextBounds() const;
 
   void Draw(Painter& painter) override;
 

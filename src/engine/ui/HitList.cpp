@@ -10,6 +10,10 @@ namespace velkaro {
 namespace {
 
 constexpr float kFaintestVisible = 0.02f;
+/// Of a line's height, the room above and below the letters that a neighbour may share.
+constexpr float kLineLeading = 0.18f;
+/// In reference pixels: less than this either way is a touch, not an overlap.
+constexpr float kTouch = 3;
 
 /// A button that has been added to a blocker wins over it.
 PointerTarget* LiveTargetOf(const Node& node) {
@@ -45,9 +49,10 @@ void HitList::Collect(const Node& node, Context context) {
       context.blocked |= gate->IsBlocking();
       context.passesThrough |= gate->mode == InputGate::Mode::PassThrough;
     }
+    const PointerMark* pointer = node.TryGet<PointerMark>();
     const Entry entry{context, context.passesThrough ? nullptr : LiveTargetOf(node), node.TryGet<Label>(),
-                      entries.size()};
-    if (entry.target || entry.label) entries.push_back(entry);
+                      pointer && pointer->IsLive() ? pointer : nullptr, entries.size()};
+    if (entry.target || entry.label || entry.pointer) entries.push_back(entry);
   }
   for (const Node* child : node.Children()) Collect(*child, context);
 }
@@ -75,7 +80,7 @@ std::vector<Button*> HitList::TappableButtons() const {
 
 std::vector<const Label*> HitList::VisibleLabels() const {
   std::vector<const Label*> labels;
-  for (const auto& [context, target, label, sequence] : entries) {
+  for (const auto& [context, target, label, pointer, sequence] : entries) {
     if (!label || !label->IsLive() || label->Text().empty()) continue;
     const Node& node = label->node;
     const Rect bounds = node.GetRect() ? node.GetRect()->Bounds() : Rect::Around(node.Position(), {1, 1});
@@ -84,6 +89,100 @@ std::vector<const Label*> HitList::VisibleLabels() const {
     }
   }
   return labels;
+}
+
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+void AddBounds(const Node& node, std::optional<Rect>& area) {
+  if (!node.IsActive()) return;
+  if (const RectTransform* rect = node.GetRect(); rect && !rect->LocalRect().IsEmpty()) {
+    area = area ? area->Union(rect->Bounds()) : rect->Bounds();
+  }
+  for (const Node* child : node.Children()) AddBounds(*child, area);
+}
+
+/// The root of the canvas that draws it.
+const Node* CanvasOf(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (std::ranges::any_of(at->Graphics(),
+                            [](const Graphic* graphic) { return graphic->role == Graphic::Role::Canvas; })) {
+      return at;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Rect PointerMark::Area() const {
+  std::optional<Rect> area;
+  AddBounds(node, area);
+  return area.value_or(Rect{});
+}
+
+Rect HitList::ClearArea(const Entry& entry) const {
+  if (entry.context.alpha < kFaintestVisible) return {};
+  Rect area;
+  if (entry.label && entry.label->IsLive() && !entry.label->Text().empty() &&
+      entry.label->color.a * entry.context.alpha >= kFaintestVisible) {
+    const Rect lines = entry.label->TextBounds();
+    const float leading = lines.Height() / std::max(entry.label->Layout().lineCount, 1) * kLineLeading;
+    area = {lines.min + Vec2(kTouch, leading), lines.max - Vec2(kTouch, leading)};
+  } else if (entry.pointer) {
+    area = entry.pointer->Area();
+  } else {
+    return {};
+  }
+  return area.Intersection(entry.context.clip);
+}
+
+bool HitList::IsCoveredBetween(size_t back, size_t front, const Node& frontNode, const Rect& area) const {
+  // A pointer's own overlay darkens what lies around its target, which stays there to be read.
+  const Node* overlay = frontNode.TryGet<PointerMark>() ? CanvasOf(frontNode) : nullptr;
+  for (size_t i = back + 1; i < front; ++i) {
+    const Entry& between = entries[i];
+    if (!between.target || frontNode.IsWithin(between.target->node)) continue;
+    if (overlay && between.target->node.IsWithin(*overlay)) continue;
+    if (between.target->Contains(area.Center())) return true;
+  }
+  return false;
+}
+
+bool HitList::HasTextIn(const Rect& area, const Node& pointer, const Node& except) const {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
+    if (!entry.label || entry.label->node.IsWithin(except)) continue;
+    const Rect shared = ClearArea(entry).Intersection(area);
+    if (!shared.IsEmpty() && !IsCoveredBetween(i, entries.size(), pointer, shared)) return true;
+  }
+  return false;
+}
+
+std::vector<TextOverlap> HitList::TextOverlaps() const {
+  const auto nameOf = [](const Entry& entry) {
+    return entry.label ? entry.label->PlainText() : fmt::format("a pointer ({})", entry.pointer->node.Path());
+  };
+  std::vector<Rect> areas;
+  for (const Entry& entry : entries) areas.push_back(ClearArea(entry));
+
+  std::vector<TextOverlap> overlaps;
+  for (size_t front = 0; front < entries.size(); ++front) {
+    if (areas[front].IsEmpty()) continue;
+    for (size_t back = 0; back < front; ++back) {
+      if (areas[back].IsEmpty() || (entries[back].pointer && entries[front].pointer)) continue;
+      const Rect shared = areas[back].Intersection(areas[front]);
+      const Entry& ahead = entries[front];
+      if (shared.IsEmpty() ||
+          IsCoveredBetween(back, front, ahead.label ? ahead.label->node : ahead.pointer->node, shared)) {
+        continue;
+      }
+      overlaps.push_back({nameOf(entries[back]), nameOf(entries[front]), shared});
+    }
+  }
+  return overlaps;
 }
 
 }  // namespace velkaro

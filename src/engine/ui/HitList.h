@@ -9,6 +9,21 @@ namespace velkaro {
 
 class Label;
 
+/// Marks a picture that points at something, such as a tutorial's hand: no text may lie under it.
+class PointerMark final : public Component {
+ public:
+  /// Around the rectangles of its node and all below it, in canvas space.
+  Rect Area() const;
+};
+
+/// Two things that the player reads, lying over each other on the canvases. A text is named by its words, a pointer
+/// by its node.
+struct TextOverlap {
+  std::string back;
+  std::string front;
+  Rect area;
+};
+
 /// What is on the canvases at this moment, in the order in which it is drawn. Points are in canvas space.
 /// It holds plain pointers: make one, ask it, and drop it.
 class HitList {
@@ -23,6 +38,12 @@ class HitList {
   std::vector<Button*> TappableButtons() const;
   /// Those that are neither empty, transparent nor out of view, back to front. One behind a popup counts.
   std::vector<const Label*> VisibleLabels() const;
+  /// Visible texts whose lines lie over another's, or under a pointer. A pair that something opaque to the pointer,
+  /// such as a popup's panel or dimmer, lies between does not count: the one behind is covered, not crowded.
+  std::vector<TextOverlap> TextOverlaps() const;
+  /// Whether a visible text, other than those of `except` and below it, lies partly in `area`, where `pointer` would
+  /// stand, and nothing between the two covers it.
+  bool HasTextIn(const Rect& area, const Node& pointer, const Node& except) const;
 
  private:
   /// What a node inherits.
@@ -39,8 +60,15 @@ class HitList {
     Context context;
     PointerTarget* target;
     const Label* label;
+    const PointerMark* pointer;
     size_t sequence;
   };
+
+  /// The part of a visible text or pointer that must lie clear of the others; empty for anything else.
+  Rect ClearArea(const Entry& entry) const;
+  /// Whether something that takes presses, and does not hold `frontNode`, lies between the two entries there. `front`
+  /// may be the end.
+  bool IsCoveredBetween(size_t back, size_t front, const Node& frontNode, const Rect& area) const;
 
   void Collect(const Node& node, Context context);
 

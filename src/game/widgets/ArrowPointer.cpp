@@ -1,3 +1,4 @@
+#include "engine/ui/HitList.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -5,8 +6,9 @@ namespace {
 
 /// A bouncing arrow whose tip is on the middle of its parent's top edge. Taps pass through it.
 const Template kArrowPointer{
-    "Arrow_Pointer",
-    [](Node& root) { theme::Bob(ui::Image("UI/Arrow"), 12, 0.7f).Anchor(anchor::kTop, anchor::kBottom).Into(root); }};
+    "Arrow_Pointer", [](Node& root) {
+      theme::Bob(ui::Image("UI/Arrow"), 12, 0.7f).Anchor(anchor::kTop, anchor::kBottom).With<PointerMark>().Into(root);
+    }};
 
 }  // namespace
 }  // namespace velkaro

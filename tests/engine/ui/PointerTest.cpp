@@ -151,6 +151,21 @@ TEST_F(PointerTest, OnlyTextsThatCanBeSeenAreListed) {
   EXPECT_THAT(HitList().VisibleLabels(), ElementsAre(testing::Property(&Label::Text, "seen")));
 }
 
+TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCoversTheOneBehind) {
+  const TextStyle style{.size = 30};
+  const auto words = [&](std::string text, float x, float y) { return ui::Text(std::move(text), style).At(x, y); };
+  const ui::Element hand = ui::Stack().Size(60).With<PointerMark>().At(0, -200);
+  Show(ui::Stack(words("apart", -200, 0), words("alone", 200, 0), words("under", 0, 200), words("over", 10, 205),
+                 words("touch", 0, 100), words("edge", 0, 100 + 36), words("pointed", 0, -200), hand));
+  // Behind a panel that takes taps, as behind a popup, a text is covered rather than crowded.
+  Show(ui::Stack(words("behind", 0, 400), ui::Blocker().Size(300, 100).At(0, 400), words("front", 0, 400)), 1);
+
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const TextOverlap& overlap : HitList().TextOverlaps()) found.emplace_back(overlap.back, overlap.front);
+  EXPECT_THAT(found, testing::UnorderedElementsAre(testing::Pair("under", "over"),
+                                                   testing::Pair("pointed", testing::StartsWith("a pointer"))));
+}
+
 TEST_F(PointerTest, ABurstWhoseArrivalSwitchesItOffPaysTheRestLater) {
   Node& canvas = Show(ui::Stack().With<ParticleAttractor>());
   auto& burst = *canvas.FindInChildren<ParticleAttractor>();

@@ -2,6 +2,7 @@
 #include "engine/assets/Atlas.h"
 #include "game/shell/SceneStackManager.h"
 #include "playtest/Command.h"
+#include "playtest/LayoutCheck.h"
 
 namespace velkaro {
 namespace {
@@ -23,6 +24,8 @@ void Gallery(Driver& game, Arguments& args) {
 
   // Every sample gets a new game, in a folder of its own; the script's game comes back afterwards.
   const TestPlatformOptions original = game.GetPlatform().RestartOptions();
+  // Crowded texts fail the command once every picture has been taken, so that all of them can be looked at.
+  std::string crowded;
   for (const auto& [key, open] : GallerySample::All()) {
     if (!key.starts_with(prefix)) continue;
     try {
@@ -32,11 +35,17 @@ void Gallery(Driver& game, Arguments& args) {
       if (!key.starts_with("Page") && key != kSplashScene) game.Wait(kSettleSeconds);
       game.Shot(folder / (key + ".png"));
       game.CheckErrors();
+      try {
+        ThrowOnTextOverlaps();
+      } catch (const std::exception& overlaps) {
+        crowded += fmt::format("\n{}: {}", key, overlaps.what());
+      }
     } catch (const std::exception& failure) {
       throw std::runtime_error(key + ": " + failure.what());
     }
   }
   game.Restart([&](TestPlatformOptions& next) { next = original; });
+  if (!crowded.empty()) throw std::runtime_error(crowded);
 }
 
 const Command kGallery{"gallery", Gallery};

@@ -3,6 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/HitList.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Spotlight.h"
 #include "game/shell/tutorial/TutorialCaption.h"
 #include "game/widgets/Theme.h"
@@ -12,7 +14,9 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSharpEdge = 0.012f;
-constexpr Vec2 kPointerOffset{0, 32};
+/// How far the fingertip reaches over the target's edge at the bottom of its bob, and how far the hand bobs.
+constexpr float kFingerReach = 6;
+constexpr float kBob = 14;
 constexpr Vec2 kCaptionOffset{0, 190};
 constexpr float kCaptionWidth = 350;
 constexpr float kCaptionMargin = 14;
@@ -46,11 +50,45 @@ void TutorialHelper::Show(Node& target, std::function<void(bool)> onFinish) {
 void TutorialHelper::FinalUpdate() {
   if (!tutorialTarget) return Finish(false);
   // Every frame, since the target may still be sliding into place.
-  pointerObj->SetPosition(CenterOf(*tutorialTarget) + kPointerOffset);
-
   const Vec2 above = CenterOf(*tutorialTarget) + kCaptionOffset;
   const float reach = std::max(0.0f, (Screen::CanvasSize().x - kCaptionWidth) / 2 - kCaptionMargin);
   captionObj->SetPosition({std::clamp(above.x, -reach, reach), above.y});
+  PlacePointer();
+}
+
+void TutorialHelper::PlacePointer() {
+  const Node& target = *tutorialTarget;
+  const Rect edges = target.GetRect() ? target.GetRect()->Bounds() : Rect::Around(CenterOf(target), {});
+  const Image* picture = pointerObj->FindInChildren<Image>();
+  const Vec2 hand = picture && picture->node.GetRect() ? picture->node.GetRect()->Size() : Vec2();
+  // The hand lies beside the target with its fingertip just over the edge: above if it covers no words there, else
+  // below, left or right, and above when every side is crowded.
+  struct Side {
+    Vec2 tip;
+    /// Of the hand, which points down unturned.
+    float degrees;
+    Rect room;
+  };
+  const Vec2 middle = edges.Center();
+  // The hand bobs both ways about where it stands, so its lowest reach is what touches the edge.
+  const float lift = kBob - kFingerReach, length = hand.y + 2 * kBob, half = hand.x / 2;
+  const std::array<Side, 4> sides{{
+      {{middle.x, edges.max.y + lift}, 0, {{middle.x - half, edges.max.y}, {middle.x + half, edges.max.y + length}}},
+      {{middle.x, edges.min.y - lift}, 180, {{middle.x - half, edges.min.y - length}, {middle.x + half, edges.min.y}}},
+      {{edges.min.x - lift, middle.y}, 90, {{edges.min.x - length, middle.y - half}, {edges.min.x, middle.y + half}}},
+      {{edges.max.x + lift, middle.y}, -90, {{edges.max.x, middle.y - half}, {edges.max.x + length, middle.y + half}}},
+  }};
+  const Rect screen = Screen::CanvasRect();
+  const HitList onScreen;
+  const auto isClear = [&](const Side& side) {
+    const Rect& room = side.room;
+    return room.min.x >= screen.min.x && room.max.x <= screen.max.x && room.min.y >= screen.min.y &&
+           room.max.y <= screen.max.y && !onScreen.HasTextIn(room, *pointerObj, target);
+  };
+  const auto chosen = std::ranges::find_if(sides, isClear);
+  const Side& side = chosen == sides.end() ? sides.front() : *chosen;
+  pointerObj->SetPosition(side.tip);
+  pointerObj->SetRotation(side.degrees);
 }
 
 void TutorialHelper::Finish(bool tapped) {
@@ -67,8 +105,9 @@ void BuildTutorialHelper(Node& root) {
   auto& helper = root.Add<TutorialHelper>();
   ui::Canvas()
       .Add(ui::Stack().Fill().With<Spotlight>().Bind(helper.tutorialFade))
-      .Add(theme::Bob(ui::Image("UI/Hand"), 14, 0.7f)
+      .Add(theme::Bob(ui::Image("UI/Hand"), kBob, 0.7f)
                .Anchor(anchor::kCenter, anchor::kBottom)
+               .With<PointerMark>()
                .Hidden()
                .Bind(helper.pointerObj))
       .Add(theme::Card(theme::Text(theme::Style::CardBody))

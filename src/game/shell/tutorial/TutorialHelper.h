@@ -20,6 +20,7 @@ class TutorialHelper final : public Component {
 
  private:
   void FinalUpdate() override;
+  void PlacePointer();
   void OnDestroy() override { Finish(false); }
   void OnClickTargetObj() { Finish(true); }
   void Finish(bool tapped);

@@ -8,6 +8,7 @@
 #include "game/model/rules/Rules.h"
 #include "game/run/hud/Celebration.h"
 #include "game/run/hud/cards/SkillDraw.h"
+#include "game/shell/sound/SoundManager.h"
 #include "game/widgets/DynamicImage.h"
 #include "game/widgets/GearGradeStar.h"
 #include "game/widgets/Theme.h"
@@ -20,6 +21,7 @@ using theme::Style;
 using ui::Element;
 
 constexpr float kHeight = 178;
+constexpr Color kDimmed{0.5f, 0.5f, 0.58f, 1};
 
 Element CornerBadge(std::string_view term, Hue hue) {
   return theme::Pulse(theme::Badge(Term(term), hue).FontSize(28).MinSize(104, 0))
@@ -85,6 +87,7 @@ void Item_SkillCard::SetData(const SkillData& data, SelectAction action) {
   skillData = &data;
   selectAction = std::move(action);
   button->SetInteractable(static_cast<bool>(selectAction));
+  SetDimmed(false);
   node.SetActive(true);
   UpdateUI();
 }
@@ -92,6 +95,14 @@ void Item_SkillCard::SetData(const SkillData& data, SelectAction action) {
 void Item_SkillCard::DisableButton() { button->SetInteractable(false); }
 
 void Item_SkillCard::EnableButton() { button->SetInteractable(true); }
+
+void Item_SkillCard::SetDimmed(bool dimmed) { node.tint = dimmed ? kDimmed : kWhite; }
+
+void Item_SkillCard::Refuse() {
+  refusal.Complete();
+  refusal = tween::Shake(button->node, {16, 0}, 0.4f).Unscaled();
+  SoundManager::Instance().PlaySfx("sfx_error", 0.6f);
+}
 
 bool Item_SkillCard::IsSpecialSkill() const { return SkillDraw::IsUpgrade(*skillData); }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Element.h"
 
 namespace velkaro {
@@ -37,6 +38,10 @@ class Item_SkillCard final : public Component {
   void HideSelectEffect() { selectEffect->SetActive(false); }
   void DisableButton();
   void EnableButton();
+  /// Greys it out while another card must be picked. `SetData` brightens it again.
+  void SetDimmed(bool dimmed);
+  /// Shakes it with a buzz: the answer to a tap on a card that cannot be picked now.
+  void Refuse();
 
  private:
   ui::Element Describe(int slot);
@@ -59,6 +64,7 @@ class Item_SkillCard final : public Component {
   Ref<Node> specialBadge;
   const SkillData* skillData = nullptr;
   SelectAction selectAction;
+  Tween refusal;
   bool isFxActivated = false;
 };
 

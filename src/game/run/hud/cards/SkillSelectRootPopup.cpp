@@ -30,6 +30,9 @@ struct ScriptedRound {
 constexpr std::array<ScriptedRound, 3> kScript{{{{2, 6, 30}, 1}, {{32, 1, 31}, 1}, {{11, 2, 7}, 0}}};
 
 constexpr E_ItemType kRerollTicket = E_ItemType::Ticket_Reload_Skill;
+/// Where the pointer stands over the recommended card, from the middle of its top edge.
+constexpr float kPointerX = 150;
+constexpr float kPointerDrop = -8;
 
 int RerollTickets() { return GameRoot::UDS().GetItemCount(kRerollTicket).ToInt(); }
 
@@ -78,11 +81,16 @@ void SkillSelectRootPopup::DealScriptedCards(int round) {
   Offer(recommended, &SkillData::SkillDataMap.at(script.rows.at(script.recommendedSlot)));
   recommended.EnableFx();
   recommended.ShowRecommend();
+  // The others are there to be read, not picked: they are greyed out, and a tap on one only shakes it.
   for (size_t slot = 0; slot < script.rows.size(); ++slot) {
     if (slot == script.recommendedSlot) continue;
     Attempt(node.name, [&] {
-      skillCards.at(slot)->SetData(SkillData::SkillDataMap.at(script.rows[slot]),
-                                   [this, &recommended](const SkillData&) { ShowPointer(recommended.node); });
+      Item_SkillCard& other = *skillCards.at(slot);
+      other.SetData(SkillData::SkillDataMap.at(script.rows[slot]), [this, &recommended, &other](const SkillData&) {
+        other.Refuse();
+        ShowPointer(recommended.node);
+      });
+      other.SetDimmed(true);
     });
   }
 }
@@ -111,7 +119,8 @@ void SkillSelectRootPopup::Offer(Item_SkillCard& card, const SkillData* skillDat
 void SkillSelectRootPopup::ShowPointer(Node& target) {
   if (tutorialArrow) return;
   tutorialArrow = Instantiate("Arrow_Pointer", target);
-  tutorialArrow->SetLocalPosition({90, -40});
+  // Its tip on the card's top edge, right of the title and left of a corner badge, clear of any words.
+  tutorialArrow->SetLocalPosition({kPointerX, kPointerDrop});
 }
 
 void SkillSelectRootPopup::RefreshChipRecord() {
