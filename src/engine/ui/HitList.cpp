@@ -50,9 +50,14 @@ void HitList::Collect(const Node& node, Context context) {
       context.passesThrough |= gate->mode == InputGate::Mode::PassThrough;
     }
     const PointerMark* pointer = node.TryGet<PointerMark>();
-    const Entry entry{context, context.passesThrough ? nullptr : LiveTargetOf(node), node.TryGet<Label>(),
-                      pointer && pointer->IsLive() ? pointer : nullptr, entries.size()};
-    if (entry.target || entry.label || entry.pointer) entries.push_back(entry);
+    const CoverMark* cover = node.TryGet<CoverMark>();
+    const Entry entry{context,
+                      context.passesThrough ? nullptr : LiveTargetOf(node),
+                      node.TryGet<Label>(),
+                      pointer && pointer->IsLive() ? pointer : nullptr,
+                      cover && cover->IsLive() && node.GetRect() ? cover : nullptr,
+                      entries.size()};
+    if (entry.target || entry.label || entry.pointer || entry.cover) entries.push_back(entry);
   }
   for (const Node* child : node.Children()) Collect(*child, context);
 }
@@ -80,7 +85,7 @@ std::vector<Button*> HitList::TappableButtons() const {
 
 std::vector<const Label*> HitList::VisibleLabels() const {
   std::vector<const Label*> labels;
-  for (const auto& [context, target, label, pointer, sequence] : entries) {
+  for (const auto& [context, target, label, pointer, cover, sequence] : entries) {
     if (!label || !label->IsLive() || label->Text().empty()) continue;
     const Node& node = label->node;
     const Rect bounds = node.GetRect() ? node.GetRect()->Bounds() : Rect::Around(node.Position(), {1, 1});
@@ -144,8 +149,8 @@ bool HitList::IsCoveredBetween(size_t back, size_t front, const Node& frontNode,
   const Node* overlay = frontNode.TryGet<PointerMark>() ? CanvasOf(frontNode) : nullptr;
   for (size_t i = back + 1; i < front; ++i) {
     const Entry& between = entries[i];
-    if (!between.target || frontNode.IsWithin(between.target->node)) continue;
-    if (overlay && between.target->node.IsWithin(*overlay)) continue;
+    if (between.cover && between.cover->node.GetRect()->Bounds().Contains(area.Center())) return true;
+    if (!between.target || (overlay && between.target->node.IsWithin(*overlay))) continue;
     if (between.target->Contains(area.Center())) return true;
   }
   return false;

@@ -16,6 +16,9 @@ class PointerMark final : public Component {
   Rect Area() const;
 };
 
+/// Marks an opaque picture, such as a toast's panel, that hides the texts under it without taking presses.
+class CoverMark final : public Component {};
+
 /// Two things that the player reads, lying over each other on the canvases. A text is named by its words, a pointer
 /// by its node.
 struct TextOverlap {
@@ -61,13 +64,13 @@ class HitList {
     PointerTarget* target;
     const Label* label;
     const PointerMark* pointer;
+    const CoverMark* cover;
     size_t sequence;
   };
 
   /// The part of a visible text or pointer that must lie clear of the others; empty for anything else.
   Rect ClearArea(const Entry& entry) const;
-  /// Whether something that takes presses, and does not hold `frontNode`, lies between the two entries there. `front`
-  /// may be the end.
+  /// Whether something that takes presses or covers lies between the two entries there. `front` may be the end.
   bool IsCoveredBetween(size_t back, size_t front, const Node& frontNode, const Rect& area) const;
 
   void Collect(const Node& node, Context context);

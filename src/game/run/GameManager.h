@@ -186,6 +186,8 @@ class GameManager final : public SceneSingleton<GameManager> {
   void CreateBoss();
   void EndBossEntry();
   void OnBossDie();
+  /// Holds the board still while the boss's death plays, so that the player sees it.
+  Task<> HoldForBossDefeat();
   void RestoreAfterBoss();
 
   void LevelUp();

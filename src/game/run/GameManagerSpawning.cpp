@@ -202,8 +202,22 @@ void GameManager::EndBossEntry() {
 
 void GameManager::OnBossDie() {
   isBossBattle = false;
-  if (Const::IsAdventureBossMode()) EndGame(true, false);
+  if (Const::IsAdventureBossMode()) {
+    EndGame(true, false);
+  } else {
+    HoldForBossDefeat();
+  }
   RestoreAfterBoss();
+}
+
+Task<> GameManager::HoldForBossDefeat() {
+  // Most of the clip "Die", up to its burst and a little after.
+  constexpr float kDefeatSeconds = 1.4f;
+  myBoard->PauseAllWorker();
+  myBoard->StopBoard(true);
+  co_await RealDelay(kDefeatSeconds);
+  myBoard->ResumeAllWorker();
+  myBoard->ResumeBoard(true);
 }
 
 void GameManager::RestoreAfterBoss() {

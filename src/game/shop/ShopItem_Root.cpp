@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/Text.h"
+#include "engine/ui/HitList.h"
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/ComponentExtensions.h"
 #include "game/model/rules/ResetTimes.h"
@@ -67,6 +68,7 @@ ui::Element ShopItem_Root::SoldOutCover() {
       .Tint(theme::kInk.WithAlpha(0.72f))
       .Fill()
       .Hidden()
+      .With<CoverMark>()
       .Bind(soldoutObj)
       .Add(ui::Column({.gap = 12}, theme::Badge(Term("Package/Sold_Out")).FontSize(32).Rotate(6),
                       theme::Pill(timer).Height(52).Bind(refillLefttimeObj)));

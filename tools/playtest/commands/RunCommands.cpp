@@ -72,10 +72,12 @@ void Enter(Driver& game, Arguments& arguments) {
                  "the run to start");
 }
 
+/// `skill SKILL_TYPE [toast]`: with `toast`, a gear's upgrade is announced as a picked card's would be.
 void Skill(Driver&, Arguments& arguments) {
   const auto skill = arguments.Member<E_SkillType>();
+  const bool toast = arguments.HasMore() && arguments.Word() == "toast";
   if (!GameManager::GetInstance()) throw std::runtime_error("no run is under way");
-  GameManager::Instance().AddSkill(SkillData::SkillDataList.Get(&SkillData::skill_type, skill), false);
+  GameManager::Instance().AddSkill(SkillData::SkillDataList.Get(&SkillData::skill_type, skill), toast);
 }
 
 void FillFever(Driver&, Arguments&) { GameManager::Instance().AddFeverPoint(GameManager::kMaxFeverPoint); }

@@ -6,11 +6,17 @@
 #include "game/model/tables/ConstData.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunLayers.h"
+#include "game/run/RunParts.h"
 #include "game/run/hud/AdWorkerAdderPopup.h"
 #include "game/shell/popups/PopupManager.h"
 
 namespace velkaro {
 namespace {
+
+/// In world units: half the rig's width, the sign's width, and the gap it keeps from the wall.
+constexpr float kRigHalfWidth = 1.8f;
+constexpr float kSignWidth = 3.8f;
+constexpr float kWallGap = 0.2f;
 
 const ConstData& Offer() { return ConstData::ConstDataList.Get(&ConstData::key, "ad_worker"); }
 
@@ -23,6 +29,12 @@ void AdWorkerAdder::Init(std::function<void(int)> callback) {
   GameManager::Instance().AddOnClickAction(*this, [this](Vec2 point) { OnClick(point); });
   SetupUI(Offer());
   node.SetActive(ShouldShowAdWorker(Offer()));
+}
+
+void AdWorkerAdder::LateUpdate() {
+  const float room = PlayWidth() / 2 - kRigHalfWidth - kWallGap;
+  node.SetScale(std::clamp(room / kSignWidth, 0.6f, 1.0f));
+  node.SetLocalX(-kRigHalfWidth - room / 2);
 }
 
 void AdWorkerAdder::SetupUI(const ConstData& row) { text->SetText(Term("Common/AB_worker_ad_btn", row.value)); }

@@ -16,6 +16,8 @@ class AdWorkerAdder final : public Component {
   void Init(std::function<void(int)> callback);
 
  private:
+  /// Between the left wall and the rig, shrunk on a narrow screen so that it covers neither.
+  void LateUpdate() override;
   static bool ShouldShowAdWorker(const ConstData& row);
   void SetupUI(const ConstData& row);
   void OnClick(Vec2 point);

@@ -1,5 +1,6 @@
 #include "game/run/bosses/Boss.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "game/model/rules/Conditions.h"
 #include "game/run/GameManager.h"
@@ -66,6 +67,7 @@ void Boss::Die() {
   if (IsDie()) return;
   HoldClip(false);
   FadeIn(0.1f);
+  ComeIntoSight();
   Enemy::Die();
   boxCollider2D->listensTo = 0;
   if (holdsBoard) GetBoard().ResumeBoard(false);
@@ -74,9 +76,21 @@ void Boss::Die() {
 
   UI_InGame& ui = GameUI();
   if (Conditions::IsOpenFeverTime()) ui.GetFeverTimeButton().node.SetActive(true);
-  ui.ShowBossHpBar(false);
+  ui.DefeatBossHpBar();
   ui.GetMeterInfo().HideBossMark();
   if (attackRange) std::exchange(attackRange, {})->node.Destroy();
+}
+
+void Boss::ComeIntoSight() {
+  const Camera* camera = Camera::FindMain();
+  if (!camera) return;
+  // Under the counters and clear of the buttons, in world units.
+  const Rect view = camera->View();
+  const Rect room{view.min + Vec2(2, 6), view.max - Vec2(2, 8)};
+  const Vec2 center = boxCollider2D->Bounds().Center();
+  const Vec2 inside{std::clamp(center.x, room.min.x, room.max.x), std::clamp(center.y, room.min.y, room.max.y)};
+  if ((inside - center).LengthSquared() < 0.01f) return;
+  tween::Move(node, node.Position() + inside - center, 0.3f).Eased(Ease::OutCubic).Unscaled();
 }
 
 Board& Boss::GetBoard() { return GameManager::Instance().GetBoard(); }

@@ -77,6 +77,8 @@ class Boss : public Enemy {
  private:
   void OnTriggerEnter(Collider& other) override;
   void BecomeTarget();
+  /// Moves a boss that is out of sight, or nearly, to within the edges of the display.
+  void ComeIntoSight();
   void FadeTo(Color tint, float seconds);
 
   bool isReady = false;

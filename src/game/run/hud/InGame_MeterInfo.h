@@ -36,6 +36,7 @@ class InGame_MeterInfo final : public Component {
   Ref<Label> goalText;
   int shownDepth = -1;
   bool isInit = false;
+  bool isGoalAtStart = false;
 };
 
 }  // namespace velkaro

@@ -1,6 +1,7 @@
 #include "game/run/hud/UI_InGame.h"
 
 #include "base/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Wait.h"
@@ -30,6 +31,9 @@ namespace velkaro {
 namespace {
 
 constexpr float kToastGap = 0.25f;
+/// Where the template places the gear toast, and, in world units, how far under the deck it goes during a boss fight.
+constexpr float kToastY = -152;
+constexpr float kToastUnderDeck = 1;
 constexpr float kBannerGap = 4;
 
 // The jump tutorial: who gets it, and at which heights above the ground.
@@ -126,7 +130,22 @@ void UI_InGame::UpdateScoreForEvent() {
   });
 }
 
-void UI_InGame::ShowBossHpBar(bool isShow) { bossHpObj->SetActive(isShow); }
+void UI_InGame::ShowBossHpBar(bool isShow) {
+  tween::KillAll(*bossHpObj);
+  bossHpObj->tint = kWhite;
+  bossHpObj->SetScale(1);
+  bossHpObj->SetActive(isShow);
+}
+
+void UI_InGame::DefeatBossHpBar() {
+  // A run that the boss's death ends has no time for the flourish.
+  if (!bossHpObj->IsActive() || !GameManager::Instance().IsPlaying()) return ShowBossHpBar(false);
+  UpdateBossHpBar(0);
+  tween::Scale(*bossHpObj, 1.12f, 0.5f).Eased(Ease::OutQuad).Unscaled();
+  tween::Fade(*bossHpObj, 0, 0.5f).Eased(Ease::InQuad).Unscaled().OnComplete(Bind(*this, [this] {
+    ShowBossHpBar(false);
+  }));
+}
 
 void UI_InGame::UpdateBossHpBar(float value) { bossHpBar->SetValue(value); }
 
@@ -136,12 +155,25 @@ Task<> UI_InGame::ShowUpgradeGearToast(E_GearType type) {
 
   isToastShowing = true;
   while (!upgradeGearQueue.empty()) {
+    PlaceUpgradeGearToast();
     upgradeGearToast->Show(upgradeGearQueue.front());
     upgradeGearQueue.pop_front();
     co_await Until([this] { return !upgradeGearToast->node.IsActiveSelf(); });
     co_await Delay(kToastGap);
   }
   isToastShowing = false;
+}
+
+void UI_InGame::PlaceUpgradeGearToast() {
+  Node& toast = upgradeGearToast->node;
+  toast.SetLocalY(kToastY);
+  const Camera* camera = Camera::FindMain();
+  if (!bossHpObj->IsActiveSelf() || !camera) return;
+  // The boss bar holds its place at the top, and the counter of experience rides above the rig: the shaft under the
+  // deck is the only room left.
+  LayOutNow(toast);
+  const Vec2 deck = GameManager::Instance().GetBoard().node.Position() + Vec2(0, Board::kDeckBottom - kToastUnderDeck);
+  toast.SetLocalY(kToastY + camera->WorldToCanvas(deck).y - toast.Position().y);
 }
 
 void UI_InGame::ShowFeverTimeEffect() {

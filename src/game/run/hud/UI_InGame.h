@@ -9,6 +9,7 @@
 
 namespace velkaro {
 
+class InGame_BossMarker;
 class InGame_ExpInfo;
 class InGame_FeverTimeButton;
 class InGame_LifeIcon;
@@ -36,6 +37,8 @@ class UI_InGame final : public UIRoot {
   void UpdatePlanetCoinAmount();
   void UpdateScoreForEvent();
   void ShowBossHpBar(bool isShow);
+  /// Empties the bar, which flares and fades away.
+  void DefeatBossHpBar();
   /// From 0 to 1.
   void UpdateBossHpBar(float value);
 
@@ -93,6 +96,7 @@ class UI_InGame final : public UIRoot {
   Ref<Label> planetCoinAmountText;
   Ref<Node> bossHpObj;
   Ref<Slider> bossHpBar;
+  Ref<InGame_BossMarker> bossMarker;
   Ref<Node> eventScoreObj;
   Ref<Label> eventScoreText;
   Ref<OneTimeRankGradeIcon> eventScoreIcon;
@@ -124,6 +128,8 @@ class UI_InGame final : public UIRoot {
 
  private:
   void InitControls();
+  /// Keeps the toast off the boss bar and the counters.
+  void PlaceUpgradeGearToast();
   /// Null when the player needs no teaching.
   InGame_StopButton* FindTutorialButton() const;
   void UpdateMeltCount();

@@ -4,6 +4,7 @@
 #include "engine/ui/SafeArea.h"
 #include "game/run/board/Board.h"
 #include "game/run/hud/Celebration.h"
+#include "game/run/hud/InGame_BossMarker.h"
 #include "game/run/hud/InGame_ExpInfo.h"
 #include "game/run/hud/InGame_FeverTimeButton.h"
 #include "game/run/hud/InGame_LifeIcon.h"
@@ -88,7 +89,7 @@ Element TopArea(UI_InGame& hud) {
                        .Bind(hud.closeButton),
                    Part(hud.speedButton).Anchor(anchor::kTopRight).At(-kEdge, -104),
                    BossBar(hud).Anchor(anchor::kTop).At(0, -160),
-                   Part(hud.upgradeGearToast).Anchor(anchor::kTop).At(0, -152),
+                   Part(hud.upgradeGearToast).Anchor(anchor::kTop).At(0, -152).Name("UpgradeGearToast"),
                    Element(score).Name("EventScore").Anchor(anchor::kTop).At(0, -92).Hidden().Bind(hud.eventScoreObj))
       .Name("TopArea")
       .Fill();
@@ -224,7 +225,8 @@ void BuildDisplay(Node& root) {
   auto& hud = root.Add<UI_InGame>();
   ui::Stack(HitEffect().Bind(hud.hitScreenEffect).Bind(hud.needToHideObjWhenFeverTime),
             FeverRush().Bind(hud.feverTimeScreenEffect), Part(hud.expInfo).Bind(hud.expAttractorTarget),
-            ui::Stack(TopArea(hud), BottomArea(hud), Element().Name("BannerArea").Fill().Hidden().Bind(hud.bannerArea))
+            ui::Stack(Part(hud.bossMarker), TopArea(hud), BottomArea(hud),
+                      Element().Name("BannerArea").Fill().Hidden().Bind(hud.bannerArea))
                 .Fill()
                 .Do(KeepInSafeArea),
             BossWarning().Bind(hud.bossWarnScreenEffect).Bind(hud.needToHideObjWhenFeverTime),

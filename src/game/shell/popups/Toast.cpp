@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/HitList.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/widgets/Theme.h"
 
@@ -23,6 +24,7 @@ void BuildAdventurePassToast(Node& root) {
                .Width(640)
                .Anchor(anchor::kTop)
                .At(0, -130)
+               .With<CoverMark>()
                .Bind(panel))
       .Into(root);
 

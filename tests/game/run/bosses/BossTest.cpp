@@ -1,6 +1,8 @@
 #include "game/run/bosses/Boss.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/run/RunParts.h"
 #include "game/run/RunTest.h"
 #include "game/run/UIManager.h"
@@ -186,6 +188,27 @@ TEST_P(EachBossTest, FallsToTheGunsUnlessItIsImmortal) {
     boss.ApplyDmg(boss.GetMaxHp());
     EXPECT_EQ(boss.GetHpRatio(), 1);
   }
+}
+
+// The eel lurks in the wall and stays behind as the board sinks: it is marked while out of sight, and dies in sight.
+TEST_F(BossTest, ABossOutOfSightIsMarkedAtTheEdgeAndIsBroughtIntoViewToDie) {
+  const auto inSight = [] { return Camera::Main().View().Contains(TheBoss().node.Get<Collider>().Bounds().Center()); };
+  Boss& eel = Meet({"Boss_Eel", 3.5f});
+  EXPECT_FALSE(game.IsThere("BossMarker_Badge"));
+  PlayUntil([&] { return game.IsThere("BossMarker_Badge"); });
+  EXPECT_FALSE(inSight());
+
+  Hurt(1);
+  ASSERT_TRUE(eel.IsDie());
+  game.Tick();
+  EXPECT_FALSE(game.IsThere("BossMarker_Badge"));
+  PlayFor(0.5f);
+  EXPECT_TRUE(inSight());
+  // The board holds still for the death, then goes on.
+  EXPECT_FALSE(TheBoard().IsMove());
+  PlayFor(2);
+  EXPECT_TRUE(TheBoard().IsMove());
+  EXPECT_FALSE(game.IsThere("BossHp"));
 }
 
 // A laser or a flame that was lit before the warning burns on while the gears are paused.

@@ -66,7 +66,9 @@ Element Item_SkillCard::Describe(int slot) {
           .Add(CornerBadge("Hud/Card_New", Hue::Red).Bind(newBadge))
           .Add(CornerBadge("Hud/Card_Hot", Hue::Red).Bind(hotBadge))
           .Add(CornerBadge("Hud/Card_Special", Hue::Violet).Bind(specialBadge))
-          .Add(theme::Sway(ui::Row({}, ui::Image("UI/Hud/Thumb"), theme::Badge(Term("Hud/Card_Best"), Hue::Green)), 3)
+          .Add(theme::Sway(ui::Row({}, ui::Image("UI/Hud/Thumb"),
+                                   theme::Badge(Term("Hud/Card_Best"), Hue::Green).FontSize(26).MinSize(150, 0)),
+                           3)
                    .Name("Recommend")
                    .Anchor(anchor::kBottomRight)
                    .At(-22, 18)
