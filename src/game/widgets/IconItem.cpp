@@ -55,8 +55,9 @@ void IconItem::SetItem(int rdIdx) { SetItem(RewardData::RewardDataMap.at(rdIdx))
 void IconItem::SetNeedItem(E_ItemType type, BigNumber needCount) {
   ShowItem(type, needCount);
   const BigNumber owned = GameRoot::UDS().GetItemCount(type);
-  amountText->SetText(fmt::format("<color={}>{}/{}</color>", owned < needCount ? "#FF5D60" : "#13FF34",
-                                  ToAlphabet(owned), ToAlphabet(needCount)));
+  isShort = owned < needCount;
+  amountText->SetText(fmt::format("<color={}>{}/{}</color>", isShort ? "#FF5D60" : "#13FF34", ToAlphabet(owned),
+                                  ToAlphabet(needCount)));
   amountPlate->SetActive(true);
   amountText->node.SetActive(true);
 }
@@ -96,6 +97,7 @@ void IconItem::OnClickItem() {
 }
 
 void IconItem::ShowItem(E_ItemType type, BigNumber amount) {
+  isShort = false;
   itemType = type;
   itemAmount = amount;
   amountPlate->SetActive(false);
@@ -106,6 +108,7 @@ void IconItem::ShowItem(E_ItemType type, BigNumber amount) {
 }
 
 void IconItem::ShowWithoutAmount(Sprite sprite) {
+  isShort = false;
   iconImage->sprite = sprite;
   amountText->node.SetActive(false);
 }

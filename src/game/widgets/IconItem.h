@@ -26,6 +26,8 @@ class IconItem : public Component {
   void SetItem(int rdIdx);
   /// A cost against the player's stock.
   void SetNeedItem(E_ItemType type, BigNumber needCount);
+  /// Whether it shows a cost that the player's stock does not cover.
+  bool IsShort() const { return isShort; }
 
   /// These only show a picture: they leave the tap as it is.
   void SetGear(E_GearType gearType);
@@ -46,6 +48,7 @@ class IconItem : public Component {
   E_ItemType itemType{};
   BigNumber itemAmount;
   bool isClickable = true;
+  bool isShort = false;
 };
 
 }  // namespace velkaro

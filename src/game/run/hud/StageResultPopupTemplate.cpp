@@ -15,9 +15,9 @@ constexpr float kWidth = 580;
 
 const Template kStageResult{"PopupStageResult", StageResultPopup::Build};
 
-/// A miner who stands behind the title.
+/// A miner who stands on the title, with only the feet behind it.
 Element Crest(Element miner, std::string_view title, Hue hue) {
-  return ui::Column({.gap = -34}, miner, theme::Ribbon(Term(title), hue).Scale(1.3f));
+  return ui::Column({.gap = -10}, miner, theme::Ribbon(Term(title), hue).Scale(1.3f));
 }
 
 Element RewardLine(Element icon, Ref<Label>& amount) {

@@ -15,7 +15,7 @@ void AlertPopup::SetButtonText(std::string_view positive, std::string_view negat
 
 void AlertPopup::Build(const ui::Elements& aboveMessage) {
   const auto buttons = ui::Row({.gap = 24}, theme::NegativeButton("").Bind(negativeBtn).Bind(negativeBtnText),
-                               theme::PositiveButton("").Bind(positiveBtnText));
+                               theme::PositiveButton("").Bind(positiveBtnText).Bind(positiveBtnImage));
   const auto message = theme::Text(theme::Style::CardBody).MinSize(0, 110).Bind(contentText);
   titleText =
       theme::Dialog(node, "", ui::Column({.gap = 24}, aboveMessage, message, buttons), {.closeButton = false}).title;

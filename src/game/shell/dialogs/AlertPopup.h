@@ -5,6 +5,7 @@
 
 namespace velkaro {
 
+class Image;
 class Label;
 
 /// A title, a message and one or two buttons. Opened by `PopupManager::ShowAlert`.
@@ -17,6 +18,9 @@ class AlertPopup : public RootPopup {
 
   /// The template, which alerts with more to show share.
   void Build(const ui::Elements& aboveMessage);
+
+ protected:
+  Ref<Image> positiveBtnImage;
 
  private:
   Ref<Label> titleText;
