@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     return velkaro::Main(argc, argv);
   } catch (const std::exception& failure) {
     std::cerr << "velkaro: " << failure.what() << '\n';
+    velkaro::Window::ShowError("Velkaro", failure.what());
     return 1;
   }
 }

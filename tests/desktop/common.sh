@@ -10,6 +10,9 @@ display=
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 # The graphics driver keeps its memory to the end, which is no leak of ours.
 export ASAN_OPTIONS=detect_leaks=0
+# A failed start would wait for the player to dismiss its message box: a stand-in writes the box's line down instead.
+boxes=$work/boxes
+export LD_PRELOAD=$build/tests/libmessage_box_stand_in.so VELKARO_MESSAGE_BOXES=$boxes
 trap 'kill -KILL $game 2>/dev/null || true; kill $display 2>/dev/null || true; umount -l "$data" 2>/dev/null || true
   rm -rf "$work"' EXIT
 

@@ -2,11 +2,14 @@
 # The real program reaches the lobby, takes a real click and quits in order on a signal; what it cannot start on, it refuses.
 source "$(dirname "$0")/common.sh"
 
+# A player who started it from a menu has no terminal: the same line must reach a message box, here the stand-in.
 refuses() {
   local reason=$1 said
   shift
+  : >"$boxes"
   if said=$("$@" 2>&1); then fail "it started although $reason"; fi
   [[ $said == velkaro:* && $said != *$'\n'* ]] || fail "it did not say in one line that $reason: $said"
+  [[ $(<"$boxes") == "Velkaro: ${said#velkaro: }" ]] || fail "no message box said that $reason: $(<"$boxes")"
 }
 
 has_ended() { ! kill -0 "$game" 2>/dev/null; }

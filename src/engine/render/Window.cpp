@@ -222,6 +222,10 @@ int Window::DrawCalls() const { return state->renderer.DrawCalls(); }
 
 void Window::Minimize() { SDL_MinimizeWindow(state->display.GetWindow()); }
 
+void Window::ShowError(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void Window::SetHalfResolution(bool half) { state->halfResolution = half; }
 
 float Window::WaitForNextFrame(int framesPerSecond) {

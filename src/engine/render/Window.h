@@ -68,6 +68,10 @@ class Window {
   /// Draws a quarter of the pixels and stretches them, for slow machines.
   void SetHalfResolution(bool half);
 
+  /// Tells the player of a failure in a box of the desktop's, and waits until it is dismissed. For one who started the
+  /// game from a menu and has no terminal to read. Does nothing where there is no display.
+  static void ShowError(const std::string& title, const std::string& text);
+
   /// Sleeps until the next frame is due, which is seldom while hidden. Returns the seconds since the last return.
   float WaitForNextFrame(int framesPerSecond);
 
