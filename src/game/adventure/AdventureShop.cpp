@@ -82,6 +82,8 @@ void Item_AdventureShop::UpdateUI() {
   bg->color = Const::ParseColor(locked || soldOut ? "#676767" : "#FFFFFF");
   soldOutObj->SetActive(soldOut);
   lockedObj->SetActive(locked);
+  // The lock's words take the place of the stock, which keeps its room.
+  if (Node* stock = infoText->node.Parent()) stock->tint.a = locked ? 0 : 1;
 }
 
 void Item_AdventureShop::OnClickPurchase() {
