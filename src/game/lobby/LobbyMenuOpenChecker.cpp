@@ -11,7 +11,8 @@ namespace velkaro {
 namespace {
 
 constexpr const char* kBoardTutorialKey = "is_tuto_board";
-constexpr Vec2 kArrowPosition{0, 32};
+/// The arrow points into the tab's picture from within the bar, and keeps clear of the page's words above it.
+constexpr Vec2 kArrowPosition{0, -14};
 
 bool IsFirstModuleAffordable() {
   UserDataSystem& player = GameRoot::UDS();
