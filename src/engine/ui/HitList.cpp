@@ -14,6 +14,7 @@ constexpr float kFaintestVisible = 0.02f;
 constexpr float kLineLeading = 0.18f;
 /// In reference pixels: less than this either way is a touch, not an overlap.
 constexpr float kTouch = 3;
+constexpr float kPointerMargin = 6;
 
 /// A button that has been added to a blocker wins over it.
 PointerTarget* LiveTargetOf(const Node& node) {
@@ -180,6 +181,9 @@ std::vector<TextOverlap> HitList::TextOverlaps() const {
       if (areas[back].IsEmpty() || (entries[back].pointer && entries[front].pointer)) continue;
       const Rect shared = areas[back].Intersection(areas[front]);
       const Entry& ahead = entries[front];
+      // A pointer's rectangle holds a margin of nothing around its picture.
+      const bool isPointer = entries[back].pointer || ahead.pointer;
+      if (isPointer && std::min(shared.Width(), shared.Height()) < kPointerMargin) continue;
       if (shared.IsEmpty() ||
           IsCoveredBetween(back, front, ahead.label ? ahead.label->node : ahead.pointer->node, shared)) {
         continue;

@@ -11,8 +11,9 @@ namespace velkaro {
 namespace {
 
 constexpr const char* kBoardTutorialKey = "is_tuto_board";
-/// The arrow points into the tab's picture from within the bar, and keeps clear of the page's words above it.
-constexpr Vec2 kArrowPosition{0, -14};
+/// A tab's arrow points into its picture from within the bar, clear of the page's words above it; any other button's
+/// stands on its top edge, clear of its own words.
+constexpr Vec2 kTabArrowPosition{0, -14};
 
 bool IsFirstModuleAffordable() {
   UserDataSystem& player = GameRoot::UDS();
@@ -58,9 +59,12 @@ void LobbyMenuOpenChecker::CheckRedDot() {
 void LobbyMenuOpenChecker::LoadArrow() {
   RemoveArrow();
   tutorialArrow = Instantiate("Arrow_Pointer", menuButton->node);
-  RectTransform& rect = tutorialArrow->Get<RectTransform>();
-  rect.anchorMin = rect.anchorMax = anchor::kCenter;
-  tutorialArrow->SetLocalPosition(kArrowPosition);
+  using enum E_LobbyMenu;
+  if (menu == Equipment || menu == Stage || menu == SlotMachine || menu == Digger || menu == Board) {
+    RectTransform& rect = tutorialArrow->Get<RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor::kCenter;
+    tutorialArrow->SetLocalPosition(kTabArrowPosition);
+  }
   tutorialArrow->SetScale(arrowScale);
 }
 
