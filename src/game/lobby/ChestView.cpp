@@ -1,9 +1,6 @@
 #include "game/lobby/ChestView.h"
 
-#include "engine/assets/Art.h"
-#include "engine/ui/Image.h"
 #include "game/lobby/LobbyParts.h"
-#include "game/shell/sound/SoundManager.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -25,26 +22,6 @@ void AddClips(Node& box, float size) {
       .Rotate(box, {{0.2f, 0}, {0.32f, 8}, {0.46f, -8}, {0.62f, 0}});
 }
 
-/// When, in the opening, the lid flies up.
-constexpr float kLidTime = 0.5f;
-
-void AddOpening(Animator& animator, Node& box, Node& glow, ChestView& view) {
-  Keys<float> rattle{{0, 0}};
-  for (int i = 1; i * 0.06f < kLidTime - 0.06f; ++i) rattle.push_back({i * 0.06f, (i % 2 ? -1.0f : 1.0f) * (4 + i)});
-  rattle.push_back({kLidTime, 0});
-  animator.AddClip("Open", ChestView::kOpeningSeconds)
-      .Rotate(box, std::move(rattle))
-      .Squash(box, {{0, {1, 1}},
-                    {kLidTime - 0.1f, {1.1f, 0.88f}},
-                    {kLidTime + 0.08f, {0.88f, 1.18f}},
-                    {kLidTime + 0.3f, {1.04f, 0.97f}},
-                    {kLidTime + 0.45f, {1, 1}}})
-      .Active(glow, {{0, false}, {kLidTime, true}})
-      .Scale(glow, {{kLidTime, 0.4f}, {kLidTime + 0.25f, 1.6f, Ease::OutBack}, {ChestView::kOpeningSeconds, 1.3f}})
-      .Event(0, [] { SoundManager::Instance().PlaySfx("sfx_board_stop", 0.5f); })
-      .Event(kLidTime, view, &ChestView::ThrowLidOpen);
-}
-
 }  // namespace
 
 ui::Element ChestView::Describe(float size) {
@@ -55,8 +32,7 @@ ui::Element ChestView::Describe(float size) {
                          .Size(size)
                          .Anchor(anchor::kBottom)
                          .Do([size](Node& node) { AddClips(node, size); })
-                         .Bind(view.animator)
-                         .Bind(view.box);
+                         .Bind(view.animator);
     const auto glow = ui::Stack(theme::Rays(theme::kGold, size * 2.1f), lobby::Glints(Vec2::All(size * 1.4f), 3))
                           .Anchor(anchor::kCenter)
                           .Bind(view.glow);
@@ -66,28 +42,12 @@ ui::Element ChestView::Describe(float size) {
 
 void ChestView::Show(const ClearReward& reward) {
   using enum ClearReward::Chest;
-  const ClearReward::Chest chest = kind = reward.GetChest();
+  const ClearReward::Chest chest = reward.GetChest();
   normalBoxObj->SetActive(chest == Normal);
   specialBoxObj->SetActive(chest == Special);
   legendBoxObj->SetActive(chest == Legend);
   glow->SetActive(reward.IsWaiting());
   animator->Play(reward.IsWaiting() ? "Hop" : "Rest");
-}
-
-}  // namespace velkaro
-
-namespace velkaro {
-
-void ChestView::Awake() { AddOpening(*animator, *box, *glow, *this); }
-
-void ChestView::Open() { animator->Play("Open"); }
-
-void ChestView::ThrowLidOpen() {
-  using enum ClearReward::Chest;
-  constexpr std::array kOpenArt{"UI/Chest_Open", "UI/Lobby/Chest_Special_Open", "UI/Lobby/Chest_Legend_Open"};
-  Node& shown = kind == Legend ? *legendBoxObj : kind == Special ? *specialBoxObj : *normalBoxObj;
-  shown.Get<Image>().sprite = Art(kOpenArt.at(static_cast<size_t>(kind == Legend ? 2 : kind == Special ? 1 : 0)));
-  SoundManager::Instance().PlaySfx("sfx_chest_open");
 }
 
 }  // namespace velkaro

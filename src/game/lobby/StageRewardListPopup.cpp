@@ -1,6 +1,5 @@
 #include "game/lobby/StageRewardListPopup.h"
 
-#include "engine/task/Wait.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/dialogs/RewardRecievePopup.h"
@@ -92,20 +91,12 @@ void StageRewardListPopup::OnClickGetReward() {
   if (!target.IsWaiting()) return;
   const std::vector<ItemAmount> items = target.Claim();
   GameRoot::UDS().Save(true);
-  getRewardButton->SetInteractable(false);
-  getRewardRedDot->SetActive(false);
-  chest->Open();
-  OpenThenReward(*this, items, target.stage == 1 && target.level == 2);
-}
+  OnClickClose();
 
-Task<> StageRewardListPopup::OpenThenReward(Ref<StageRewardListPopup> popup, std::vector<ItemAmount> items,
-                                            bool asksForReview) {
-  // The chest is already claimed, so the rewards come even if the popup is closed while it opens.
-  co_await RealDelay(ChestView::kOpeningSeconds);
-  if (popup) popup->OnClickClose();
+  SoundManager::Instance().PlaySfx("sfx_chest_open");
   RewardRecievePopup& rewards = PopupManager::Instance().ShowRewardPopup();
   for (const auto& [type, amount] : items) rewards.AddReward(type, amount);
-  if (asksForReview) rewards.SetOnWillCloseListener(AskForReview);
+  if (target.stage == 1 && target.level == 2) rewards.SetOnWillCloseListener(AskForReview);
 }
 
 }  // namespace velkaro

@@ -14,8 +14,6 @@ class StageRewardListPopup final : public RootPopup {
   void OnClickGetReward();
 
  private:
-  /// Shows the rewards once the chest has opened.
-  static Task<> OpenThenReward(Ref<StageRewardListPopup> popup, std::vector<ItemAmount> items, bool asksForReview);
   void ListItems();
   void ListContents();
 
