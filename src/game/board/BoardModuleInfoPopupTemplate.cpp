@@ -42,10 +42,10 @@ Element SetPanel(BoardModuleInfoPopup& popup) {
                       theme::Text(Style::CardNote).FontSize(22).MaxWidth(128).Bind(name))
         .Width(130);
   };
-  const Element parts = ui::Row({.gap = 6}, part("UI/Board/Part_Weapon", popup.leftWeaponIcon, popup.leftWeaponName),
-                                part("UI/Board/Part_Machine", popup.machineIcon, popup.machineName),
-                                part("UI/Board/Part_Floor", popup.boardIcon, popup.boardName),
-                                part("UI/Board/Part_Weapon", popup.rightWeaponIcon, popup.rightWeaponName));
+  const Element parts = ui::Row({.gap = 6}, part("UI/Board/Rig_Weapon", popup.leftWeaponIcon, popup.leftWeaponName),
+                                part("UI/Board/Rig_Machine", popup.machineIcon, popup.machineName),
+                                part("UI/Board/Rig_Floor", popup.boardIcon, popup.boardName),
+                                part("UI/Board/Rig_Weapon", popup.rightWeaponIcon, popup.rightWeaponName));
   const Element set =
       ui::Column({.gap = 8}, theme::Text(Term("Page/Board_Set_Title"), Style::CardLabel).Tint(theme::kPlum), parts,
                  theme::Text(Style::CardBody).FontSize(26).Bind(popup.setEffectText))

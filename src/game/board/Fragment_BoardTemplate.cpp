@@ -23,10 +23,10 @@ struct PartLook {
   const char* label;
   const char* emptyArt;
 };
-constexpr PartLook kParts[] = {{Weapon_L, "Page/Board_Part_Weapon_L", "UI/Board/Part_Weapon"},
-                               {Machine, "Page/Board_Part_Machine", "UI/Board/Part_Machine"},
-                               {Floor, "Page/Board_Part_Floor", "UI/Board/Part_Floor"},
-                               {Weapon_R, "Page/Board_Part_Weapon_R", "UI/Board/Part_Weapon"}};
+constexpr PartLook kParts[] = {{Weapon_L, "Page/Board_Rig_Weapon_L", "UI/Board/Rig_Weapon"},
+                               {Machine, "Page/Board_Rig_Machine", "UI/Board/Rig_Machine"},
+                               {Floor, "Page/Board_Rig_Floor", "UI/Board/Rig_Floor"},
+                               {Weapon_R, "Page/Board_Rig_Weapon_R", "UI/Board/Rig_Weapon"}};
 
 Element Slot(Fragment_Board& page, const PartLook& look) {
   return ui::Widget<BoardModuleSlot>([&page, look](BoardModuleSlot& slot) {
