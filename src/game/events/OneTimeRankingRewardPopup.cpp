@@ -1,12 +1,11 @@
 #include "game/events/OneTimeRankingRewardPopup.h"
 
 #include "base/Text.h"
-#include "engine/assets/Art.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/tween/Tween.h"
 #include "game/model/GameRoot.h"
 #include "game/model/tables/RewardData.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/widgets/Confetti.h"
 #include "game/widgets/IconItem.h"
 #include "game/widgets/Theme.h"
 
@@ -24,27 +23,15 @@ const Template kRankingReceive{"PopupRankingReceive", OneTimeRankingRewardPopup:
 
 void OneTimeRankingRewardPopup::Build(Node& root) {
   auto& popup = root.Add<OneTimeRankingRewardPopup>();
-  const ParticleDef confetti{.sprites = {Art("Fx/Star"), Art("Fx/Chip")},
-                             .colors = {theme::kGold, theme::kGreen, theme::kBlue, theme::kRed},
-                             .burst = 36,
-                             .life = {0.9f, 1.5f},
-                             .speed = {400, 1000},
-                             .spread = 150,
-                             .gravity = 1300,
-                             .drag = 1.5f,
-                             .spin = {-400, 400},
-                             .size = {0.5f, 0.9f},
-                             .base = TimeBase::Real};
   const auto rank = ui::Stack(theme::Rays(theme::kGold, 360).Anchor(anchor::kCenter),
                               ui::Image("Event/Laurel").Anchor(anchor::kCenter),
                               theme::Text(Style::Huge).Tint(theme::kGold).Bind(popup.myRankText))
                         .Size(360, 220);
   const auto score = ui::Row({.gap = 12}, theme::Text(Term("Popup/RankReward_Score"), Style::Muted),
                              theme::Text(Style::Heading).Bind(popup.myScoreText));
-  const auto content =
-      ui::Column({.gap = 16}, theme::Text(Term("Popup/RankReward_Desc"), Style::Muted), rank, score,
-                 theme::DarkWell(ui::Grid({.gap = 12}).Bind(popup.rewardAreaContent)).FillWidth(),
-                 ui::Stack().With<ParticleEmitter>(confetti), theme::PositiveButton(Term("Common/Common_Positive")));
+  const auto content = ui::Column({.gap = 16}, theme::Text(Term("Popup/RankReward_Desc"), Style::Muted), rank, score,
+                                  theme::DarkWell(ui::Grid({.gap = 12}).Bind(popup.rewardAreaContent)).FillWidth(),
+                                  theme::Confetti(36), theme::PositiveButton(Term("Common/Common_Positive")));
   theme::Dialog(root, Term("Popup/RankReward_Title"), content, {.width = 680, .hue = theme::Hue::Gold, .dark = true});
   popup.SetOnClickPositiveListener(Bind(popup, &OneTimeRankingRewardPopup::OnClickClose));
 }
