@@ -1,5 +1,6 @@
 #include "game/lobby/StageRewardListPopup.h"
 
+#include "engine/task/Wait.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/dialogs/RewardRecievePopup.h"
@@ -46,7 +47,17 @@ void StageRewardListPopup::Build(Node& root) {
                      .Add(theme::RedDot().Bind(popup.getRewardRedDot))
                      .OnTap(popup, &StageRewardListPopup::OnClickGetReward)
                      .Bind(popup.getRewardButton));
-  popup.titleText = theme::Dialog(root, "", content, {.dark = true}).title;
+  const theme::PopupParts parts = theme::Dialog(root, "", content, {.dark = true});
+  popup.titleText = parts.title;
+  popup.closeButton = parts.closeButton;
+  // Over everything while the chest opens: a tap there brings the rewards at once.
+  ui::Solid(kClear)
+      .Name("TapToSkip")
+      .Fill()
+      .OnTap(popup, &StageRewardListPopup::SkipOpening)
+      .Bind(popup.tapToSkip)
+      .AddTo(root)
+      .SetActive(false);
 }
 
 void StageRewardListPopup::SetStageInfo(int stage, int stageLevel) {
@@ -91,12 +102,25 @@ void StageRewardListPopup::OnClickGetReward() {
   if (!target.IsWaiting()) return;
   const std::vector<ItemAmount> items = target.Claim();
   GameRoot::UDS().Save(true);
-  OnClickClose();
+  getRewardButton->SetInteractable(false);
+  getRewardRedDot->SetActive(false);
+  if (closeButton) closeButton->SetActive(false);
+  tapToSkip->SetActive(true);
+  chest->Open();
+  OpenThenReward(*this, items, target.stage == 1 && target.level == 2);
+}
 
-  SoundManager::Instance().PlaySfx("sfx_chest_open");
+void StageRewardListPopup::SkipOpening() { isOpeningSkipped = true; }
+
+Task<> StageRewardListPopup::OpenThenReward(Ref<StageRewardListPopup> popup, std::vector<ItemAmount> items,
+                                            bool asksForReview) {
+  // The chest is already claimed, so the rewards come even if the popup is closed while it opens: then at once.
+  co_await UntilOrTimeout([popup] { return !popup || popup->IsClosing() || popup->isOpeningSkipped; },
+                          ChestView::kOpeningSeconds);
+  if (popup && !popup->IsClosing()) popup->OnClickClose();
   RewardRecievePopup& rewards = PopupManager::Instance().ShowRewardPopup();
   for (const auto& [type, amount] : items) rewards.AddReward(type, amount);
-  if (target.stage == 1 && target.level == 2) rewards.SetOnWillCloseListener(AskForReview);
+  if (asksForReview) rewards.SetOnWillCloseListener(AskForReview);
 }
 
 }  // namespace velkaro

@@ -12,8 +12,12 @@ class StageRewardListPopup final : public RootPopup {
 
   void SetStageInfo(int stage, int stageLevel);
   void OnClickGetReward();
+  /// A tap while the chest opens brings the rewards at once.
+  void SkipOpening();
 
  private:
+  /// Shows the rewards once the chest has opened.
+  static Task<> OpenThenReward(Ref<StageRewardListPopup> popup, std::vector<ItemAmount> items, bool asksForReview);
   void ListItems();
   void ListContents();
 
@@ -25,6 +29,9 @@ class StageRewardListPopup final : public RootPopup {
   Ref<Label> hintText;
   Ref<Button> getRewardButton;
   Ref<Node> getRewardRedDot;
+  Ref<Node> closeButton;
+  Ref<Node> tapToSkip;
+  bool isOpeningSkipped = false;
   ClearReward target;
 };
 
