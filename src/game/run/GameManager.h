@@ -139,7 +139,8 @@ class GameManager final : public SceneSingleton<GameManager> {
   void RecordEventScore() const;
 
   /// Scatters reward bubbles below `position`, one after another.
-  Task<> SpawnBubble(int count, Vec2 position);
+  /// Scatters reward bubbles around `position`. With a thrower, they fly there from its body, as a boss's loot does.
+  Task<> SpawnBubble(int count, Vec2 position, Ref<Collider> thrower = {});
   bool IsLifeDropped() const { return isLifeDropped; }
   void LifeDropped() { isLifeDropped = true; }
   bool IsBonusDroppedCoinB() const { return isBonusDroppedCoinB; }
@@ -195,7 +196,7 @@ class GameManager final : public SceneSingleton<GameManager> {
   bool DrawBonusPopup();
   void ApplySkill(const SkillData& row);
 
-  void GenerateBubble(Vec2 position);
+  void GenerateBubble(Vec2 position, const Collider* thrower = nullptr);
   void FadeFeverBackground(bool show);
   void EndFeverTime();
 

@@ -7,6 +7,7 @@
 #include "game/run/PoolManager.h"
 #include "game/run/UIManager.h"
 #include "game/run/board/Board.h"
+#include "game/run/bubbles/BubbleRoot.h"
 #include "game/run/hud/InGame_ExpInfo.h"
 #include "game/run/hud/InGame_SpeedButton.h"
 #include "game/run/hud/InGame_StopButton.h"
@@ -68,18 +69,20 @@ void GameManager::RecordEventScore() const {
   if (RankUser* me = season ? season->GetMyRankData() : nullptr) me->Score = std::max(me->Score, scoreForEvent);
 }
 
-Task<> GameManager::SpawnBubble(int count, Vec2 position) {
+Task<> GameManager::SpawnBubble(int count, Vec2 position, Ref<Collider> thrower) {
   co_await Delay(Random::Range(0, 200) / 1000.0f);
   std::vector<Vec2> placed;
   for (int i = 0; i < count && IsPlaying(); ++i) {
     placed.push_back(FindBubblePosition(position, placed));
-    GenerateBubble(placed.back());
+    GenerateBubble(placed.back(), thrower ? thrower.Get() : nullptr);
     co_await Delay(0.25f);
   }
 }
 
-void GameManager::GenerateBubble(Vec2 position) {
-  if (!isFeverTime) PoolManager::Instance().Spawn("Bubble_Reward", position, &GetObjectArea());
+void GameManager::GenerateBubble(Vec2 position, const Collider* thrower) {
+  if (isFeverTime) return;
+  auto& bubble = PoolManager::Instance().Spawn<BubbleRoot>("Bubble_Reward", position, &GetObjectArea());
+  if (thrower) bubble.ComeFrom(thrower->Bounds().Center());
 }
 
 void GameManager::AddFeverPoint(int value) {

@@ -72,7 +72,7 @@ void Boss::Die() {
   boxCollider2D->listensTo = 0;
   if (holdsBoard) GetBoard().ResumeBoard(false);
   if (bossDieCallback) bossDieCallback();
-  GameManager::Instance().SpawnBubble(kExtraBubbles, node.Position());
+  ReleaseBubbles(kExtraBubbles);
 
   UI_InGame& ui = GameUI();
   if (Conditions::IsOpenFeverTime()) ui.GetFeverTimeButton().node.SetActive(true);
@@ -90,7 +90,18 @@ void Boss::ComeIntoSight() {
   const Vec2 center = boxCollider2D->Bounds().Center();
   const Vec2 inside{std::clamp(center.x, room.min.x, room.max.x), std::clamp(center.y, room.min.y, room.max.y)};
   if ((inside - center).LengthSquared() < 0.01f) return;
-  tween::Move(node, node.Position() + inside - center, 0.3f).Eased(Ease::OutCubic).Unscaled();
+  sightShift = inside - center;
+  tween::Move(node, node.Position() + sightShift, 0.3f).Eased(Ease::OutCubic).Unscaled();
+}
+
+void Boss::ReleaseBubbles(int count) {
+  // Around its body as it comes to rest, which for a long boss may lie far from its origin, and well within the edges.
+  constexpr float kEdgeRoom = 4;
+  Vec2 spot = boxCollider2D->Bounds().Center() + sightShift;
+  if (const Camera* camera = Camera::FindMain(); camera && camera->View().Width() > 2 * kEdgeRoom) {
+    spot.x = std::clamp(spot.x, camera->View().min.x + kEdgeRoom, camera->View().max.x - kEdgeRoom);
+  }
+  GameManager::Instance().SpawnBubble(count, spot, boxCollider2D);
 }
 
 Board& Boss::GetBoard() { return GameManager::Instance().GetBoard(); }

@@ -79,10 +79,14 @@ class Boss : public Enemy {
   void BecomeTarget();
   /// Moves a boss that is out of sight, or nearly, to within the edges of the display.
   void ComeIntoSight();
+  /// Thrown out of its body, to land about where it comes into sight.
+  void ReleaseBubbles(int count) override;
   void FadeTo(Color tint, float seconds);
 
   bool isReady = false;
   bool holdsBoard = false;
+  /// How far its death moves it, to bring it into sight.
+  Vec2 sightShift;
   bool isMoveWithPlayer = false;
   bool isKillGroundWhenCollide = true;
   Action bossDieCallback;

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/task/Wait.h"
+#include "engine/tween/Tween.h"
 #include "game/model/GameRoot.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunParts.h"
@@ -17,11 +18,16 @@ constexpr float kLostHeight = 30;
 
 }  // namespace
 
-void BubbleRoot::Awake() { rb = node.Get<Body>(); }
+void BubbleRoot::Awake() {
+  rb = node.Get<Body>();
+  look = node.Find("Look");
+}
 
 void BubbleRoot::OnEnable() {
   isPop = false;
   node.SetLocalRotation(0);
+  tween::KillAll(*look);
+  look->SetLocalPosition({});
   sway = Sway();
   if (isAutoPopWhenGameSpeedUp && GameRoot::UDS().IsGameSpeedUpEnable()) {
     autoPop = After(0.25f, [this] { Pop(); });
@@ -67,6 +73,12 @@ void BubbleRoot::Pop() {
 }
 
 void BubbleRoot::PopEnd() { node.SetActive(false); }
+
+void BubbleRoot::ComeFrom(Vec2 point) {
+  constexpr float kFlightSeconds = 0.4f;
+  look->SetLocalPosition(point - node.Position());
+  tween::LocalMove(*look, {}, kFlightSeconds).Eased(Ease::OutCubic);
+}
 
 Node& BuildBubble(BubbleRoot& bubble, const BubbleDef& def) {
   Node& root = bubble.node;

@@ -12,6 +12,8 @@ class BubbleRoot : public Component {
  public:
   bool IsPop() const { return isPop; }
   void PopEnd();
+  /// Its picture flies from a point of the world to where the bubble is, as if thrown from there.
+  void ComeFrom(Vec2 point);
 
   float upwardForce = 4;
   float randomForceRange = 0.5f;
@@ -34,6 +36,7 @@ class BubbleRoot : public Component {
   Task<> Sway();
 
   Ref<Body> rb;
+  Ref<Node> look;
   Task<> sway;
   Task<> autoPop;
   bool isPop = false;

@@ -67,8 +67,10 @@ void Enemy::Die() {
   run.RemoveEnemyFromList(*this);
   node.SetLayerRecursively(layer::kDefault);
   if (animator) animator->Play("Die");
-  if (GetData().index != kSnakeBodyIndex) run.SpawnBubble(Const::IsOneTimeEventMode() ? 2 : 3, node.Position());
+  if (GetData().index != kSnakeBodyIndex) ReleaseBubbles(Const::IsOneTimeEventMode() ? 2 : 3);
 }
+
+void Enemy::ReleaseBubbles(int count) { GameManager::Instance().SpawnBubble(count, node.Position()); }
 
 void Enemy::HideAfterDie() {
   tinting.Kill();

@@ -43,6 +43,8 @@ class Enemy : public UnitRoot {
   virtual void AfterInit() {}
   void CheckUpdate() override;
   void Hit() override;
+  /// Its reward at death.
+  virtual void ReleaseBubbles(int count);
   /// How far the board is above it.
   float DistanceToBoard() const;
 

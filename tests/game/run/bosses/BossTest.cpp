@@ -202,10 +202,20 @@ TEST_F(BossTest, ABossOutOfSightIsMarkedAtTheEdgeAndIsBroughtIntoViewToDie) {
   ASSERT_TRUE(eel.IsDie());
   game.Tick();
   EXPECT_FALSE(game.IsThere("BossMarker_Badge"));
+  // Its reward is thrown out of its body and comes to rest in sight.
+  const auto bubbles = [](Rect area) { return physics::OverlapBox(area, MaskOf(layer::kBubble)); };
+  PlayUntil([&] { return !bubbles(Camera::Main().View().Grown(40)).empty(); });
+  Node& first = bubbles(Camera::Main().View().Grown(40)).at(0)->node;
+  const Node& look = *first.Find("Look");
+  EXPECT_GT(Distance(look.Position(), first.Position()), 1.0f);
+  EXPECT_LT(Distance(look.Position(), eel.node.Get<Collider>().Bounds().Center()), 1.0f);
   PlayFor(0.5f);
   EXPECT_TRUE(inSight());
   // The board holds still for the death, then goes on.
   EXPECT_FALSE(TheBoard().IsMove());
+  PlayFor(1);
+  EXPECT_EQ(bubbles(Camera::Main().View().Grown(-1)).size(), 5u);
+  EXPECT_LT(look.LocalPosition().Length(), 0.01f);
   PlayFor(2);
   EXPECT_TRUE(TheBoard().IsMove());
   EXPECT_FALSE(game.IsThere("BossHp"));
