@@ -33,6 +33,9 @@ class FrameMeter {
     Restart();
   }
 
+  const FrameTimes& Wall() const { return wall; }
+  const FrameTimes& Cpu() const { return cpu; }
+
   void Report(benchmark::State& state) const {
     for (const auto& [clock, times] : {std::pair{"wall", &wall}, {"cpu", &cpu}}) {
       state.counters[fmt::format("mean_{}", clock)] = times->Mean();

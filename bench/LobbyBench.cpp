@@ -1,4 +1,4 @@
-// The lobby's tabs, each opened for the first time and then switched to again and again.
+// The lobby's tabs: each opened for the first time and then switched to again and again, and each left standing.
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +49,32 @@ void TabsOpenAndSwitch(benchmark::State& state) {
   frames.Report(state);
 }
 BENCHMARK(TabsOpenAndSwitch)->Iterations(1);
+
+/// A frame of the lobby on each tab once it has settled, where a player reads and decides: the update alone, since
+/// drawing is the device's. A counter for each tab gives its mean; `mean_wall` and `mean_cpu` are the slowest tab's.
+void LobbyIdleOnEachTab(benchmark::State& state) {
+  constexpr int kFrames = 300;
+  for (auto _ : state) {
+    Driver game;
+    FillLobby(game);
+    double slowestWall = 0;
+    double slowestCpu = 0;
+    for (const E_LobbyMenu menu : UI_Lobby::kTabMenus) {
+      if (!LobbyMenus::IsOpen(menu)) continue;
+      game.Run(fmt::format("wait-tap Btn_Tab_{}\nwait 1", menu));
+      FrameMeter frames;
+      game.onFrame = [&] { frames.EndFrame(); };
+      game.Tick(kFrames);
+      game.onFrame = {};
+      state.counters[fmt::format("tab_{}", menu)] = frames.Wall().Mean();
+      slowestWall = std::max(slowestWall, frames.Wall().Mean());
+      slowestCpu = std::max(slowestCpu, frames.Cpu().Mean());
+    }
+    state.counters["mean_wall"] = slowestWall;
+    state.counters["mean_cpu"] = slowestCpu;
+  }
+}
+BENCHMARK(LobbyIdleOnEachTab)->Iterations(1);
 
 }  // namespace
 }  // namespace velkaro
