@@ -1,4 +1,5 @@
-// endure RUNS: plays that many runs of every level in turn, and fails if the lobby has grown since the first.
+// endure RUNS: plays that many runs of every level and every mode in turn, and fails if the lobby has grown since the
+// first.
 
 #include <malloc.h>
 
@@ -7,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/model/rules/Rules.h"
+#include "game/shell/SceneStackManager.h"
 #include "game/shell/popups/PopupManager.h"
 #include "playtest/Command.h"
 #include "playtest/RunBot.h"
@@ -28,14 +30,27 @@ constexpr bool kJudgesMemory = false;
 constexpr bool kJudgesMemory = true;
 #endif
 
+/// Which run comes when: mostly the stage, with every other mode among the first six, so that a short endurance
+/// proves that each leaves the lobby as it found it. The first, after which the lobby is measured, is a stage run.
+E_GameMode ModeOfRun(int number) {
+  using enum E_GameMode;
+  static constexpr std::array kModes{Stage, Event_A, Adventure_A, Stage,    Event_B, Adventure_Boss_A,
+                                     Stage, Stage,   Stage,       Dungeon_A};
+  return kModes[number % kModes.size()];
+}
+
 /// From the last level backwards, so that the first run already brings what only later levels have, such as the banner.
 void PlayRun(Driver& game, int number) {
   const int stage = Const::MAX_STAGE - number % Const::MAX_STAGE;
   const int level = Const::MAX_STAGE_LEVEL - (number + number / Const::MAX_STAGE) % Const::MAX_STAGE_LEVEL;
-  game.Run(fmt::format("progress 0 {} {}\n enter {}", stage, level, number % 10 == 9 ? "Dungeon_A" : "Stage"));
+  const E_GameMode mode = ModeOfRun(number);
+  game.Run(fmt::format("progress 0 {} {}\n enter {}", stage, level, mode));
   RunBot bot(game);
   bot.Play();
   bot.Leave();
+  game.WaitForHome();
+  // An adventure run comes back to the map, which the player leaves for the lobby.
+  if (Scene::Name() == kAdventureScene) game.Run("wait-tap Btn_Exit\nwait-tap Btn_Positive");
   game.WaitForLobby();
 }
 

@@ -37,8 +37,11 @@ void PrepareAdventure(Driver& game, E_GameMode mode) {
   if (!Conditions::Menu_IsAdventureOpen()) game.Run("progress 0 5 1");
   AdventureRecord& season = *GameRoot::UDS().GetAdventureRecord();
   if (!season.IsReady()) LoadShip(season);
-  // The guide to what the ship brings is shown once to a player, and would hold every scripted run.
+  // The guide to what the ship brings is shown once to a player, and would hold every scripted run; so would the
+  // first visit's tour of the map and a new day's notice when the run comes back to it.
   Prefs().SetInt("ig_tutorial_done", 1);
+  GameRoot::UDS().GetUD().IsRecieveFirstAdventureReward = true;
+  season.CheckDailyReset();
   // The map never offers a beaten boss again, which would come with no hit points.
   std::erase_if(season.AdventureBossRecords, [](const AdventureBossRecord& boss) { return boss.IsClear; });
   const bool isBoss = mode >= E_GameMode::Adventure_Boss_A;
