@@ -53,7 +53,8 @@ bool LobbyMenuOpenChecker::CheckOpen() {
 }
 
 void LobbyMenuOpenChecker::CheckRedDot() {
-  redDot->SetActive(menuButton->IsInteractable() && LobbyMenus::HasNotice(menu));
+  // A locked menu shows its dot too: the slot machine at exactly its price is still worth a look.
+  redDot->SetActive(LobbyMenus::HasNotice(menu));
 }
 
 void LobbyMenuOpenChecker::LoadArrow() {

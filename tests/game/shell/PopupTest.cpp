@@ -3,6 +3,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/Template.h"
 #include "game/model/GameRoot.h"
+#include "game/model/tables/RewardData.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/dialogs/AlertPopup.h"
 #include "game/shell/popups/PopupManager.h"
@@ -161,6 +162,13 @@ TEST_F(PopupTest, TutorialThatLosesItsPopupLetsTheGameGoOn) {
   TutorialManager::Instance().ShowTutorial(game.FindAll("Btn_Positive").at(0), 1, true, 0, Note("tutorial"));
   game.Run("back\n wait 1\n expect /time_scale 1\n expect /popups []");
   EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(PopupTest, ARewardThatTheTableLacksIsLeftOutOfItsPopupWithoutAnError) {
+  const int known = RewardData::RewardDataList.front().index;
+  Popups().ShowRewardPopup(std::vector{known, -7}, {});
+  game.Run("wait-for PopupRewardReceive");
+  EXPECT_THAT(game.TakeErrors(), IsEmpty());
 }
 
 }  // namespace

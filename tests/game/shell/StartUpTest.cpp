@@ -26,6 +26,15 @@ TEST(StartUpTest, SecondStartFindsTheSamePlayer) {
   EXPECT_EQ(GameRoot::UDS().GetItemCount(E_ItemType::Crystal), BigNumber(7));
 }
 
+TEST(StartUpTest, APushPictureThatAFullDiskLeftEmptyIsWrittenAgain) {
+  Driver game;
+  game.WaitForLobby();
+  const std::filesystem::path picture = game.options.dataFolder / "push_1.jpg";
+  std::ofstream(picture, std::ios::trunc).close();
+  game.Run("restart\n wait-for LobbyScene");
+  EXPECT_EQ(file_size(picture), file_size(DefaultAssetsFolder() / "pictures/push_1.jpg"));
+}
+
 TEST(StartUpTest, OnlyADeviceUnderTwoGigabytesHalvesItsResolution) {
   for (const int memory : {2047, 2048}) {
     Driver game;

@@ -47,7 +47,10 @@ void PopupManager::ShowRewardPopup(const std::vector<int>& rewardList, Action cl
   Attempt(kRewardPopup, [&] {
     RewardRecievePopup& popup = ShowRewardPopup();
     popup.SetOnWillCloseListener(std::move(closeAction));
-    for (const int index : rewardList) popup.AddReward(RewardData::RewardDataMap.at(index));
+    // A reward that the table lacks is left out without a word.
+    for (const int index : rewardList) {
+      if (const RewardData* data = RewardData::RewardDataMap.Find(index)) popup.AddReward(*data);
+    }
   });
 }
 
