@@ -59,6 +59,14 @@ TEST_F(LobbyTest, ANewlyOpenedTabIsPointedAtInEveryVisitUntilItIsTapped) {
   EXPECT_FALSE(game.IsThere(arrow));
 }
 
+TEST_F(LobbyTest, TheSlotMachineAtExactlyItsPriceStaysLockedButShowsItsRedDot) {
+  const char* dot = "Btn_Tab_SlotMachine/RedDot";
+  EXPECT_FALSE(game.IsThere(dot));
+  game.Run("wait 1\ngive Coin_A 100\nwait 1.1\nexpect-text 200");
+  EXPECT_FALSE(LobbyMenus::IsOpen(E_LobbyMenu::SlotMachine));
+  EXPECT_TRUE(game.IsThere(dot));
+}
+
 TEST_F(LobbyTest, TheArrowsSurviveALongFrameInTheMiddleOfATurn) {
   Arrive("0 2 1");
   game.Tap("Btn_Next");
