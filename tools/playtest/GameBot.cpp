@@ -56,6 +56,8 @@ double MeanGearLevel() {
 
 }  // namespace
 
+const GameBot::Habits GameBot::kAllHabits{Habit::Spins, Habit::Diggers, Habit::PlanetWeapons, Habit::Events};
+
 GameBot::Progress GameBot::Progress::Current() {
   const GameRecord& record = GameRoot::UDS().GetGameRecord(E_GameMode::Stage);
   return {GameRoot::UDS().GetChapter(), record.Stage, record.Level};
@@ -77,8 +79,9 @@ void GameBot::Reach(Progress goal, int maxRuns) {
       }
       Enter();
     } else if (!digger.IsAtResult()) {
+      // The events' runs cost no energy, and are not counted.
+      if (GameRoot::Instance().GetSelectedGameMode() == E_GameMode::Stage) ++runs;
       PlayRun();
-      ++runs;
     }
   }
 }
@@ -88,7 +91,9 @@ void GameBot::PlayRun() {
   const RunBot::Outcome outcome = digger.Play();
   Json line = outcome.ToJson();
   line.update(outcome.course.ToJson());
-  line.update({{"at", played.ToString()}, {"gear_level", MeanGearLevel()}});
+  line.update({{"at", played.ToString()},
+               {"mode", EnumName(GameRoot::Instance().GetSelectedGameMode())},
+               {"gear_level", MeanGearLevel()}});
   *game.out << line.dump() << '\n';
 }
 
@@ -99,7 +104,8 @@ void GameBot::DoChores(Progress goal) {
   double busyAt = Time::RealNow();
   double paidAt = Time::RealNow();
   for (BigNumber purse = coins(); !IsInRun() && Time::RealNow() < busyAt + kQuietSeconds;) {
-    const bool isBusy = AnswerInterruption() || OpenChest() || Spin() || TurnTo(Progress::Current().stage) ||
+    const bool isBusy = FollowTutorial() || TrainDiggers() || ArmPlanetWeapons() || PlayEvents() ||
+                        AnswerInterruption() || OpenChest() || Spin() || TurnTo(Progress::Current().stage) ||
                         (Progress::Current() < goal && FlyToNextGalaxy());
     if (isBusy) busyAt = Time::RealNow();
     game.Wait(kGlanceSeconds);
@@ -112,11 +118,15 @@ void GameBot::DoChores(Progress goal) {
   }
 }
 
-bool GameBot::AnswerInterruption() {
+bool GameBot::FollowTutorial() {
   if (!GameRoot::Instance().IsInit() || PopupManager::Instance().IsShowTransition()) return true;
-  if (const Node* target = TutorialManager::Instance().GetTarget()) {
-    digger.TryTap(target->name);
-  } else if (!PopupManager::Instance().IsEmpty()) {
+  const Node* target = TutorialManager::Instance().GetTarget();
+  if (target) digger.TryTap(target->name);
+  return target != nullptr;
+}
+
+bool GameBot::AnswerInterruption() {
+  if (!PopupManager::Instance().IsEmpty()) {
     if (!digger.TryTap("PopupStageRewardList/Btn_Claim")) digger.AnswerPopup();
   } else {
     return !UI_Lobby::Find() || UI_Lobby::Find()->navPreventTouch->IsActive();
@@ -133,14 +143,11 @@ bool GameBot::OpenChest() {
 }
 
 bool GameBot::Spin() {
-  if (spending == Spending::Nothing || !LobbyMenus::IsOpen(E_LobbyMenu::SlotMachine)) return false;
+  if (!Has(Habit::Spins) || !LobbyMenus::IsOpen(E_LobbyMenu::SlotMachine)) return false;
   if (!CanPaySpins(1) && GameRoot::UDS().GetHeldGearChips().empty()) return false;
 
+  if (!IsOnTab(E_LobbyMenu::SlotMachine)) return true;
   Node* page = UI_Lobby::Find()->GetFragment(E_LobbyMenu::SlotMachine);
-  if (!page || !page->IsActive()) {
-    digger.TryTap("Btn_Tab_SlotMachine");
-    return true;
-  }
   // Small bets spread the chips over all gears; bigger ones only get a full purse spent sooner.
   constexpr int kSpinsWanted = 6;
   BigNumber stake = SlotRules::SpinCost(GameRoot::UDS().GetUD().SlotMachineUseCount, 1);

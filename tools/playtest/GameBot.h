@@ -1,16 +1,22 @@
 #pragma once
 
 #include <compare>
+#include <set>
 
+#include "game/model/enums/ProgressEnums.h"
 #include "playtest/RunBot.h"
 
 namespace velkaro {
 
-/// Plays the whole game by taps alone, from wherever it stands: it digs, opens every chest and spends every coin on
-/// spins. It watches no rewarded ad and buys nothing, and when it is out of energy it comes back the next day.
+/// Plays the whole game by taps alone, from wherever it stands: it digs, opens every chest, spends its coins on spins
+/// and on the lobby's other tabs as they open. It watches no rewarded ad and buys nothing, and when it is out of energy
+/// it comes back the next day.
 class GameBot {
  public:
-  enum class Spending { Upgrades, Nothing };
+  /// What it spends its winnings on, each of which can be left alone to see what it is worth.
+  enum class Habit { Spins, Diggers, PlanetWeapons, Events };
+  using Habits = std::set<Habit>;
+  static const Habits kAllHabits;
 
   struct Progress {
     int chapter = 0;
@@ -22,11 +28,10 @@ class GameBot {
     auto operator<=>(const Progress&) const = default;
   };
 
-  explicit GameBot(Driver& game, Spending spending = Spending::Upgrades)
-      : game(game), digger(game), spending(spending) {}
+  explicit GameBot(Driver& game, Habits habits = kAllHabits) : game(game), digger(game), habits(std::move(habits)) {}
 
-  /// Prints a line for each run, and ends on the lobby's Stage page with nothing open. Throws when `maxRuns` are not
-  /// enough, and when it is stuck.
+  /// Prints a line for each run, and ends on the lobby's Stage page with nothing open. Throws when `maxRuns` runs of
+  /// the Stage mode are not enough, and when it is stuck.
   void Reach(Progress goal, int maxRuns);
 
  private:
@@ -34,16 +39,23 @@ class GameBot {
   /// Until nothing is left to do in the lobby but to enter the next run, or until a run begins.
   void DoChores(Progress goal);
   /// Each of these makes one tap at most, and returns whether it had anything to do.
+  bool FollowTutorial();
   bool AnswerInterruption();
   bool OpenChest();
   bool Spin();
   bool TurnTo(int stage);
+  /// Opens a lobby tab, and returns whether it is open already.
+  bool IsOnTab(E_LobbyMenu menu);
+  bool TrainDiggers();
+  bool ArmPlanetWeapons();
+  bool PlayEvents();
+  bool Has(Habit habit) const { return habits.contains(habit); }
   bool FlyToNextGalaxy();
   void Enter();
 
   Driver& game;
   RunBot digger;
-  Spending spending;
+  Habits habits;
 };
 
 }  // namespace velkaro

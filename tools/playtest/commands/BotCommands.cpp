@@ -1,3 +1,4 @@
+#include <map>
 #include <ostream>
 
 #include "game/run/GameManager.h"
@@ -14,14 +15,34 @@ RunBot::Style StyleOf(Arguments& arguments) {
   return RunBot::Style::Idle;
 }
 
-/// CHAPTER STAGE LEVEL [MAX_RUNS [no-upgrades]]
+/// The words that leave a habit alone, or all of them.
+GameBot::Habits HabitsOf(Arguments& arguments) {
+  using enum GameBot::Habit;
+  static const std::map<std::string, GameBot::Habits, std::less<>> kLeftAlone{
+      {"no-upgrades", GameBot::kAllHabits},
+      {"gears-only", {Diggers, PlanetWeapons, Events}},
+      {"no-spins", {Spins}},
+      {"no-diggers", {Diggers}},
+      {"no-planet-weapons", {PlanetWeapons}},
+      {"no-events", {Events}},
+  };
+  GameBot::Habits habits = GameBot::kAllHabits;
+  while (arguments.HasMore()) {
+    const std::string word = arguments.Word();
+    const auto found = kLeftAlone.find(word);
+    if (found == kLeftAlone.end()) throw std::runtime_error("unknown habit " + word);
+    for (const GameBot::Habit habit : found->second) habits.erase(habit);
+  }
+  return habits;
+}
+
+/// CHAPTER STAGE LEVEL [MAX_RUNS [no-upgrades | gears-only | no-spins | no-diggers | no-planet-weapons | no-events
+/// ...]]
 void PlayGame(Driver& game, Arguments& arguments) {
   constexpr int kDefaultMaxRuns = 500;
   const GameBot::Progress goal{arguments.Int(), arguments.Int(), arguments.Int()};
   const int maxRuns = arguments.HasMore() ? arguments.Int() : kDefaultMaxRuns;
-  const bool saves = arguments.HasMore();
-  if (saves && arguments.Word() != "no-upgrades") throw std::runtime_error("expected no-upgrades");
-  GameBot(game, saves ? GameBot::Spending::Nothing : GameBot::Spending::Upgrades).Reach(goal, maxRuns);
+  GameBot(game, HabitsOf(arguments)).Reach(goal, maxRuns);
 }
 
 /// `bot run [idle]` plays to the result, `bot to NAME [idle]` until that is there and `bot depth METRES` that far down.

@@ -1,0 +1,272 @@
+// The lobby tabs past the slot machine, as GameBot uses them: each chore makes one tap at most, and says whether it had
+// anything to do.
+
+#include "game/diggers/DiggerInfoPopup.h"
+#include "game/diggers/Fragment_Digger.h"
+#include "game/equipment/EquipmentRules.h"
+#include "game/equipment/PlanetWeaponInfoPopup.h"
+#include "game/lobby/LobbyMenus.h"
+#include "game/lobby/UI_Lobby.h"
+#include "game/model/GameRoot.h"
+#include "game/model/rules/ComponentExtensions.h"
+#include "game/model/rules/Rules.h"
+#include "game/model/rules/TableQueries.h"
+#include "game/online/cloud/FirebaseManager.h"
+#include "game/shell/popups/PopupManager.h"
+#include "playtest/GameBot.h"
+
+namespace velkaro {
+namespace {
+
+/// A planet weapon's level costs at most this share of the star coins, so that the spins get the rest.
+constexpr double kPlanetWeaponShare = 0.5;
+
+std::string FrontPopup() {
+  const RootPopup* front = PopupManager::Instance().GetFrontPopup();
+  return front && !front->IsClosing() ? front->node.name : "";
+}
+
+template <typename Popup>
+Popup* Front() {
+  return dynamic_cast<Popup*>(PopupManager::Instance().GetFrontPopup());
+}
+
+UserDataSystem& Player() { return GameRoot::UDS(); }
+
+// --- Diggers ---
+
+int CopiesOf(const DiggerData& row) { return Player().GetDiggerCount(row.digger_type); }
+
+/// Recruiting, a level or an evolution that its copies pay for.
+bool CanTakeStep(const DiggerData& row) {
+  const DiggerRecord* digger = Player().GetDigger(row.index);
+  if (!digger || !digger->IsUnlock) return CopiesOf(row) >= Const::DIGGER_SUMMON_COST;
+  return BigNumber(CopiesOf(row)) >= Balancing::GetDiggerCostWhatEver(digger->Grade, digger->Level);
+}
+
+/// How far a recruited digger has come, for choosing the ones to take along.
+int Rank(const DiggerRecord& digger) { return digger.Grade * (Const::DIGGER_MAX_LEVEL + 1) + digger.Level; }
+
+/// The recruited diggers that ought to be in the slots, the best first.
+std::vector<int> BestDiggers() {
+  std::vector<const DiggerRecord*> recruited;
+  for (const DiggerRecord& digger : Player().GetDiggerList()) {
+    if (digger.IsUnlock) recruited.push_back(&digger);
+  }
+  std::ranges::sort(recruited, [](const DiggerRecord* a, const DiggerRecord* b) {
+    return Rank(*a) != Rank(*b) ? Rank(*a) > Rank(*b) : a->Index < b->Index;
+  });
+  std::vector<int> best;
+  for (const DiggerRecord* digger : recruited) best.push_back(digger->Index);
+  best.resize(std::min<size_t>(best.size(), Player().GetUD().DiggerSlotCount));
+  return best;
+}
+
+/// The digger whose info has something to do: a step to take, or a slot to take or to leave.
+const DiggerData* DiggerToSee() {
+  const std::vector<int> best = BestDiggers();
+  for (const DiggerData& row : DiggerData::DiggerDataList) {
+    const bool isWanted = std::ranges::count(best, row.index) > 0;
+    if (CanTakeStep(row) || isWanted != Player().IsEquipDigger(row.index)) return &row;
+  }
+  return nullptr;
+}
+
+// --- Planet weapons ---
+
+bool CanAfford(const ItemAmount& price) { return Player().GetItemCount(price.type) >= price.amount; }
+
+/// What a weapon deals at its level, for choosing the one to equip.
+BigNumber DpsOf(E_GearType weapon) { return Balancing::GetGearDps(weapon, Balancing::GetGearAtk(weapon)); }
+
+E_GearType BestPlanetWeapon() {
+  E_GearType best = E_GearType::None;
+  for (const PlanetWeaponRecord& weapon : Player().GetPlanetWeaponList()) {
+    if (best == E_GearType::None || DpsOf(weapon.GearType) > DpsOf(best)) best = weapon.GearType;
+  }
+  return best;
+}
+
+/// The equipped weapon's next level, when it is paid in planet coins or leaves enough star coins for the spins.
+bool IsNextLevelDue(E_GearType weapon) {
+  const PlanetWeaponRecord* record = Player().GetPlanetWeapon(weapon);
+  if (!record || !Player().IsEquipedPlanetWeapon(weapon)) return false;
+  if (record->Level >= Const::MAX_PLANET_WEAPON_LEVEL && record->Grade >= Const::MAX_PLANET_WEAPON_GRADE) return false;
+  const ItemAmount price = Balancing::GetPlanetWeaponLevelUpCost(record->Grade, record->Level);
+  if (price.type != E_ItemType::Coin_A) return CanAfford(price);
+  return price.amount <= Player().GetItemCount(E_ItemType::Coin_A) * BigNumber(kPlanetWeaponShare);
+}
+
+/// Whether the card of that weapon has something to do: unlocking, equipping or a level.
+bool IsWorthATap(E_GearType weapon) {
+  if (!Player().GetPlanetWeapon(weapon)) {
+    return weapon != E_GearType::IronDragon && CanAfford(Balancing::GetPlanetWeaponUnlockCost(weapon));
+  }
+  return (weapon == BestPlanetWeapon() && !Player().IsEquipedPlanetWeapon(weapon)) || IsNextLevelDue(weapon);
+}
+
+/// The place of the first card with something to do, counted from 1 as the cards' names are.
+std::optional<int> PlanetWeaponCardToSee() {
+  for (int i = 0; i < EquipmentRules::kCardCount; ++i) {
+    const E_GearType weapon = EquipmentRules::CardWeapon(i);
+    if (EquipmentRules::IsCardShown(weapon, EquipmentRules::CardStage(i)) && IsWorthATap(weapon)) return i + 1;
+  }
+  return std::nullopt;
+}
+
+// --- Events ---
+
+bool IsEventPage(std::string_view popup) { return popup.starts_with("PageOneTimeEvent_"); }
+bool IsEventPass(std::string_view popup) { return popup.starts_with("PopupOneTimeEvent_Upgrade"); }
+
+int EntriesLeft() {
+  const EventOneTimeRecord* season = Player().GetOneTimeRecord();
+  return Conditions::IsOpenOneTimeEvent() && season ? season->GetLeftEnterCount() : 0;
+}
+
+/// The first floor whose reward waits, if it is paid for nothing: floors are claimed in order, so one that asks for an
+/// ad or for money ends the claims.
+std::optional<int> FreeFloorToClaim() {
+  const EventOneTimeRecord* season = Player().GetOneTimeRecord();
+  if (!Conditions::IsOpenOneTimeEvent() || !season) return std::nullopt;
+  for (const EventOneTimeData* row : Const::GetOneTimeFloorDatas()) {
+    if (std::ranges::count(season->RewardReceivedFloorList, row->floor) > 0) continue;
+    const bool isFull = season->CurrentFloor > row->floor || season->UseCount >= row->cost;
+    const StoreData& product = StoreData::StoreDataMap.at(row->store_idx);
+    if (season->CurrentFloor < row->floor || !isFull ||
+        ComponentExtensions::GetPriceData(product).price_type != E_PriceType::Free) {
+      return std::nullopt;
+    }
+    return row->floor;
+  }
+  return std::nullopt;
+}
+
+bool HasTicketsToSpend() {
+  const EventOneTimeRecord* season = Player().GetOneTimeRecord();
+  return Conditions::IsOpenOneTimeEvent() && season && season->TicketCount > 0 && !season->IsAllClearOneTimeFloor();
+}
+
+bool CanMineFree() {
+  const CrystalEventRecord* season = Player().GetCrystalEventRecord();
+  return FirebaseManager::Instance().IsCrystalEventEnabled() && season &&
+         !Const::IsAlreadyDoToday(season->FreeRewardDate) &&
+         season->MiningCount < FirebaseManager::Instance().GetCrystalEvent().max_mining_count;
+}
+
+}  // namespace
+
+bool GameBot::IsOnTab(E_LobbyMenu menu) {
+  const Node* page = UI_Lobby::Find()->GetFragment(menu);
+  if (page && page->IsActive()) return true;
+  digger.TryTap(fmt::format("Btn_Tab_{}", menu));
+  return false;
+}
+
+bool GameBot::TrainDiggers() {
+  if (!Has(Habit::Diggers) || !UI_Lobby::Find() || !LobbyMenus::IsOpen(E_LobbyMenu::Digger)) return false;
+  const std::string front = FrontPopup();
+  if (front == "PageGacha") return digger.TryTap("Btn_Skip") || digger.TryTap("PageGacha/Btn_Close") || true;
+  if (const DiggerInfoPopup* info = Front<DiggerInfoPopup>()) {
+    const DiggerData& row = info->GetData();
+    const bool isWanted = std::ranges::count(BestDiggers(), row.index) > 0;
+    // A step may be on its way, with the buttons held back until its show is over.
+    if (CanTakeStep(row)) return digger.TryTap("Btn_Unlock") || digger.TryTap("Btn_Upgrade") || true;
+    if (isWanted && !Player().IsEquipDigger(row.index) && Player().IsLeftDiggerSlot())
+      digger.TryTap("Btn_Equip");
+    else if (!isWanted && Player().IsEquipDigger(row.index))
+      digger.TryTap("Btn_UnEquip");
+    else
+      digger.TryTap("PopupDiggerInfo/Btn_Close");
+    return true;
+  }
+  if (!front.empty()) return false;
+
+  const int warps = static_cast<int>(Player().GetItemCount(E_ItemType::Warp_Card).ToDouble());
+  const DiggerData* next = DiggerToSee();
+  // A digger that wants a slot waits until one is free.
+  if (next && !CanTakeStep(*next) && !Player().IsEquipDigger(next->index) && !Player().IsLeftDiggerSlot()) {
+    const std::vector<int> best = BestDiggers();
+    for (const DiggerRecord& held : Player().GetEquipDiggerList()) {
+      if (std::ranges::count(best, held.Index) == 0) next = &DiggerData::DiggerDataMap.at(held.Index);
+    }
+  }
+  if (warps < Fragment_Digger::kGachaCost && !next) return false;
+  if (!IsOnTab(E_LobbyMenu::Digger)) return true;
+  if (warps >= 10 * Fragment_Digger::kGachaCost) return digger.TryTap("Btn_Summon_10");
+  if (warps >= Fragment_Digger::kGachaCost) return digger.TryTap("Btn_Summon_1");
+  return digger.TryTap(fmt::format("Item_Digger_{}", next->digger_type));
+}
+
+bool GameBot::ArmPlanetWeapons() {
+  if (!Has(Habit::PlanetWeapons) || !UI_Lobby::Find() || !LobbyMenus::IsOpen(E_LobbyMenu::Equipment)) return false;
+  const std::string front = FrontPopup();
+  // The first planet coins are a gift that only asks to be taken.
+  if (front == "PopupPlanetInfo") return digger.TryTap("Btn_Positive") || true;
+  if (front == "PopupAlert" && PopupManager::Instance().IsShowDialog("PopupPlanetWeaponInfo")) {
+    return digger.TryTap("Btn_Positive") || true;
+  }
+  if (front == "PopupPlanetWeaponSkillList") {
+    if (!Player().IsCompletePlanetWeaponQuest() || !digger.TryTap("Btn_Claim")) {
+      digger.TryTap("PopupPlanetWeaponSkillList/Btn_Close");
+    }
+    return true;
+  }
+  if (const PlanetWeaponInfoPopup* info = Front<PlanetWeaponInfoPopup>()) {
+    const E_GearType weapon = info->planetWeaponType;
+    if (!Player().GetPlanetWeapon(weapon)) {
+      if (!IsWorthATap(weapon) || !digger.TryTap("Btn_Unlock")) digger.TryTap("PopupPlanetWeaponInfo/Btn_Close");
+    } else if (weapon == BestPlanetWeapon() && !Player().IsEquipedPlanetWeapon(weapon)) {
+      digger.TryTap("Btn_Equip");
+    } else if (IsNextLevelDue(weapon)) {
+      digger.TryTap("Btn_Upgrade") || digger.TryTap("Btn_Upgrade_Planet");
+    } else {
+      digger.TryTap("PopupPlanetWeaponInfo/Btn_Close");
+    }
+    return true;
+  }
+  if (!front.empty()) return false;
+
+  const std::optional<int> card = PlanetWeaponCardToSee();
+  const bool isQuestDone = Player().IsCompletePlanetWeaponQuest();
+  if (!card && !isQuestDone) return false;
+  if (!IsOnTab(E_LobbyMenu::Equipment)) return true;
+  return digger.TryTap(card ? fmt::format("Btn_PlanetWeapon_{}", *card) : "Btn_PlanetWeaponQuest");
+}
+
+bool GameBot::PlayEvents() {
+  if (!Has(Habit::Events) || !UI_Lobby::Find()) return false;
+  const std::string front = FrontPopup();
+  if (IsEventPage(front)) {
+    if (EntriesLeft() <= 0 || !digger.TryTap("Btn_Enter")) digger.TryTap(front + "/Btn_Close");
+    return true;
+  }
+  // Skipping the easy rows is offered with the score that they would have paid.
+  const PopupManager& popups = PopupManager::Instance();
+  if (front == "PopupAlert" &&
+      (popups.GetPopup("PageOneTimeEvent_ArcadeX") || popups.GetPopup("PageOneTimeEvent_Down"))) {
+    return digger.TryTap("Btn_Positive") || true;
+  }
+  if (IsEventPass(front)) {
+    if (const std::optional<int> floor = FreeFloorToClaim()) {
+      digger.TryTap(fmt::format("Btn_Floor_{}", *floor));
+    } else if (!HasTicketsToSpend() || !digger.TryTap("Btn_Charge")) {
+      digger.TryTap(front + "/Btn_Close");
+    }
+    return true;
+  }
+  if (front == "PopupCrystalEvent") {
+    if (!CanMineFree() || !digger.TryTap("Btn_MineFree")) digger.TryTap("PopupCrystalEvent/Btn_Close");
+    return true;
+  }
+  if (!front.empty()) return false;
+
+  const char* entry = EntriesLeft() > 0                           ? "Btn_HUD_Event_Arcade"
+                      : FreeFloorToClaim() || HasTicketsToSpend() ? "Btn_HUD_Event_Onetime"
+                      : CanMineFree()                             ? "Btn_HUD_Event_Crystal"
+                                                                  : nullptr;
+  if (!entry) return false;
+  return TurnTo(Progress::Current().stage) || digger.TryTap(entry);
+}
+
+}  // namespace velkaro
