@@ -12,6 +12,7 @@ class AppEvents;
 class Attribution;
 class Backend;
 class Documents;
+class Offerwall;
 class RemoteConfig;
 class Store;
 
@@ -28,6 +29,7 @@ struct Services {
   std::unique_ptr<Attribution> attribution;
   std::unique_ptr<Backend> backend;
   std::unique_ptr<Documents> documents;
+  std::unique_ptr<Offerwall> offerwall;
   std::unique_ptr<RemoteConfig> remoteConfig;
   std::unique_ptr<Store> store;
 };

@@ -31,6 +31,12 @@ constexpr TextSetting kTextSettings[] = {
     {"cloud_folder", &Settings::cloudFolder, "a path", [](const std::string& s) { return !s.empty(); }},
     {"store_page", &Settings::storePage, "an https:// or market:// address",
      [](const std::string& s) { return s.starts_with("https://") || s.starts_with("market://"); }},
+    {"free_cash_host", &Settings::freeCashHost, "an https:// address without a path",
+     [](const std::string& s) { return s.starts_with("https://") && s.find('/', 8) == std::string::npos; }},
+    {"free_cash_affiliate", &Settings::freeCashAffiliate, "six digits",
+     [](const std::string& s) {
+       return s.size() == 6 && std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; });
+     }},
 };
 
 Json DefaultsAsJson() {

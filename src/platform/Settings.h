@@ -18,6 +18,9 @@ struct Settings {
 
   /// Where the player is sent when the store's own review fails.
   std::string storePage = "market://details?id=velkaro";
+  /// The partner offerwall's site, and this game's affiliate number there.
+  std::string freeCashHost = "https://offers.example.org";
+  std::string freeCashAffiliate = "104729";
   /// Keys, ids and passwords of outside services, by name.
   std::map<std::string, std::string> keys;
 

@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 using Keys = std::set<std::string>;
 
 /// Screens that the game does not have yet. Whatever leads to them stays hidden while they are missing.
-const Keys kScreensToCome{"Fragment_Shop", "PopupGuideQuest", "PopupItemBuyInfo", "PopupMining",
-                          "PopupSpaceAdventure_Guide"};
+const Keys kScreensToCome{
+    "PageCrossPromotion",        "PageTransitionAdventureStage",   "PopupCrystalEvent",
+    "PopupOneTimeEvent_Upgrade", "PopupOneTimeEvent_Upgrade_Down", "PopupSpaceAdventure_Equip_First",
+    "PopupSpaceAdventure_Guide"};
 
 /// A text in double quotes in the game's sources.
 struct Literal {

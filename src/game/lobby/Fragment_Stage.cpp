@@ -11,6 +11,7 @@
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shop/LimitedPackageButton.h"
 #include "game/widgets/TextTypeAnimation.h"
 #include "platform/Platform.h"
 
@@ -73,9 +74,13 @@ void Fragment_Stage::OnEnable() {
   if (stageInfoObj->IsActiveSelf()) UpdateUI(false);
   guideQuestView->SetActive(Conditions::IsGuideQuestOpen() && !GameRoot::UDS().GetGuideQuestRecord().IsAllClear());
   SoundManager::Instance().PlaySfx("sfx_menu_stage", 0.65f);
+  for (const Ref<LimitedPackageButton>& button : packageButtonList) {
+    if (button && button->GetStoreData() && IsSoldOut(*button->GetStoreData())) button->node.SetActive(false);
+  }
 }
 
 void Fragment_Stage::Start() {
+  ShowSideEntries();
   if (stageInfoObj->IsActiveSelf()) Every(1, [this] { UpdateLeftBonusTime(); });
 }
 

@@ -7,8 +7,10 @@
 
 namespace velkaro {
 
+class LimitedPackageButton;
 class Slider;
 class StageProgressInfo;
+struct StoreData;
 
 /// The lobby's Stage tab: one planet of the galaxy at a time with its six levels, and the ways into a run. Only the
 /// planet that the player has reached can be entered.
@@ -24,6 +26,20 @@ class Fragment_Stage final : public Component {
   void UpdateUI(bool rotateAnim);
   int GetSelectedStage() const { return currentSelectedStage; }
 
+  // The side entries, which lead away from the road of planets.
+  Task<> OnClickEnterAdventure();
+  Task<> OnClickEventOneTime();
+  Task<> OnClickEventOneTimeUpgrade();
+  void OnClickCrystalEVent();
+  void OnClickNoAds();
+  void OnClickCrossPromotion();
+  void CheckSkipAdsOrCrystalEventButton();
+  /// The next package of the player's ad-skip ladder, or null.
+  static const StoreData* SelectNoAdsStoreData();
+  void CheckLimitedPackageBtns();
+  void CheckLimitedPackagePopup();
+  void ShowLimitedPackagePopup(const StoreData& data);
+
  private:
   void Awake() override;
   void OnEnable() override;
@@ -35,6 +51,9 @@ class Fragment_Stage final : public Component {
   ui::Element LevelBar();
   ui::Element EnterRow();
   ui::Element DungeonEntry();
+  ui::Element LeftSide();
+  ui::Element RightSide();
+  void ShowSideEntries();
 
   void TurnTo(int stage);
   void SetStageUI(bool rotateAnim);
@@ -82,6 +101,18 @@ class Fragment_Stage final : public Component {
   Ref<Label> dungeonLeftCountText;
   Ref<Node> enterAdventureObj;
   Ref<Node> guideQuestView;
+
+  Ref<Node> HUD_RightSide;
+  Ref<Node> oneTimeEvnetContainerAnimator;
+  Ref<Node> oneTimeEventButton;
+  Ref<Node> oneTimePassButton;
+  Ref<Node> freeCashButton;
+  Ref<Node> adSkipButton;
+  Ref<Node> adSkipButtonRedDot;
+  Ref<Node> crystalEventButton;
+  Ref<Node> crystalEventButtonRedDot;
+  Ref<Node> crossPromotionButton;
+  std::vector<Ref<LimitedPackageButton>> packageButtonList;
 
   Tween stageNameTween;
   int currentSelectedStage = 1;

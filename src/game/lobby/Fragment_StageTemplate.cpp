@@ -46,11 +46,13 @@ ui::Element Fragment_Stage::Describe() {
             .Fill({0, 0, 0, 40})
             .Bind(page.stageInfoObj);
     return ui::Stack(stageView, NextGalaxyInfo::Describe().Hidden().Bind(page.clearInfoObj),
-                     Guest("GuideQuestView").Anchor(anchor::kTopLeft).Bind(page.guideQuestView),
                      ui::Column({.gap = 6}, Guest("Btn_HUD_Event_Arcade"), Guest("Btn_HUD_Event_Onetime"),
                                 Guest("Btn_HUD_Event_Crystal"))
                          .Anchor(anchor::kTopRight)
-                         .At(-12, -56))
+                         .At(-12, -56),
+                     page.LeftSide().Anchor(anchor::kTopLeft).At(18, -150),
+                     page.RightSide().Anchor(anchor::kTopRight).At(-18, -330),
+                     Guest("GuideQuestView").Anchor(anchor::kTopLeft).Bind(page.guideQuestView))
         .Name("Fragment_Stage")
         .Fill();
   });

@@ -1,10 +1,12 @@
 #include "game/lobby/HUD_Top.h"
 
+#include "game/lobby/GuideQuestView.h"
 #include "game/lobby/LobbyMenuOpenChecker.h"
 #include "game/lobby/LobbyMenus.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Conditions.h"
 #include "game/shell/popups/PopupManager.h"
+#include "game/shop/ShopButton.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -18,6 +20,8 @@ ui::Element HUD_Top::Describe() {
         {.gap = 10}, theme::IconButton("Btn_Setting", "Menu").OnTap(bar, &HUD_Top::OnClickSetting).Bind(bar.settingObj),
         bar.ShopButton().Bind(bar.shopObj),
         theme::IconButton("Btn_GuideQuest", "Star", theme::Hue::Green)
+            .Add(
+                theme::RedDot().Hidden().Do([](Node& dot) { dot.Parent()->Add<GuideQuestIconChecker>().redDot = dot; }))
             .OnTap(bar, &HUD_Top::OnClickGuideQuest)
             .Bind(bar.guideQuestObj));
     return ui::Stack(ui::Element(slots).Anchor(anchor::kLeft).At(30, 6),
@@ -32,10 +36,11 @@ ui::Element HUD_Top::Describe() {
 ui::Element HUD_Top::ShopButton() {
   return ui::Widget<LobbyMenuOpenChecker>([this](LobbyMenuOpenChecker& checker) {
     checker.menu = E_LobbyMenu::Shop;
-    return ui::Stack(theme::IconButton("Btn_Shop", "Gift", theme::Hue::Gold)
+    return ui::Stack(theme::IconButton("Btn_HUD_Shop", "Gift", theme::Hue::Gold)
                          .OnTap(*this, &HUD_Top::OnClickShop)
                          .Bind(checker.menuButton),
-                     theme::RedDot().Hidden().Bind(checker.redDot));
+                     theme::RedDot().Hidden().Bind(checker.redDot),
+                     velkaro::ShopButton::Describe().Anchor(anchor::kBottom).At(0, -8));
   });
 }
 

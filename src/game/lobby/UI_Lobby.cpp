@@ -45,10 +45,14 @@ void UI_Lobby::Start() {
   SoundManager::Instance().PlayBgm("bgm_lobby");
 
   PopupManager& popups = PopupManager::Instance();
-  if (!popups.IsShowTransition()) return;
-  popups.HideTransition([] { Time::SetScale(1); });
-  Attempt("UI_Lobby::CheckReturn", [this] { CheckReturn(); });
-  CheckPopup();
+  if (popups.IsShowTransition()) {
+    popups.HideTransition([] { Time::SetScale(1); });
+    Attempt("UI_Lobby::CheckReturn", [this] { CheckReturn(); });
+    CheckPopup();
+  }
+  Attempt("UI_Lobby::CheckUpdateReward", [this] { CheckUpdateReward(); });
+  CheckPackagePopup();
+  Attempt("UI_Lobby::CheckOfflineReward", [this] { CheckOfflineReward(); });
 }
 
 void UI_Lobby::ForceClickTabMenu(int tabIndex) { navTab->OnClickTab(tabIndex); }

@@ -1,6 +1,7 @@
 #include "game/online/OnlinePorts.h"
 
 #include "game/model/GameRoot.h"
+#include "game/online/HvTapjoyProp.h"
 #include "game/online/ads/AdManager.h"
 #include "game/online/analytics/HvAnalyticsProp.h"
 #include "game/online/cloud/FirebaseManager.h"
@@ -61,6 +62,7 @@ void InstallOnlinePorts() {
   GameRoot::Install<OnlineAds>();
   GameRoot::Install<OnlineAttribution>();
   GameRoot::Install<OnlineCloud>();
+  GameRoot::Install<HvTapjoyProp>();
 }
 
 }  // namespace velkaro

@@ -7,6 +7,7 @@
 #include "platform/local/LocalAdAdvisor.h"
 #include "platform/local/LocalAdMediation.h"
 #include "platform/local/LocalDocuments.h"
+#include "platform/local/LocalOfferwall.h"
 #include "platform/local/PublishedFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/AppEvents.h"
@@ -168,6 +169,7 @@ std::unique_ptr<Services> MakeLocalServices(const LocalContext& context) {
   services->attribution = std::make_unique<LocalAttribution>(context);
   services->backend = std::make_unique<LocalBackend>(context.responder);
   services->documents = std::make_unique<LocalDocuments>(context);
+  services->offerwall = std::make_unique<LocalOfferwall>(context);
   services->remoteConfig = std::make_unique<LocalRemoteConfig>(context);
   services->store = std::make_unique<LocalStore>(context);
   return services;

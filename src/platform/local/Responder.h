@@ -8,7 +8,7 @@
 namespace velkaro {
 
 VELKARO_ENUM(ServiceId, Clock, Backend, RemoteConfig, Settings, SignIn, Auth, Cloud, Messaging, Attribution, AppEvents,
-             AdInit, AdLoad, AdShow, AdDecision, Review, Permission);
+             AdInit, AdLoad, AdShow, AdDecision, Review, Permission, Offerwall);
 
 /// Delivers the answers of the local services: on a later frame, as a network would. Tests replace it to misbehave.
 class Responder {

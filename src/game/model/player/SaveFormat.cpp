@@ -25,6 +25,7 @@ FIELDS(BoardModuleRecord) { FIELD(Uid), FIELD(Index), FIELD(Level), FIELD(IsNew)
 FIELDS(PlanetWeaponRecord) { FIELD(GearType), FIELD(Level), FIELD(Grade); }
 FIELDS(AdRewardRecord) { FIELD(count), FIELD(type), FIELD(rewardDate); }
 FIELDS(PurchaseRecord) { FIELD(Index), FIELD(PurchaseCount), FIELD(PurchaseTime); }
+FIELDS(OfferwallSpend) { FIELD(Id), FIELD(Amount); }
 FIELDS(QuestRecord) { FIELD(Index), FIELD(Count), FIELD(IsRewardReceived), FIELD(ClaimedClearRewards); }
 FIELDS(RankUser) { FIELD(Nickname), FIELD(Score), FIELD(IsMe); }
 FIELDS(SpaceShipRecord) { FIELD(Level), FIELD(DiggerSlot), FIELD(PlanetWeaponSlot), FIELD(LastPosition); }
@@ -85,7 +86,8 @@ FIELDS(UserData) {
   FIELD(Inventory), FIELD(Gears), FIELD(NewGearList), FIELD(DiggerList), FIELD(DiggerSlotCount);
   FIELD(PlanetWeapons), FIELD(equipedPlanetWeapon), FIELD(PlanetWeaponQuestLevel);
   FIELD(BoardModuleList), FIELD(EquippedBoardModule), FIELD(RandomSeeds), FIELD(SlotMachineUseCount);
-  FIELD(OfflineRewardDate), FIELD(DropDateCoinB), FIELD(DropCountCoinB), FIELD(OfferwallEnterDate);
+  FIELD(OfflineRewardDate), FIELD(DropDateCoinB), FIELD(DropCountCoinB), FIELD(OfferwallEnterDate),
+      FIELD(OfferwallUnspent);
   FIELD(FreeCashRewardDate), FIELD(InhouseRewardList);
   FIELD(PurchaseList), FIELD(PackageOpenDateMap), FIELD(IsAdSkipPackageShown), FIELD(IsClaimedFirstPurchaseReward);
   FIELD(AdRewardRecordMap), FIELD(AdWatchRecord), FIELD(IsFirstSetNextInterstitialAdTime);

@@ -22,6 +22,14 @@ namespace velkaro {
 /// The save record: everything about the player that survives a restart. Times are those of the game clock, and a
 /// default time means "never". A field is saved once it is listed in SaveFormat.cpp; a save that lacks it loads with
 /// the default given here.
+/// Currency paid out by the offerwall, to be spent there under its id.
+struct OfferwallSpend {
+  bool operator==(const OfferwallSpend&) const = default;
+
+  std::string Id;
+  int Amount = 0;
+};
+
 struct UserData {
   /// Fills in what saves of older versions lack.
   void CheckAddedData();
@@ -59,6 +67,8 @@ struct UserData {
   DateTime DropDateCoinB;
   int DropCountCoinB = 0;
   DateTime OfferwallEnterDate;
+  /// Offerwall currency that was paid out as crystals and that the offerwall may still hold, by the id of its spend.
+  std::vector<OfferwallSpend> OfferwallUnspent;
   DateTime FreeCashRewardDate;
   /// The promoted games whose reward was paid.
   std::vector<std::string> InhouseRewardList;

@@ -86,6 +86,7 @@ UserData FullRecord() {
       .DropDateCoinB = At(19),
       .DropCountCoinB = 2,
       .OfferwallEnterDate = At(20),
+      .OfferwallUnspent = {{.Id = "1-2-3", .Amount = 40}},
       .FreeCashRewardDate = DateTime::MaxValue(),
       .InhouseRewardList = {"other"},
       .PurchaseList = {{2001, 3, At(21)}},

@@ -1,0 +1,178 @@
+#include "game/online/HvTapjoyProp.h"
+
+#include <numeric>
+
+#include "base/Log.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/rules/SendLog.h"
+#include "game/online/OfferwallScreen.h"
+#include "game/shell/popups/PopupManager.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
+
+namespace velkaro {
+namespace {
+
+using Kind = OfferwallEventKind;
+using State = HvTapjoyProp::E_OfferwallUpdateState;
+
+Offerwall& Service() { return *Online().offerwall; }
+
+#ifdef NDEBUG
+constexpr bool kServiceLogging = false;
+#else
+constexpr bool kServiceLogging = true;
+#endif
+
+}  // namespace
+
+HvTapjoyProp::HvTapjoyProp() = default;
+
+HvTapjoyProp::~HvTapjoyProp() {
+  if (!isListenerRegistered) return;
+  Service().SetListener({});
+  Service().SetSurface(nullptr);
+}
+
+void HvTapjoyProp::InitConnect() {
+  if (isConnected) return;
+  if (!std::exchange(isListenerRegistered, true)) {
+    Service().SetListener([this](const OfferwallEvent& event) { Handle(event); });
+    Service().SetSurface(this);
+  }
+  offerwallPlacementName = "offerwall_aos";
+  Service().Connect(Platform::Get().GetSettings().Key("offerwall_sdk_key"), kServiceLogging);
+}
+
+void HvTapjoyProp::InitOfferwall() { offerwallPlacement = true; }
+
+void HvTapjoyProp::ShowOfferwall(int fromType, std::function<void()> cb) {
+  _offerwallCB = std::move(cb);
+  from = fromType;
+  if (!offerwallPlacement) InitOfferwall();
+  Service().RequestContent(offerwallPlacementName);
+}
+
+void HvTapjoyProp::UpdateReward() {
+  if (updateState != State::Ready || !isConnected) return;
+  updateState = State::UpdateBalance;
+  Service().GetCurrencyBalance();
+}
+
+void HvTapjoyProp::Handle(const OfferwallEvent& event) {
+  Attempt("HvTapjoyProp", [&] {
+    switch (event.kind) {
+      case Kind::ConnectSuccess:
+        return HandleConnectSuccess();
+      case Kind::ConnectFailure:
+      case Kind::ConnectWarning:
+        return HandleConnectFailure(event);
+      case Kind::PlacementRequestSuccess:
+        return HandlePlacementRequestSuccess(event);
+      case Kind::PlacementRequestFailure:
+        return HandlePlacementRequestFailure(event);
+      case Kind::PlacementContentShow:
+        return HandlePlacementContentShow();
+      case Kind::PlacementContentDismiss:
+        return HandlePlacementContentDismiss();
+      case Kind::GetCurrencyBalanceResponse:
+        return HandleGetCurrencyBalanceResponse(event.amount);
+      case Kind::GetCurrencyBalanceResponseFailure:
+        return HandleGetCurrencyBalanceResponseFailure(event);
+      case Kind::SpendCurrencyResponse:
+        return HandleSpendCurrencyResponse(event);
+      case Kind::SpendCurrencyResponseFailure:
+        return HandleSpendCurrencyResponseFailure(event);
+      default:
+        Log::Info("Offerwall: {} {}", event.kind, event.message);
+    }
+  });
+}
+
+void HvTapjoyProp::HandleConnectSuccess() {
+  isConnected = true;
+  InitOfferwall();
+}
+
+void HvTapjoyProp::HandleConnectFailure(const OfferwallEvent& event) {
+  Log::Info("The offerwall did not connect: {}", event.message);
+}
+
+void HvTapjoyProp::HandlePlacementRequestSuccess(const OfferwallEvent& event) {
+  RunCallback();
+  if (!Service().IsContentAvailable(event.placement)) return Log::Info("The offerwall has no content");
+  if (event.placement == offerwallPlacementName) Service().ShowContent(event.placement);
+}
+
+void HvTapjoyProp::HandlePlacementRequestFailure(const OfferwallEvent& event) {
+  Log::Info("The offerwall placement {} failed: {}", event.placement, event.message);
+  RunCallback();
+}
+
+void HvTapjoyProp::RunCallback() {
+  if (auto cb = std::exchange(_offerwallCB, {})) cb();
+}
+
+void HvTapjoyProp::HandlePlacementContentShow() {
+  Const::SendLog("m_offer_page", {{"types", int64_t{from}}}, true, false);
+}
+
+void HvTapjoyProp::HandlePlacementContentDismiss() { Service().GetCurrencyBalance(); }
+
+void HvTapjoyProp::HandleGetCurrencyBalanceResponse(int balance) {
+  // A spend under way is already part of what was paid.
+  if (updateState == State::SpendBalance) return;
+  UserDataSystem& player = GameRoot::UDS();
+  std::vector<OfferwallSpend>& unspent = player.GetUD().OfferwallUnspent;
+  const int owed = std::accumulate(unspent.begin(), unspent.end(), 0,
+                                   [](int sum, const OfferwallSpend& spend) { return sum + spend.Amount; });
+  const int excess = balance - owed;
+  if (excess <= 0 && unspent.empty()) {
+    updateState = State::Ready;
+    return;
+  }
+  updateState = State::SpendBalance;
+  if (excess > 0) {
+    const std::string id = fmt::format("{}-{}-{}", player.GetUD().UUID, TimeSystem::GetCurTime().Ticks(), ++spendCount);
+    unspent.push_back({.Id = id, .Amount = excess});
+    player.AddItem(E_ItemType::Crystal, BigNumber(excess));
+    // Before the spend is asked for, so that neither a failure nor a kill can take the crystals back or pay them twice.
+    player.Save(true);
+    PopupManager::Instance().ShowRewardPopup(std::vector<std::pair<E_ItemType, int>>{{E_ItemType::Crystal, excess}});
+    Const::SendLog("m_offer_gem", {{"amt", int64_t{excess}}}, true, false);
+  }
+  for (const OfferwallSpend& spend : std::vector(unspent)) {
+    spending.insert(spend.Id);
+    Service().SpendCurrency(spend.Amount, spend.Id);
+  }
+}
+
+void HvTapjoyProp::HandleGetCurrencyBalanceResponseFailure(const OfferwallEvent& event) {
+  Log::Info("The offerwall balance failed: {}", event.message);
+  if (updateState != State::SpendBalance) updateState = State::Ready;
+}
+
+void HvTapjoyProp::HandleSpendCurrencyResponse(const OfferwallEvent& event) {
+  UserDataSystem& player = GameRoot::UDS();
+  if (std::erase_if(player.GetUD().OfferwallUnspent,
+                    [&](const OfferwallSpend& spend) { return spend.Id == event.spendId; }) > 0) {
+    player.Save(true);
+  }
+  spending.erase(event.spendId);
+  if (spending.empty()) updateState = State::Ready;
+}
+
+void HvTapjoyProp::HandleSpendCurrencyResponseFailure(const OfferwallEvent& event) {
+  Log::Info("The offerwall spend failed: {}", event.message);
+  spending.erase(event.spendId);
+  if (spending.empty()) updateState = State::Ready;
+}
+
+void HvTapjoyProp::ShowOffers(std::function<void(int)> earn, std::function<void()> onClosed) {
+  PopupManager::Instance()
+      .Add<OfferwallScreen>(kScreen, E_PopupType::DoNotClose)
+      .Show(std::move(earn), std::move(onClosed));
+}
+
+}  // namespace velkaro

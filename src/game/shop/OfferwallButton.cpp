@@ -1,0 +1,92 @@
+#include "game/shop/OfferwallButton.h"
+
+#include "base/ScopeGuard.h"
+#include "base/Text.h"
+#include "engine/task/Wait.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
+#include "game/model/rules/Rules.h"
+#include "game/online/cloud/FirebaseManager.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/widgets/Theme.h"
+
+namespace velkaro {
+namespace {
+
+using theme::Style;
+
+bool IsOnline() { return Const::CheckInternetConnection(); }
+
+}  // namespace
+
+std::string OfferwallBonusText(float ratio) {
+  constexpr const char* kEvent = "\n<color=#FFFFFF>EVENT</color>";
+  if (ratio < 100) return fmt::format("<size=48>x{}</size>{}", ratio, kEvent);
+  return fmt::format("<size=48>{}%</size>{}", Text::Grouped(static_cast<int64_t>(ratio)), kEvent);
+}
+
+ui::Element OfferwallButton::Describe() {
+  return ui::Widget<OfferwallButton>([](OfferwallButton& button) {
+    const auto face = ui::Row({.gap = 18}, theme::Bob(ui::Image("Online/Miner").Size(110), 6, 2),
+                              ui::Column({.gap = 2, .align = Align::Start},
+                                         theme::Text(Term("Shop/Offerwall_Title"), Style::Heading).FontSize(40),
+                                         theme::Text(Term("Shop/Offerwall_Desc"), Style::Small).MaxWidth(330).Wrap()));
+    return theme::Button("Btn_Offerwall", face, theme::Hue::Blue)
+        .Size(604, 160)
+        .Add(theme::Shine())
+        .Add(theme::RedDot().Hidden().Bind(button.redDotObj))
+        .Add(theme::Badge("", theme::Hue::Gold)
+                 .Anchor(anchor::kTopRight)
+                 .At(-20, 10)
+                 .Rotate(8)
+                 .Hidden()
+                 .Bind(button.eventObj)
+                 .Bind(button.eventBonusRatioText))
+        .OnTap(button, [&button] { button.OnClick(); });
+  });
+}
+
+void OfferwallButton::Start() { GameRoot::TPJ().InitConnect(); }
+
+void OfferwallButton::OnEnable() {
+  CheckBalance();
+  CheckEvent();
+  redDotObj->SetActive(!Const::IsAlreadyDo(E_ResetType::Daily, GameRoot::UDS().GetUD().OfferwallEnterDate));
+}
+
+Task<> OfferwallButton::CheckBalance() {
+  co_await Until([] { return GameRoot::TPJ().IsConnected(); });
+  GameRoot::TPJ().UpdateReward();
+}
+
+void OfferwallButton::CheckEvent() {
+  Attempt("OfferwallButton::CheckEvent", [this] {
+    const float ratio = FirebaseManager::Instance().GetEventOfferwallBonusRatio();
+    const bool shown = IsOnline() && FirebaseManager::Instance().IsEventOfferwallEnable() && ratio > 0;
+    eventObj->SetActive(shown);
+    if (shown) eventBonusRatioText->SetText(OfferwallBonusText(ratio));
+  });
+}
+
+Task<> OfferwallButton::OnClick() {
+  redDotObj->SetActive(false);
+  GameRoot::UDS().GetUD().OfferwallEnterDate = TimeSystem::GetCurTime();
+  if (!IsOnline()) {
+    PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Check_Internet"));
+    co_return;
+  }
+  // Taken down on every way out: an answer, a time limit, or the shop closing under it.
+  PopupManager::Instance().ShowLoading();
+  const ScopeGuard hideLoading([] { PopupManager::Instance().HideLoading(); });
+  OfferwallPort& offerwall = GameRoot::TPJ();
+  offerwall.InitConnect();
+  bool answered = co_await UntilOrTimeout([] { return GameRoot::TPJ().IsConnected(); }, kOpenTimeLimit);
+  if (answered) {
+    const auto done = std::make_shared<bool>(false);
+    offerwall.ShowOfferwall(from, [done] { *done = true; });
+    answered = co_await UntilOrTimeout([done] { return *done; }, kOpenTimeLimit);
+  }
+  if (!answered) PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Offerwall_Not_Ready"));
+}
+
+}  // namespace velkaro

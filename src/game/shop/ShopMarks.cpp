@@ -1,0 +1,18 @@
+#include "game/shop/ShopMarks.h"
+
+#include <fmt/format.h>
+
+#include "game/model/player/TimeSystem.h"
+
+namespace velkaro {
+
+std::string TodayKey(std::string_view prefix) {
+  const DateTime now = TimeSystem::GetCurTime();
+  return fmt::format("{}_{}_{}_{}", prefix, now.Year(), now.Month(), now.Day());
+}
+
+std::string ClockText(int64_t seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+}  // namespace velkaro

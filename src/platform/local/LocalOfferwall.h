@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/local/LocalServices.h"
+#include "platform/services/Offerwall.h"
+
+namespace velkaro {
+
+/// An offerwall whose offers the game's own surface presents. The balance and the spends it has taken are kept in
+/// "offerwall.json" in the data folder, as a service would keep them on its side.
+class LocalOfferwall : public Offerwall {
+ public:
+  explicit LocalOfferwall(const LocalContext& context);
+
+  void SetSurface(OfferwallSurface* newSurface) override { surface = newSurface; }
+  void SetListener(std::function<void(const OfferwallEvent&)> newListener) override {
+    listener = std::move(newListener);
+  }
+
+  void Connect(const std::string& sdkKey, bool logging) override;
+  void RequestContent(const std::string& placement) override;
+  bool IsContentAvailable(const std::string& placement) const override;
+  void ShowContent(const std::string& placement) override;
+  void GetCurrencyBalance() override;
+  void SpendCurrency(int amount, const std::string& spendId) override;
+
+ private:
+  void Load();
+  void Store() const;
+  void Emit(OfferwallEvent event) const;
+
+  LocalContext context;
+  std::filesystem::path file;
+  OfferwallSurface* surface = nullptr;
+  std::function<void(const OfferwallEvent&)> listener;
+  bool isConnected = false;
+  std::set<std::string> requested;
+  bool isShowing = false;
+  int balance = 0;
+  std::set<std::string> spent;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "game/model/GameRoot.h"
+#include "game/online/HvTapjoyProp.h"
+#include "platform/Services.h"
+#include "platform/services/Offerwall.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+using Kind = OfferwallEventKind;
+using State = HvTapjoyProp::E_OfferwallUpdateState;
+
+/// An offerwall that answers only when the test says, and remembers what it was asked.
+class ScriptedOfferwall : public Offerwall {
+ public:
+  void SetSurface(OfferwallSurface*) override {}
+  void SetListener(std::function<void(const OfferwallEvent&)> newListener) override {
+    listener = std::move(newListener);
+  }
+  void Connect(const std::string&, bool) override { ++connects; }
+  void RequestContent(const std::string&) override {}
+  bool IsContentAvailable(const std::string&) const override { return false; }
+  void ShowContent(const std::string&) override {}
+  void GetCurrencyBalance() override { ++balanceQueries; }
+  void SpendCurrency(int amount, const std::string& id) override { spends.emplace_back(id, amount); }
+
+  void Emit(OfferwallEvent event) { listener(event); }
+
+  std::function<void(const OfferwallEvent&)> listener;
+  int connects = 0;
+  int balanceQueries = 0;
+  std::vector<std::pair<std::string, int>> spends;
+};
+
+struct OfferwallTest : testing::Test {
+  OfferwallTest() {
+    game.WaitForLobby();
+    auto scripted = std::make_unique<ScriptedOfferwall>();
+    service = scripted.get();
+    Online().offerwall = std::move(scripted);
+    bridge.InitConnect();
+    service->Emit({.kind = Kind::ConnectSuccess});
+  }
+
+  void Balance(int amount) { service->Emit({.kind = Kind::GetCurrencyBalanceResponse, .amount = amount}); }
+  void SpendAnswer(const std::string& id) { service->Emit({.kind = Kind::SpendCurrencyResponse, .spendId = id}); }
+  void SpendFailure(const std::string& id) {
+    service->Emit({.kind = Kind::SpendCurrencyResponseFailure, .spendId = id});
+  }
+  double Crystals() const { return GameRoot::UDS().GetItemCount(E_ItemType::Crystal).ToDouble(); }
+  /// The crystals and the unspent currency as the save file holds them.
+  std::pair<double, size_t> Saved() {
+    const Json save = game.Dump()["save"];
+    return {save["Inventory"].value("3001", 0.0), save["OfferwallUnspent"].size()};
+  }
+
+  Driver game;
+  HvTapjoyProp& bridge = dynamic_cast<HvTapjoyProp&>(GameRoot::TPJ());
+  ScriptedOfferwall* service = nullptr;
+};
+
+TEST_F(OfferwallTest, ABalanceIsPaidOnceWhileItsSpendIsUnderWay) {
+  const double before = Crystals();
+  bridge.UpdateReward();
+  Balance(40);
+  Balance(40);
+  bridge.UpdateReward();
+  EXPECT_EQ(Crystals(), before + 40);
+  ASSERT_EQ(service->spends.size(), 1u);
+  EXPECT_EQ(service->spends[0].second, 40);
+  EXPECT_EQ(bridge.GetUpdateState(), State::SpendBalance);
+
+  SpendAnswer(service->spends[0].first);
+  EXPECT_EQ(bridge.GetUpdateState(), State::Ready);
+  Balance(0);
+  EXPECT_EQ(Crystals(), before + 40);
+}
+
+TEST_F(OfferwallTest, AFailedSpendIsAskedForAgainAndOnlyWhatWasEarnedSinceIsPaid) {
+  const double before = Crystals();
+  bridge.UpdateReward();
+  Balance(40);
+  const std::string firstSpend = service->spends.at(0).first;
+  SpendFailure(firstSpend);
+  EXPECT_EQ(bridge.GetUpdateState(), State::Ready);
+
+  // The service still holds the 40, and 15 more have been earned.
+  bridge.UpdateReward();
+  Balance(55);
+  EXPECT_EQ(Crystals(), before + 55);
+  ASSERT_EQ(service->spends.size(), 3u);
+  EXPECT_THAT(service->spends, testing::Contains(std::pair{firstSpend, 40}));
+  EXPECT_THAT(service->spends, testing::Contains(testing::Pair(testing::Ne(firstSpend), 15)));
+}
+
+TEST_F(OfferwallTest, ABalanceFailureDuringASpendDoesNotPayAgain) {
+  const double before = Crystals();
+  bridge.UpdateReward();
+  Balance(40);
+  service->Emit({.kind = Kind::GetCurrencyBalanceResponseFailure});
+  Balance(40);
+  bridge.UpdateReward();
+  Balance(40);
+  EXPECT_EQ(Crystals(), before + 40);
+  EXPECT_EQ(service->spends.size(), 1u);
+}
+
+TEST_F(OfferwallTest, TheCrystalsAreSavedBeforeTheSpendIsAskedFor) {
+  const double before = Saved().first;
+  bridge.UpdateReward();
+  Balance(25);
+  ASSERT_EQ(service->spends.size(), 1u);
+  EXPECT_EQ(Saved(), std::pair(before + 25, size_t{1}));
+  SpendAnswer(service->spends[0].first);
+  EXPECT_EQ(Saved(), std::pair(before + 25, size_t{0}));
+}
+
+TEST_F(OfferwallTest, ASpendThatWentThroughUnheardIsSettledWithoutPayingAgain) {
+  const double before = Crystals();
+  bridge.UpdateReward();
+  Balance(30);
+  // The answer to the spend is lost; the service has taken the 30.
+  const std::string lost = service->spends.at(0).first;
+  service->Emit({.kind = Kind::SpendCurrencyResponseFailure, .spendId = lost});
+  bridge.UpdateReward();
+  Balance(0);
+  EXPECT_EQ(Crystals(), before + 30);
+  ASSERT_EQ(service->spends.size(), 2u);
+  EXPECT_EQ(service->spends[1].first, lost);
+  SpendAnswer(lost);
+  bridge.UpdateReward();
+  Balance(12);
+  EXPECT_EQ(Crystals(), before + 42);
+}
+
+}  // namespace
+}  // namespace velkaro
