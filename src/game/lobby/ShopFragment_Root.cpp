@@ -31,6 +31,8 @@ void ShopFragment_Root::RefreshUI() {
 
 ShopItem_Root& ShopFragment_Root::AddCard(const StoreData& row, Node& parent) {
   auto& card = Instantiate<ShopItem_Root>(row.addr_key, parent);
+  // Cards of one look share a template, so the row names the card.
+  card.node.name = fmt::format("Shop_{}", row.index);
   card.SetData(row, Bind(*this, &ShopFragment_Root::OnClickPurchase));
   shopItemList.emplace_back(card);
   return card;
