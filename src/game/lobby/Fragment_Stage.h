@@ -37,8 +37,6 @@ class Fragment_Stage final : public Component {
   /// The next package of the player's ad-skip ladder, or null.
   static const StoreData* SelectNoAdsStoreData();
   void CheckLimitedPackageBtns();
-  void CheckLimitedPackagePopup();
-  void ShowLimitedPackagePopup(const StoreData& data);
 
  private:
   void Awake() override;

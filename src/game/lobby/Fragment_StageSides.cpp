@@ -262,30 +262,6 @@ void Fragment_Stage::CheckLimitedPackageBtns() {
       packageButtonList.emplace_back(button);
       ++created;
     }
-    CheckLimitedPackagePopup();
-  });
-}
-
-void Fragment_Stage::CheckLimitedPackagePopup() {
-  Attempt("Fragment_Stage::CheckLimitedPackagePopup", [this] {
-    if (!Conditions::Menu_IsShopOpen()) return;
-    for (const StoreData& row : StoreData::StoreDataList) {
-      if (!IsLimitedCandidate(row) || !row.popup) continue;
-      const std::optional<int64_t> left = LimitedPackageSecondsLeft(row);
-      if (!left || *left < 0) continue;
-      const std::string key = fmt::format("is_show_package_{}_before", row.index);
-      if (Prefs().GetInt(key) == 1) continue;
-      ShowLimitedPackagePopup(row);
-      Prefs().SetInt(key, 1);
-      return;
-    }
-  });
-}
-
-void Fragment_Stage::ShowLimitedPackagePopup(const StoreData& data) {
-  Attempt("Fragment_Stage::ShowLimitedPackagePopup", [&] {
-    GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::popup;
-    PopupManager::Instance().Add<LimitedPackagePopup>(LimitedPackagePopupKey(data)).SetData(data);
   });
 }
 

@@ -74,10 +74,7 @@ class UI_Lobby final : public Component {
   void CheckNewGear();
   // What opens by itself at every lobby start.
   void CheckUpdateReward();
-  Task<> CheckPackagePopup();
   static void CheckIronDragonPackage();
-  void CheckAdSkipPackage();
-  void CheckOfflineReward();
 
   void FlyChips(const std::function<void(ChipRewardParticle&, Action onFinish)>& show);
   void OnChipsArrived();

@@ -1,7 +1,6 @@
 // What arrives in the lobby: the player, back from a run, and granted chips.
 
 #include "engine/scene/Template.h"
-#include "engine/task/Wait.h"
 #include "game/equipment/IronDragonBuyPopup.h"
 #include "game/lobby/Fragment_Stage.h"
 #include "game/lobby/LobbyMenus.h"
@@ -29,8 +28,6 @@ constexpr const char* kStageClearKey = "stsge_clear";
 constexpr float kPackageOfferDelay = 0.5f;
 /// The version that the player was last asked to update to.
 constexpr const char* kUpdateVersionKey = "target_update_version";
-constexpr const char* kAdSkipLadder = "PopupSkipAdPack";
-constexpr const char* kMining = "PopupMining";
 
 bool IsNewlyUnlocked(E_GearType gear) {
   const bool isStarter = gear >= E_GearType::FeverModeDrill && gear <= E_GearType::Ball;
@@ -53,6 +50,8 @@ Task<> UI_Lobby::CheckPopup() {
   co_await Until([] { return !AdManager::Instance().IsInterstitialAdShowing(); });
   Attempt("UI_Lobby::CheckStageClear", [this] { CheckStageClear(); });
   Attempt("UI_Lobby::CheckNewGear", [this] { CheckNewGear(); });
+  co_await Delay(kPackageOfferDelay);
+  Attempt("UI_Lobby::CheckIronDragonPackage", [] { CheckIronDragonPackage(); });
 }
 
 void UI_Lobby::CheckIronDragonPackage() {
@@ -100,34 +99,6 @@ void UI_Lobby::CheckUpdateReward() {
     GameRoot::UDS().Save(true);
     Prefs().SetString(kUpdateVersionKey, "");
   });
-}
-
-Task<> UI_Lobby::CheckPackagePopup() {
-  co_await Delay(kPackageOfferDelay);
-  Attempt("UI_Lobby::CheckIronDragonPackage", [] { CheckIronDragonPackage(); });
-  co_await Delay(0.25f);
-  Attempt("UI_Lobby::CheckAdSkipPackage", [this] { CheckAdSkipPackage(); });
-}
-
-void UI_Lobby::CheckAdSkipPackage() {
-  UserData& record = GameRoot::UDS().GetUD();
-  if (record.IsAdSkipPackageShown || !Conditions::IsAvailableAdSkipPackage() || !HasTemplate(kAdSkipLadder)) return;
-  GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::popup;
-  PopupManager::Instance().Add(kAdSkipLadder, E_PopupType::Default, {});
-  record.IsAdSkipPackageShown = true;
-}
-
-void UI_Lobby::CheckOfflineReward() {
-  GameRoot& root = GameRoot::Instance();
-  if (!GameRoot::UDS().IsRecieveFreePlanetCoin()) return;
-  if (!Conditions::IsCanReceiveOfflineReward() || root.IsShowMiningReward || !HasTemplate(kMining)) {
-    root.IsShowMiningReward = false;
-    return;
-  }
-  auto& popup = PopupManager::Instance().Add<RootPopup>(kMining, E_PopupType::Default);
-  popup.SetOnWillCloseListener(
-      Bind(*this, [this] { canReceiveOffilneReward->SetActive(Conditions::IsCanReceiveOfflineReward()); }));
-  root.IsShowMiningReward = true;
 }
 
 void UI_Lobby::ShowGearChipParticle(const StoreData& data) {

@@ -67,7 +67,9 @@ void AdSkipPackagePopup::Awake() {
   RootPopup::Awake();
   for (const int index : Conditions::GetCurrentAdSkipPackageList()) {
     auto& item = AdSkipPackageItem::Describe().AddTo(*packageListContainer).Get<AdSkipPackageItem>();
-    item.SetData(StoreData::StoreDataMap.at(index), Bind(*this, &AdSkipPackagePopup::UpdateUI));
+    const StoreData& row = StoreData::StoreDataMap.at(index);
+    item.node.name = fmt::format("AdSkip_{}", row.order);
+    item.SetData(row, Bind(*this, &AdSkipPackagePopup::UpdateUI));
     adSkipPackageItems.emplace_back(item);
   }
   MarkToday("is_enter_skip_ads");

@@ -8,10 +8,8 @@
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
-#include "game/model/tables/StoreData.h"
 #include "game/shell/popups/PopupManager.h"
 #include "platform/Platform.h"
-#include "platform/Preferences.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
@@ -19,14 +17,7 @@ namespace {
 
 class LobbyTest : public testing::Test {
  protected:
-  void SetUp() override {
-    game.WaitForLobby();
-    // The time-limited offers greet a player once, and these tests are about what lies under them.
-    for (const StoreData& row : StoreData::StoreDataList) {
-      if (row.category == E_StoreCategory::Limited)
-        Prefs().SetInt(fmt::format("is_show_package_{}_before", row.index), 1);
-    }
-  }
+  void SetUp() override { game.WaitForLobby(); }
   void TearDown() override { EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{}); }
 
   void Arrive(std::string_view progress) { game.Run(fmt::format("progress {}\nwait 0.6", progress)); }
