@@ -23,6 +23,7 @@ void LocalOfferwall::Load() {
   try {
     const Json object = ReadJsonObject(file).value_or(Json::object());
     balance = object.value("balance", 0);
+    earned = object.value("earned", 0);
     for (const Json& id : object.value("spent", Json::array())) spent.insert(id.get<std::string>());
   } catch (const std::exception& error) {
     Log::Warning("{}: {}; the offerwall starts empty", file.string(), error.what());
@@ -30,7 +31,7 @@ void LocalOfferwall::Load() {
 }
 
 void LocalOfferwall::Store() const {
-  Json object{{"balance", balance}, {"spent", Json::array()}};
+  Json object{{"balance", balance}, {"earned", earned}, {"spent", Json::array()}};
   for (const std::string& id : spent) object["spent"].push_back(id);
   SafeFile::Write(file, JsonText(object, 2), context.io);
 }
@@ -65,6 +66,7 @@ void LocalOfferwall::ShowContent(const std::string& placement) {
   Emit({.kind = Kind::PlacementContentShow, .placement = placement});
   const auto earn = [this](int amount) {
     balance += amount;
+    earned += amount;
     Store();
     Emit({.kind = Kind::EarnedCurrency, .amount = amount});
   };

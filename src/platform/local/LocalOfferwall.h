@@ -40,6 +40,8 @@ class LocalOfferwall : public Offerwall {
   std::set<std::string> requested;
   bool isShowing = false;
   int balance = 0;
+  /// Ever, for whoever checks the service's books.
+  int earned = 0;
   std::set<std::string> spent;
 };
 
