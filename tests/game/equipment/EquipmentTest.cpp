@@ -101,7 +101,8 @@ TEST_F(EquipmentTest, ThePackageShortOfCrystalsIsRefusedWhetherOrNotThereIsAShop
   PopupManager::Instance()
       .Add<PlanetWeaponInfoPopup>("PopupPlanetWeaponInfo")
       .SetPlanetWeaponType(E_GearType::IronDragon);
-  game.Run("wait 1\ntap Btn_Buy\nwait-for PopupAlert\ntap Btn_Positive\nwait 1");
+  // With a shop, the alert offers to go there for crystals; either way the dragon is not bought.
+  game.Run("wait 1\ntap Btn_Buy\nwait 1\ntap Btn_Positive\nwait 1");
   EXPECT_EQ(Player().GetPlanetWeapon(E_GearType::IronDragon), nullptr);
   EXPECT_EQ(Player().GetItemCount(E_ItemType::Crystal), BigNumber(10));
 }
