@@ -93,9 +93,11 @@ ui::Element Fragment_Stage::RightSide() { return ui::Column({.gap = 14}).Name("H
 void Fragment_Stage::ShowSideEntries() {
   const int stage = OverallStage();
   const int level = Progress().Level;
-  const bool hasEvents = HasAnyTemplate({kOneTimeArcade, kOneTimeDown});
+  // The events bring entries of their own, where they have them.
+  const bool hasEvents = HasAnyTemplate({kOneTimeArcade, kOneTimeDown}) && !HasTemplate("Btn_HUD_Event_Arcade");
   oneTimeEventButton->SetActive(hasEvents && stage > 1);
-  oneTimePassButton->SetActive(HasAnyTemplate({"PopupOneTimeEvent_Upgrade", "PopupOneTimeEvent_Upgrade_Down"}) &&
+  oneTimePassButton->SetActive(hasEvents &&
+                               HasAnyTemplate({"PopupOneTimeEvent_Upgrade", "PopupOneTimeEvent_Upgrade_Down"}) &&
                                Conditions::IsOpenOneTimeEvent());
   freeCashButton->SetActive(HasTemplate("PopupFreeCash") && Conditions::IsAvailableFreeCash());
   crossPromotionButton->SetActive(HasTemplate(kCrossPromotion) && (stage > 2 || (stage == 2 && level > 1)));
@@ -117,7 +119,8 @@ void Fragment_Stage::CheckSkipAdsOrCrystalEventButton() {
   adSkipButtonRedDot->SetActive(false);
   crystalEventButton->SetActive(false);
   if (GameRoot::Cloud().IsCrystalEventEnabled()) {
-    crystalEventButton->SetActive(HasTemplate(kCrystalEvent) && Conditions::Menu_IsShopOpen());
+    crystalEventButton->SetActive(HasTemplate(kCrystalEvent) && !HasTemplate("Btn_HUD_Event_Crystal") &&
+                                  Conditions::Menu_IsShopOpen());
     crystalEventButtonRedDot->SetActive(!IsMarkedToday("is_enter_crystal_event"));
     return;
   }

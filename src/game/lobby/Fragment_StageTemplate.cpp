@@ -49,9 +49,11 @@ ui::Element Fragment_Stage::Describe() {
                      ui::Column({.gap = 6}, Guest("Btn_HUD_Event_Arcade"), Guest("Btn_HUD_Event_Onetime"),
                                 Guest("Btn_HUD_Event_Crystal"))
                          .Anchor(anchor::kTopRight)
-                         .At(-12, -56),
-                     page.LeftSide().Anchor(anchor::kTopLeft).At(18, -150),
-                     page.RightSide().Anchor(anchor::kTopRight).At(-18, -330),
+                         .At(-118, -104),
+                     ui::Row({.gap = 10, .align = Align::Start}, page.LeftSide(), page.RightSide())
+                         .Scale(0.8f)
+                         .Anchor(anchor::kTopLeft)
+                         .At(12, -110),
                      Guest("GuideQuestView").Anchor(anchor::kTopLeft).Bind(page.guideQuestView))
         .Name("Fragment_Stage")
         .Fill();
