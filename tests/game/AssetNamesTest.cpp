@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "base/LogCapture.h"
 #include "base/Text.h"
 #include "engine/assets/Art.h"
 #include "engine/assets/Assets.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "game/run/RunTest.h"
 #include "game/shell/sound/SoundManager.h"
+#include "platform/Localization.h"
 
 namespace velkaro {
 namespace {
@@ -106,6 +108,15 @@ TEST_F(AssetNamesTest, SpritesAndTermsNamedByTheSourcesExist) {
     const bool isLookedUp = literal.before.ends_with("Art(") || literal.before.ends_with("Term(");
     return groups.contains(GroupOf(literal.text)) || (isLookedUp && Text::Contains(literal.text, "/"));
   });
+}
+
+// A term defined twice shadows one of its texts, and the start-up log says so in every test that loads the texts.
+TEST_F(AssetNamesTest, EveryLanguageReadsWithoutAWarning) {
+  for (const std::string_view language : Localization::kLanguages) {
+    LogCapture reading;
+    Localization texts(ProjectFolder() / "assets" / "text", language);
+    EXPECT_THAT(reading.warnings, testing::IsEmpty()) << language;
+  }
 }
 
 TEST_F(AssetNamesTest, SoundsNamedByTheSourcesExist) {

@@ -14,6 +14,7 @@ using theme::Style;
 constexpr float kPlanetRadius = 170;
 constexpr float kLevelBarWidth = 660;
 constexpr Vec2 kEnterSize{360, 136};
+constexpr float kSideScale = 0.7f;
 
 /// Holds another feature's template, if the game has that feature.
 ui::Element Guest(const char* key) {
@@ -46,15 +47,18 @@ ui::Element Fragment_Stage::Describe() {
             .Fill({0, 0, 0, 40})
             .Bind(page.stageInfoObj);
     return ui::Stack(stageView, NextGalaxyInfo::Describe().Hidden().Bind(page.clearInfoObj),
-                     ui::Column({.gap = 6}, Guest("Btn_HUD_Event_Arcade"), Guest("Btn_HUD_Event_Onetime"),
-                                Guest("Btn_HUD_Event_Crystal"))
-                         .Anchor(anchor::kTopRight)
-                         .At(-118, -104),
+                     // The sides keep to the edges, clear of the heading and the planet: the shop's entries below
+                     // the guide quest, the events' beside the top bar's buttons.
                      ui::Row({.gap = 10, .align = Align::Start}, page.LeftSide(), page.RightSide())
-                         .Scale(0.8f)
+                         .Scale(kSideScale)
                          .Anchor(anchor::kTopLeft)
                          .At(12, -110),
-                     Guest("GuideQuestView").Anchor(anchor::kTopLeft).Bind(page.guideQuestView))
+                     ui::Column({.gap = 10}, Guest("Btn_HUD_Event_Arcade"), Guest("Btn_HUD_Event_Onetime"),
+                                Guest("Btn_HUD_Event_Crystal"))
+                         .Scale(kSideScale)
+                         .Anchor(anchor::kTopRight)
+                         .At(-104, -104),
+                     Guest("GuideQuestView").Anchor(anchor::kTopLeft).At(0, 12).Bind(page.guideQuestView))
         .Name("Fragment_Stage")
         .Fill();
   });

@@ -16,14 +16,20 @@ using theme::Style;
 
 ui::Element GuideQuestView::Describe() {
   return ui::Widget<GuideQuestView>([](GuideQuestView& view) {
-    const auto face = ui::Row(
-        {.gap = 10, .justify = Align::Start}, ui::Image().Size(72).Bind(view.contentsIcon),
-        theme::Text(Style::Small).FontSize(24).MaxWidth(330).Wrap().AlignText(TextAlign::Left).Bind(view.titleText));
-    return theme::Tappable("Btn_GuideQuestView", theme::Pill(face).Size(440, 90).Padding(12, 6).Add(
+    // Narrow enough to leave the planet's heading clear; the badge of a finished quest sits on the corner.
+    const auto face = ui::Row({.gap = 8, .justify = Align::Start}, ui::Image().Size(60).Bind(view.contentsIcon),
+                              theme::Text(Style::Small)
+                                  .FontSize(22)
+                                  .MaxWidth(200)
+                                  .Wrap()
+                                  .AlignText(TextAlign::Left)
+                                  .Flex()
+                                  .Bind(view.titleText));
+    return theme::Tappable("Btn_GuideQuestView", theme::Pill(face).Size(296, 80).Padding(10, 4).Add(
                                                      theme::Badge(Term("Popup/Quest_Done"), theme::Hue::Green)
                                                          .FontSize(22)
-                                                         .Anchor(anchor::kRight)
-                                                         .At(-10, 0)
+                                                         .Anchor(anchor::kTopRight, {1, 0.5f})
+                                                         .At(-24, 0)
                                                          .Hidden()
                                                          .Bind(view.clearObj)))
         .Add(theme::RedDot().Hidden().Bind(view.redDot))

@@ -27,21 +27,18 @@ std::string OfferwallBonusText(float ratio) {
 
 ui::Element OfferwallButton::Describe() {
   return ui::Widget<OfferwallButton>([](OfferwallButton& button) {
-    const auto face = ui::Row({.gap = 18}, theme::Bob(ui::Image("Online/Miner").Size(110), 6, 2),
-                              ui::Column({.gap = 2, .align = Align::Start},
-                                         theme::Text(Term("Shop/Offerwall_Title"), Style::Heading).FontSize(40),
-                                         theme::Text(Term("Shop/Offerwall_Desc"), Style::Small).MaxWidth(330).Wrap()));
+    // The event's bonus stands at the end of the row, so that it takes its room from the words.
+    const auto face = ui::Row(
+        {.gap = 16}, theme::Bob(ui::Image("Online/Miner").Size(104), 6, 2),
+        ui::Column({.gap = 2, .align = Align::Start},
+                   theme::Text(Term("Shop/Offerwall_Title"), Style::Heading).FontSize(40),
+                   theme::Text(Term("Shop/Offerwall_Desc"), Style::Small).MaxWidth(320).Wrap())
+            .Flex(),
+        theme::Badge("", theme::Hue::Gold).Rotate(8).Hidden().Bind(button.eventObj).Bind(button.eventBonusRatioText));
     return theme::Button("Btn_Offerwall", face, theme::Hue::Blue)
         .Size(604, 160)
         .Add(theme::Shine())
         .Add(theme::RedDot().Hidden().Bind(button.redDotObj))
-        .Add(theme::Badge("", theme::Hue::Gold)
-                 .Anchor(anchor::kTopRight)
-                 .At(-20, 10)
-                 .Rotate(8)
-                 .Hidden()
-                 .Bind(button.eventObj)
-                 .Bind(button.eventBonusRatioText))
         .OnTap(button, [&button] { button.OnClick(); });
   });
 }

@@ -40,10 +40,14 @@ void Limited(Driver& game) {
   game.Wait(0.6f);
 }
 
+/// The shop's entries beside the events' own, as a player far enough along finds them on coming back. The entries are
+/// chosen as the lobby starts, so the sample starts it again, in a folder of its own that outlives the restart.
 void SideEntries(Driver& game) {
-  game.Run("progress 0 3 2\n give Crystal 10\n wait 1");
-  GameRoot::UDS().Save(true);
-  game.Run("restart\n wait-for LobbyScene\n wait 2");
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velkaro-gallery-side-entries";
+  std::filesystem::remove_all(folder);
+  game.Restart([&](TestPlatformOptions& next) { next.dataFolder = folder; });
+  game.WaitForLobby();
+  game.Run("progress 0 4 3\n give Crystal 300\n wait 2\n restart\n wait-for LobbyScene\n wait 3");
   PopupManager::Instance().CloseAllPopup();
   game.Wait(0.6f);
 }
