@@ -51,6 +51,8 @@ void UI_Lobby::Start() {
     CheckPopup();
   }
   Attempt("UI_Lobby::CheckUpdateReward", [this] { CheckUpdateReward(); });
+  CheckPackagePopup();
+  Attempt("UI_Lobby::CheckOfflineReward", [this] { CheckOfflineReward(); });
 }
 
 void UI_Lobby::ForceClickTabMenu(int tabIndex) { navTab->OnClickTab(tabIndex); }

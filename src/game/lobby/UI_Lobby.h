@@ -74,7 +74,10 @@ class UI_Lobby final : public Component {
   void CheckNewGear();
   // What opens by itself at every lobby start.
   void CheckUpdateReward();
+  Task<> CheckPackagePopup();
   static void CheckIronDragonPackage();
+  static void CheckAdSkipPackage();
+  void CheckOfflineReward();
 
   void FlyChips(const std::function<void(ChipRewardParticle&, Action onFinish)>& show);
   void OnChipsArrived();

@@ -24,8 +24,9 @@ namespace {
 
 /// The planet that the last run finished, or 0.
 constexpr const char* kStageClearKey = "stsge_clear";
-/// Offers wait a moment for the lobby to settle.
+/// Offers wait a moment for the lobby to settle, and a second one for the one before.
 constexpr float kPackageOfferDelay = 0.5f;
+constexpr float kNextOfferDelay = 0.25f;
 /// The version that the player was last asked to update to.
 constexpr const char* kUpdateVersionKey = "target_update_version";
 
@@ -63,6 +64,37 @@ void UI_Lobby::CheckIronDragonPackage() {
   GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::popup;
   PopupManager::Instance().Add<IronDragonBuyPopup>(kOfferKey, E_PopupType::DoNotClose).SetStoreData(package);
   Prefs().SetInt(kShownKey, 1);
+}
+
+Task<> UI_Lobby::CheckPackagePopup() {
+  co_await Delay(kPackageOfferDelay);
+  // The iron dragon's offer waits for the return from a run, where it tells of what the run has just shown.
+  co_await Delay(kNextOfferDelay);
+  Attempt("UI_Lobby::CheckAdSkipPackage", [] { CheckAdSkipPackage(); });
+}
+
+void UI_Lobby::CheckAdSkipPackage() {
+  constexpr const char* kOfferKey = "PopupSkipAdPack";
+  UserData& record = GameRoot::UDS().GetUD();
+  if (record.IsAdSkipPackageShown || !Conditions::IsAvailableAdSkipPackage() || !HasTemplate(kOfferKey)) return;
+  GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::popup;
+  PopupManager::Instance().Add(kOfferKey, E_PopupType::Default, {});
+  record.IsAdSkipPackageShown = true;
+}
+
+void UI_Lobby::CheckOfflineReward() {
+  if (!GameRoot::UDS().IsRecieveFreePlanetCoin()) return;
+  GameRoot& root = GameRoot::Instance();
+  // Every other lobby start, for as long as the reward waits: a start that finds it shown last time lets it be.
+  if (!Conditions::IsCanReceiveOfflineReward() || root.IsShowMiningReward || !HasTemplate("PopupMining")) {
+    root.IsShowMiningReward = false;
+    return;
+  }
+  auto& popup = PopupManager::Instance().Add<RootPopup>("PopupMining", E_PopupType::Default);
+  popup.SetOnWillCloseListener([marker = canReceiveOffilneReward] {
+    if (marker) marker->SetActive(Conditions::IsCanReceiveOfflineReward());
+  });
+  root.IsShowMiningReward = true;
 }
 
 void UI_Lobby::CheckStageClear() {

@@ -5,6 +5,7 @@
 #include "game/equipment/IronDragonBuyPopup.h"
 #include "game/equipment/PlanetWeaponInfoPopup.h"
 #include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
 #include "platform/Platform.h"
@@ -44,7 +45,7 @@ class EquipmentTest : public testing::Test {
 
 TEST_F(EquipmentTest, ACardOpensOnceThePlayerHasPassedItsPlanet) {
   Player().RecieveFreePlanetCoin();
-  game.Run("progress 0 3 1\nwait 0.6\nwait-tap Btn_Tab_Equipment\nwait 1");
+  game.Run("progress 0 3 1\nwait-tap PopupMining/Btn_Close\nwait 0.6\nwait-tap Btn_Tab_Equipment\nwait 1");
   game.Run(R"(expect-has /buttons "Btn_PlanetWeapon_1"
               expect-has /buttons "Btn_PlanetWeapon_2"
               expect-lacks /buttons "Btn_PlanetWeapon_3"
@@ -56,7 +57,8 @@ TEST_F(EquipmentTest, AConfirmedUpgradeTakesNoCoinsThatAreNoLongerThere) {
   Player().RecieveFreePlanetCoin();
   Player().UnlockPlanetWeapon(E_GearType::Hive);
   Player().GetPlanetWeapon(E_GearType::Hive)->Level = 3;
-  game.Run("progress 0 2 1\ngive Coin_B 100\nwait 0.6\nwait-tap Btn_Tab_Equipment\nwait 1");
+  game.Run(
+      "progress 0 2 1\ngive Coin_B 100\nwait-tap PopupMining/Btn_Close\nwait 0.6\nwait-tap Btn_Tab_Equipment\nwait 1");
   game.Run("tap Btn_PlanetWeapon_1\nwait 1\ntap Btn_Upgrade_Planet\nwait-for PopupAlert");
   // The coins go elsewhere while the question is open.
   Player().SubItem(E_ItemType::Coin_B, Player().GetItemCount(E_ItemType::Coin_B));
@@ -69,6 +71,8 @@ TEST_F(EquipmentTest, AConfirmedUpgradeTakesNoCoinsThatAreNoLongerThere) {
 TEST_F(EquipmentTest, ATurnedDownDragonOfferFliesToTheTabAndABoughtOneLeadsToTheDragonsCard) {
   game.Run("progress 0 2 1\ngive Crystal 5000\nwait 0.6");
   Player().RecieveFreePlanetCoin();
+  // The mine's first cart, which the gift starts full, is no part of this.
+  Player().GetUD().OfflineRewardDate = TimeSystem::GetCurTime();
   PopupManager::Instance().ShowTransition([] { Scene::Load("LobbyScene"); });
   game.Wait(3);
   game.Run(R"(expect-has /popups "PopupPlanetWeaponOpen"
