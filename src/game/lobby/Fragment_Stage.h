@@ -37,6 +37,8 @@ class Fragment_Stage final : public Component {
   /// The next package of the player's ad-skip ladder, or null.
   static const StoreData* SelectNoAdsStoreData();
   void CheckLimitedPackageBtns();
+  static void CheckLimitedPackagePopup();
+  static void ShowLimitedPackagePopup(const StoreData& data);
 
  private:
   void Awake() override;

@@ -266,6 +266,35 @@ void Fragment_Stage::CheckLimitedPackageBtns() {
       ++created;
     }
   });
+  CheckLimitedPackagePopup();
+}
+
+void Fragment_Stage::CheckLimitedPackagePopup() {
+  Attempt("Fragment_Stage::CheckLimitedPackagePopup", [] {
+    if (!Conditions::Menu_IsShopOpen()) return;
+    const auto& opened = GameRoot::UDS().GetUD().PackageOpenDateMap;
+    for (const StoreData& row : StoreData::StoreDataList) {
+      if (!row.popup || !IsLimitedCandidate(row)) continue;
+      // Only a package whose two hours are running; each offers itself once.
+      const auto found = opened.find(row.index);
+      if (found == opened.end()) continue;
+      if (TimeSystem::GetCurTime() - found->second >= TimeSpan::FromHours(Const::LIMITED_PACKAGE_SHOW_HOUR)) continue;
+      const std::string shownKey = fmt::format("is_show_package_{}_before", row.index);
+      if (Prefs().GetInt(shownKey) == 1) continue;
+      ShowLimitedPackagePopup(row);
+      Prefs().SetInt(shownKey, 1);
+      return;
+    }
+  });
+}
+
+void Fragment_Stage::ShowLimitedPackagePopup(const StoreData& data) {
+  Attempt("Fragment_Stage::ShowLimitedPackagePopup", [&] {
+    GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::popup;
+    PopupManager::Instance()
+        .Add<LimitedPackagePopup>(fmt::format("PopupLimitedPack_{}", data.index), E_PopupType::Default)
+        .SetData(data);
+  });
 }
 
 }  // namespace velkaro

@@ -1,8 +1,11 @@
 // Short cuts that set up the player's record.
 
 #include "game/model/GameRoot.h"
+#include "game/model/rules/ComponentExtensions.h"
+#include "game/model/tables/StoreData.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/slots/SlotRules.h"
+#include "platform/Preferences.h"
 #include "playtest/Command.h"
 
 namespace velkaro {
@@ -26,6 +29,12 @@ void Progress(Driver& game, Arguments& args) {
   GameRecord& record = player.GetGameRecord(E_GameMode::Stage);
   record.Stage = args.Int();
   record.Level = args.Int();
+  // A player who has come this far was offered the time-limited packages on the way, each of which offers itself once.
+  for (const StoreData& row : StoreData::StoreDataList) {
+    if (row.category == E_StoreCategory::Limited && row.popup && IsUnLock(row)) {
+      Prefs().SetInt(fmt::format("is_show_package_{}_before", row.index), 1);
+    }
+  }
 
   // The lobby reads the progress as it arrives.
   if (Scene::Name() != kLobbyScene) return;
