@@ -1,7 +1,10 @@
 #include "game/adventure/AdventurePass.h"
 
+#include "engine/anim/Animator.h"
+
 #include "game/adventure/AdventureManager.h"
 #include "game/adventure/AdventureText.h"
+#include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/Lookup.h"
 #include "game/model/player/TimeSystem.h"
@@ -27,11 +30,28 @@ constexpr int kBonusLevels = 10;
 constexpr std::array kPreviewLevels{10, 30, 50};
 constexpr const char* kPassPopup = "PopupSpaceAdventure_Pass";
 
+// The list's layout, which the gauge follows.
+constexpr float kCellSize = 112;
+constexpr float kCellGap = 20;
+constexpr float kDiscSize = 76;
+constexpr float kRowWidth = 620;
+/// A cell and the panel's edges.
+constexpr float kRowHeight = kCellSize + 54;
+constexpr float kRowGap = 8;
+constexpr float kListPadding = 6;
+constexpr float kGaugeWidth = 16;
+/// Below the lists, over the screen's edge or the banner.
+constexpr float kBottomRoom = 24;
+/// The disc's middle, from the row's: the free cell and a gap lie to its left, and the row is centred.
+constexpr float kDiscX = -(3 * kCellSize + kDiscSize + 3 * kCellGap) / 2 + kCellSize + kCellGap + kDiscSize / 2;
+
 AdventurePassRecord& Pass() {
   AdventurePassRecord* pass = GameRoot::UDS().GetAdventurePassRecord();
   if (!pass) throw std::runtime_error("The adventure is closed");
   return *pass;
 }
+
+float RowsHeight(int rows) { return rows * (kRowHeight + kRowGap) - kRowGap; }
 
 const PassData* RowOfLevel(int level) {
   for (const PassData* row : Const::GetPassDatas()) {
@@ -59,7 +79,8 @@ ui::Element RewardCell(Ref<Item_AdventurePassReward>& bind, const char* name) {
            const auto face = ui::Stack(
                theme::Glow(theme::kGold, 150).Bind(cell.activeEff),
                theme::ItemTile(104).Do(theme::TapThrough).Bind(cell.rewardIcon),
-               theme::Icon("Lock", 40).Anchor(anchor::kBottomRight).Bind(cell.lockIcon),
+               // Top left, clear of the count along the bottom: the ad marks there are only ever on the free track.
+               theme::Icon("Lock", 40).Anchor(anchor::kTopLeft).At(-6, 6).Bind(cell.lockIcon),
                theme::Icon("Check", 56).Bind(cell.clear),
                theme::Icon("Ad", 36).Anchor(anchor::kTopLeft).Bind(cell.adIcon),
                theme::ItemIcon(E_ItemType::Ticket_SKip_Ads, 36).Anchor(anchor::kTopLeft).Bind(cell.adSkipTicketIcon),
@@ -69,14 +90,44 @@ ui::Element RewardCell(Ref<Item_AdventurePassReward>& bind, const char* name) {
       .Bind(bind);
 }
 
-ui::Element PassRow() {
-  return ui::Widget<Item_AdventurePass>([](Item_AdventurePass& row) {
-    return theme::Panel(
-               ui::Row({.gap = 20}, RewardCell(row.rewardN, "Btn_PassFree"),
-                       ui::Stack(ui::Image("UI/Disc_Gold").Size(76), theme::Text(Style::Label).Bind(row.levelText)),
-                       RewardCell(row.rewardE, "Btn_PassElite"), RewardCell(row.rewardM, "Btn_PassMaster")))
-        .Width(620);
+/// A level's row holds its free cell, room for its disc, then its Elite and Master cells. The discs lie in a layer of
+/// their own over the gauge, which runs over the rows.
+ui::Element PassRow(Ref<Label>& levelText) {
+  return ui::Widget<Item_AdventurePass>([&levelText](Item_AdventurePass& row) {
+    row.levelText = levelText;
+    return theme::Panel(ui::Row({.gap = kCellGap}, RewardCell(row.rewardN, "Btn_PassFree"),
+                                ui::Stack().Size(kDiscSize, kCellSize), RewardCell(row.rewardE, "Btn_PassElite"),
+                                RewardCell(row.rewardM, "Btn_PassMaster")))
+        .Size(kRowWidth, kRowHeight);
   });
+}
+
+ui::Element LevelDisc(Ref<Label>& levelText) {
+  return ui::Stack(ui::Stack(ui::Image("UI/Disc_Gold").Size(kDiscSize), theme::Text(Style::Label).Bind(levelText))
+                       .At(kDiscX, 0))
+      .Size(kRowWidth, kRowHeight);
+}
+
+/// The heads of the three tracks, each over its column of cells, with a cell's gap of room to spare.
+ui::Element TrackHeads() {
+  const auto head = [](const char* term) {
+    return theme::Text(Term(term), Style::Small).Width(kCellSize + kCellGap).MaxWidth(kCellSize + kCellGap);
+  };
+  return ui::Row({}, head("Popup/Popup_Adventure_Pass_Free"), ui::Spacer().Width(kDiscSize + kCellGap),
+                 head("Popup/Popup_Adventure_Pass_Elite"), head("Popup/Popup_Adventure_Pass_Master"));
+}
+
+/// The pass's gauge, down the column of discs: gold as far as the level reached, dark below.
+ui::Element Gauge(Adventure_PassList& list) {
+  return ui::Widget<Slider>([](Slider& slider) {
+           slider.vertical = true;
+           const auto unreached = ui::Solid(theme::kInk.WithAlpha(0.85f)).Fill().Bind(slider.fill);
+           return ui::Solid(theme::kGold).Add(unreached).Add(ui::Solid(kWhite.WithAlpha(0.35f)).Width(4).FillHeight());
+         })
+      .Width(kGaugeWidth)
+      .Anchor(anchor::kTop)
+      .At(kDiscX, -kListPadding)
+      .Bind(list.passProgress);
 }
 
 ui::Element PassQuestRow(int index) {
@@ -116,7 +167,29 @@ ui::Element BuyCard(AdventurePassPopup& popup) {
                                      popup.masterPassDiscountInfo, popup.masterPassDiscountBtn, 2, ui::Stack()),
                                theme::Button("Btn_HideBuyPass", Term("Common/Common_Close"), theme::Hue::Violet)
                                    .OnTap(popup, &AdventurePassPopup::OnClickHideBuyPass));
-  return ui::Stack(ui::Solid(kBlack.WithAlpha(0.7f)).Fill().BlocksTaps(), card).Fill().Hidden().Bind(popup.buyCard);
+  // The holder stays active, so that its animator can bring the card in.
+  return ui::Stack(ui::Stack(ui::Solid(kBlack.WithAlpha(0.7f)).Fill().BlocksTaps(), ui::Element(card).Name("Offers"))
+                       .Fill()
+                       .Hidden()
+                       .Bind(popup.buyCard))
+      .Fill()
+      .Name("BuyCardHolder")
+      .With<Animator>(TimeBase::Real)
+      .Do([&popup](Node& holder) { popup.buyCardAnimator = holder.Get<Animator>(); });
+}
+
+/// The offers rise into place over the darkened pass, and sink away again.
+void AddBuyCardClips(Animator& animator, Node& buyCard) {
+  Node& offers = *buyCard.Find("Offers");
+  animator.AddClip("BuyCard_Show", 0.3f)
+      .Active(buyCard, {{0, true}})
+      .Fade(buyCard, {{0, 0}, {0.2f, 1}})
+      .MoveY(offers, {{0, -120, Ease::OutBack}, {0.3f, 0}})
+      .Scale(offers, {{0, 0.92f, Ease::OutBack}, {0.3f, 1}});
+  animator.AddClip("BuyCard_Hide", 0.2f)
+      .Fade(buyCard, {{0, 1}, {0.2f, 0}})
+      .MoveY(offers, {{0, 0, Ease::InQuad}, {0.2f, -120}})
+      .DeactivateAtEnd(buyCard);
 }
 
 void BuildPass(Node& root) {
@@ -132,18 +205,16 @@ void BuildPass(Node& root) {
       theme::Button("Btn_ShowBuyPass", Term("Popup/Popup_Adventure_Pass_Buy"), theme::Hue::Gold)
           .Size(180, 96)
           .OnTap(popup, &AdventurePassPopup::OnClickShowBuyPass));
-  const auto tracks = ui::Row({.gap = 60}, theme::Text(Term("Popup/Popup_Adventure_Pass_Free"), Style::Small),
-                              theme::Text(Term("Popup/Popup_Adventure_Pass_Elite"), Style::Small),
-                              theme::Text(Term("Popup/Popup_Adventure_Pass_Master"), Style::Small));
+  const auto list = ui::Widget<Adventure_PassList>([&popup](Adventure_PassList& view) {
+                      const auto rows = ui::Column({.gap = kRowGap}).Padding(kListPadding);
+                      return ui::Stack(ui::Element(rows).Bind(popup.passListContainer), Gauge(view),
+                                       ui::Element(rows).Bind(view.discContainer))
+                          .FillWidth();
+                    }).Bind(popup.passListView);
   const auto rewards =
-      ui::Column({.gap = 8}, tracks,
-                 ui::Scroll(ui::Column({.gap = 8}).FillWidth().Padding(6).Bind(popup.passListContainer))
-                     .Height(700)
-                     .Width(640))
-          .Bind(popup.rewardFragment);
+      ui::Column({.gap = 8}, TrackHeads(), ui::Scroll(list).Width(640).Flex()).Fill().Bind(popup.rewardFragment);
   const auto quests = ui::Scroll(ui::Column({.gap = 8}).FillWidth().Padding(6).Bind(popup.passQuestContainer))
-                          .Height(740)
-                          .Width(640)
+                          .Fill()
                           .Hidden()
                           .Bind(popup.questFragment);
   const auto tabs =
@@ -157,13 +228,14 @@ void BuildPass(Node& root) {
   const auto page =
       ui::Stack(theme::Backdrop(Color::Hex(0x1b1446), Color::Hex(0x4b2a8a)),
                 ui::Column({.gap = 14}, theme::Ribbon(Term("Popup/Popup_Adventure_Pass_Title"), theme::Hue::Gold),
-                           header, tabs, ui::Stack(rewards, quests))
-                    .Anchor(anchor::kTop)
-                    .At(0, -40),
+                           header, tabs, ui::Stack(rewards, quests).Width(640).Flex())
+                    .Fill({0, 40, 0, kBottomRoom})
+                    .With<Adventure_AdjustBannerAdsForPopup>(),
                 theme::IconButton("Btn_Back", "Back").Tag(kCloseButtonTag).Anchor(anchor::kTopLeft).At(20, -30),
                 BuyCard(popup))
           .Fill();
   theme::Overlay(root, page, {.motion = theme::OverlayOptions::Motion::SlideUp});
+  AddBuyCardClips(*popup.buyCardAnimator, *popup.buyCard);
 }
 
 const Template kPass{kPassPopup, BuildPass};
@@ -394,8 +466,11 @@ void AdventurePassPopup::Start() {
 
 void AdventurePassPopup::BuildRows() {
   for (const PassData* row : Const::GetPassDatas()) {
-    PassRow().AddTo(*passListContainer).Get<Item_AdventurePass>().UpdateSlot(*row);
+    Ref<Label> levelText;
+    LevelDisc(levelText).AddTo(*passListView->discContainer);
+    PassRow(levelText).AddTo(*passListContainer).Get<Item_AdventurePass>().UpdateSlot(*row);
   }
+  passListView->UpdatePassProgress();
   const int level = Pass().Level;
   int target = level;
   for (int l = 1; l <= level; ++l) {
@@ -429,6 +504,7 @@ void AdventurePassPopup::UpdatePassList() {
       if (const PassData* data = row->GetPassData()) row->UpdateSlot(*data);
     }
   }
+  passListView->UpdatePassProgress();
   UpdateUI();
 }
 
@@ -442,10 +518,12 @@ void AdventurePassPopup::OnClickShowBuyPass() {
   elitePassPurchaseBtn->SetActive(tier == Free);
   masterPassPurchaseBtn->SetActive(tier == Free);
   masterPassDiscountBtn->SetActive(tier == Elite);
-  buyCard->SetActive(tier != Master);
+  if (tier != Master) buyCardAnimator->Play("BuyCard_Show");
 }
 
-void AdventurePassPopup::OnClickHideBuyPass() { buyCard->SetActive(false); }
+void AdventurePassPopup::OnClickHideBuyPass() {
+  if (buyCard->IsActiveSelf()) buyCardAnimator->Play("BuyCard_Hide");
+}
 
 void AdventurePassPopup::OnClickPurchase(int type) {
   GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::oth_prod;
@@ -470,6 +548,21 @@ void AdventurePassPopup::OnClickPurchase(int type) {
                         UpdatePassList();
                       }),
              .showPurchaseRewardPopup = false});
+}
+
+// --- The list ---
+
+void Adventure_PassList::UpdatePassProgress() {
+  const int rows = static_cast<int>(Const::GetPassDatas().size());
+  passProgress->node.Get<RectTransform>().size.y = RowsHeight(rows);
+  passProgress->SetValue(adventure::PassGaugeShare(Pass().Level, rows));
+}
+
+float adventure::PassGaugeShare(int level, int rows) {
+  if (rows <= 0) return 0;
+  // The gold ends in the gap below the level's row, and the dark share lies under it.
+  const float reached = (kRowHeight + kRowGap) * static_cast<float>(std::max(level, 0)) - kRowGap / 2;
+  return Clamp01((RowsHeight(rows) - reached) / RowsHeight(rows));
 }
 
 // --- The button ---

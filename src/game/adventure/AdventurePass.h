@@ -13,6 +13,7 @@ namespace velkaro {
 struct PassData;
 struct AdventurePassRecord;
 struct AdventureQuestData;
+class Animator;
 class IconItem;
 class Shop_Price_Info;
 
@@ -27,6 +28,8 @@ int FirstOpenAdLevel(const AdventurePassRecord& pass, int above = 0);
 std::vector<int> TakePassRewards(AdventurePassRecord& pass, E_PassRewardRecieveType mode);
 /// Something reached is waiting to be taken.
 bool HasPassReward(const AdventurePassRecord& pass);
+/// The dark share of the pass's gauge, from its bottom: the rows below the level reached.
+float PassGaugeShare(int level, int rows);
 
 }  // namespace adventure
 
@@ -70,6 +73,15 @@ class Item_AdventurePass final : public Component {
   const PassData* passData = nullptr;
 };
 
+/// The pass's levels, with the gauge that runs down their discs.
+class Adventure_PassList final : public Component {
+ public:
+  Ref<Slider> passProgress;
+  Ref<Node> discContainer;
+
+  void UpdatePassProgress();
+};
+
 /// A pass quest: daily or for the season, paying pass points.
 class Item_AdventurePassQuest final : public Component {
  public:
@@ -96,8 +108,11 @@ class AdventurePassPopup final : public RootPopup {
   Ref<Node> rewardFragment;
   Ref<Node> questFragment;
   Ref<Node> passListContainer;
+  Ref<Adventure_PassList> passListView;
   Ref<Node> passQuestContainer;
   Ref<Node> buyCard;
+  /// Plays "BuyCard_Show" and "BuyCard_Hide".
+  Ref<Animator> buyCardAnimator;
   Ref<Node> elitePassPurchaseBtn;
   Ref<Node> masterPassPurchaseBtn;
   Ref<Node> masterPassDiscountBtn;

@@ -125,8 +125,8 @@ ui::Element TutorialBox(UI_Adventure& screen) {
       .Bind(screen.adventureTutorialContainer);
 }
 
-void BuildScreen(Node& canvas) {
-  auto& screen = canvas.Add<UI_Adventure>();
+/// The controls of the screen, over the map.
+ui::Element HudArea(UI_Adventure& screen) {
   const auto side = ui::Column({.gap = 14},
                                SideButton("Btn_SpaceQuest", "Adventure/Icon_Quest", "HUD/Adventure_Quest",
                                           screen.questButton, Bind(screen, &UI_Adventure::OnClickSpaceQuest)),
@@ -142,25 +142,30 @@ void BuildScreen(Node& canvas) {
   const auto exit = theme::IconButton("Btn_Exit", "Home", theme::Hue::Violet)
                         .OnTap(screen, &UI_Adventure::OnClickExit)
                         .Bind(screen.exitButton);
+  return ui::Stack()
+      .Name("HudArea")
+      .Fill()
+      .Bind(screen.hudAreaRt)
+      .Add(HUD_Top::Describe().Bind(screen.topHUD))
+      .Add(ui::Column({.gap = 14, .align = Align::Start}, ui::Row({.gap = 16}, exit, EnergyBar()), QuestBanner(screen))
+               .Anchor(anchor::kTopLeft)
+               .At(20, -HUD_Top::kHeight - 20)
+               .Bind(screen.needHideObjBeforeTutorial))
+      .Add(MiniMap(screen).Anchor(anchor::kTopRight).At(-20, -HUD_Top::kHeight - 20))
+      .Add(ui::Element(side).Anchor(anchor::kRight).At(-16, 40))
+      .Add(ui::Element(rows).Anchor(anchor::kBottom).At(0, 36).Bind(screen.needHideObjBeforeTutorial))
+      .Add(theme::Rays(theme::kGold, 200).Anchor(anchor::kRight).At(-40, 110).Hidden().Bind(screen.passStarParticle));
+}
+
+void BuildScreen(Node& canvas) {
+  auto& screen = canvas.Add<UI_Adventure>();
   ui::Canvas()
       .Name("MainCanvas")
       .Add(Stick(screen))
       .Add(ObjectLabel(screen))
       .Add(lobby::SafePanel()
-               .Add(HUD_Top::Describe().Bind(screen.topHUD))
-               .Add(ui::Column({.gap = 14, .align = Align::Start}, ui::Row({.gap = 16}, exit, EnergyBar()),
-                               QuestBanner(screen))
-                        .Anchor(anchor::kTopLeft)
-                        .At(20, -HUD_Top::kHeight - 20)
-                        .Bind(screen.needHideObjBeforeTutorial))
-               .Add(MiniMap(screen).Anchor(anchor::kTopRight).At(-20, -HUD_Top::kHeight - 20))
-               .Add(ui::Element(side).Anchor(anchor::kRight).At(-16, 40))
-               .Add(ui::Element(rows).Anchor(anchor::kBottom).At(0, 36).Bind(screen.needHideObjBeforeTutorial))
-               .Add(theme::Rays(theme::kGold, 200)
-                        .Anchor(anchor::kRight)
-                        .At(-40, 110)
-                        .Hidden()
-                        .Bind(screen.passStarParticle)))
+               .Add(ui::Stack().Name("BannerArea").Fill().Hidden().Bind(screen.bannerArea))
+               .Add(HudArea(screen)))
       .Add(TutorialBox(screen))
       .Into(canvas);
 }

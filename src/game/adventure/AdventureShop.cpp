@@ -1,5 +1,7 @@
 #include "game/adventure/AdventureShop.h"
 
+#include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
+
 #include "game/adventure/AdventureText.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
@@ -16,6 +18,7 @@ namespace {
 using theme::Style;
 
 constexpr const char* kShopMark = "is_enter_adventure_shop";
+constexpr float kBottomRoom = 24;
 
 bool IsAdventureShelf(const StoreData& row) {
   return row.category >= E_StoreCategory::Adventure_Space_1 && row.category <= E_StoreCategory::Adventure_Space_3;
@@ -30,7 +33,8 @@ ui::Element Card(int index) {
                            theme::Text(Style::CardNote).Bind(card.infoText)),
                    Shop_Price_Info::Row().Bind(card.priceInfo)),
         theme::Badge(Term("Popup/Popup_Adventure_SoldOut"), theme::Hue::Grey).Rotate(-10).Bind(card.soldOutObj),
-        ui::Stack(theme::Icon("Lock", 64), theme::Text(Term("Common/Common_Space"), Style::Small).At(0, -50))
+        // The lock lies over the reward's picture, clear of its count.
+        ui::Stack(theme::Icon("Lock", 64).At(0, 62), theme::Text(Term("Common/Common_Space"), Style::Small).At(0, -50))
             .Bind(card.lockedObj));
     return theme::Tappable(fmt::format("Btn_ShopItem_{}", index), face)
         .Size(200, 280)
@@ -41,16 +45,16 @@ ui::Element Card(int index) {
 void BuildShop(Node& root) {
   auto& popup = root.Add<AdventureShopPopup>();
   const auto shelves = ui::Scroll(ui::Grid({.gap = 14, .columns = 3}).FillWidth().Padding(8).Bind(popup.listContainer))
-                           .Height(900)
-                           .Width(660);
+                           .Width(660)
+                           .Flex();
   const auto page =
       ui::Stack(
           theme::Backdrop(Color::Hex(0x102a4a), Color::Hex(0x2c2258)),
           ui::Column({.gap = 14}, theme::Ribbon(Term("Popup/Popup_Adventure_Shop_Title"), theme::Hue::Blue),
                      ui::Row({.gap = 6}, theme::Icon("Clock", 30), theme::Text(Style::Small).Bind(popup.leftTimeText)),
                      shelves)
-              .Anchor(anchor::kTop)
-              .At(0, -HUD_Top::kHeight - 20),
+              .Fill({0, HUD_Top::kHeight + 20, 0, kBottomRoom})
+              .With<Adventure_AdjustBannerAdsForPopup>(),
           theme::IconButton("Btn_Back", "Back")
               .Tag(kCloseButtonTag)
               .Anchor(anchor::kTopLeft)

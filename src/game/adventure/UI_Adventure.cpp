@@ -9,6 +9,8 @@
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
 #include "game/model/tables/SpaceShipLevelData.h"
+#include "game/online/ads/AdManager.h"
+#include "game/online/ads/BannerAdFrame.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/dialogs/RewardRecievePopup.h"
 #include "game/shell/popups/PopupManager.h"
@@ -26,6 +28,8 @@ constexpr int kTutorialStep = 12;
 constexpr int kLabelStep = 11;
 constexpr int kFinalTickets = 5;
 constexpr const char* kTransitions[] = {"PageTransitionAdventure", "PageTransitionAdventureStage"};
+/// Between the banner's frame and the controls above it.
+constexpr float kBannerGap = 4;
 
 AdventureRecord* Season() { return GameRoot::UDS().GetAdventureRecord(); }
 
@@ -36,6 +40,12 @@ Node* FindChild(Node* parent, std::string_view name) {
     if (!found && child.name == name) found = &child;
   });
   return found;
+}
+
+/// On the roads home: the lobby shows no banner.
+void HideBanner() {
+  AdManager& ads = AdManager::Instance();
+  if (ads.IsBannerAdAvailable() && ads.IsBannerAdsInit()) ads.HideBannerAd();
 }
 
 void ShowAll(const std::vector<Ref<Node>>& nodes, bool show) {
@@ -77,6 +87,11 @@ void UI_Adventure::Start() {
   }
   tutorialHome = adventureTutorialContainer->Parent();
   passStarParticle->SetActive(false);
+  AdManager& ads = AdManager::Instance();
+  if (ads.IsBannerAdAvailable() && ads.IsBannerAdsInit()) {
+    ads.ShowBannerAd();
+    ShowBannerAdFrame();
+  }
 }
 
 void UI_Adventure::OnDestroy() { PopupManager::Instance().PauseToast(false); }
@@ -154,6 +169,7 @@ void UI_Adventure::CheckResetDate() {
   // Nothing is saved on this road: the ship comes back where it was last left.
   PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_New_Day"), [] {
     PopupManager::Instance().CloseAllPopup();
+    HideBanner();
     SceneStackManager::Instance().Clear();
     SceneStackManager::Instance().PushScene(kLobbyScene, true);
   });
@@ -180,8 +196,29 @@ void UI_Adventure::OnClickExit() {
       [] {
         SceneStackManager::Instance().Clear();
         SceneStackManager::Instance().PushScene(kLobbyScene, true);
+        HideBanner();
       },
       false);
+}
+
+// --- The banner ---
+
+float UI_Adventure::GetBannerHieght() { return BannerAdFrame::kHeight + kBannerGap; }
+
+Task<> UI_Adventure::ShowBannerAdFrame() {
+  co_await Until([] { return PopupManager::Instance().IsEmpty(); });
+  if (!bannerFrame) {
+    auto& frame = Instantiate<BannerAdFrame>("BannerAdFrame", *bannerArea);
+    frame.onBannerRemoved.Add(*this, [this] { HideBannerAdFrame(true); });
+    bannerFrame = frame.node;
+  }
+  bannerArea->SetActive(true);
+  hudAreaRt->margin.bottom = GetBannerHieght();
+}
+
+void UI_Adventure::HideBannerAdFrame(bool withBottomArea) {
+  bannerArea->SetActive(false);
+  if (withBottomArea) hudAreaRt->margin.bottom = 0;
 }
 
 void UI_Adventure::ShowPassStarParticle(Action cb) {

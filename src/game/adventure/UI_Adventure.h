@@ -36,6 +36,11 @@ class UI_Adventure final : public Component {
   Ref<Node> shopButton;
   Ref<Node> stationButton;
   Ref<Node> exitButton;
+  /// Holds the frame drawn around the banner ad, `bannerFrame`, made when the banner first shows.
+  Ref<Node> bannerArea;
+  Ref<Node> bannerFrame;
+  /// The screen's controls, whose lower edge stands above the banner's frame while it shows.
+  Ref<RectTransform> hudAreaRt;
 
   void Init();
   void CheckObjectProgress();
@@ -49,6 +54,13 @@ class UI_Adventure final : public Component {
   void CheckNearstObject();
   void CheckResetDate();
   bool IsFirstEnterTutorial() const { return isFirstEnterTutorial; }
+
+  // --- The banner ---
+  /// The room that the banner's frame takes at the bottom of the screen's safe area.
+  static float GetBannerHieght();
+  /// Once no popup is open.
+  Task<> ShowBannerAdFrame();
+  void HideBannerAdFrame(bool withBottomArea);
 
   // --- The first visit ---
   void CheckTutorial();
