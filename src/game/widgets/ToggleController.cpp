@@ -5,11 +5,13 @@
 namespace velkaro {
 namespace {
 
+void Fade(Node& icon, float alpha) {
+  icon.SetActive(alpha > 0);
+  icon.tint.a = alpha;
+}
+
 void FadeIcons(const std::vector<Ref<Node>>& icons, float alpha) {
-  for (const auto& icon : icons) {
-    icon->SetActive(alpha > 0);
-    icon->tint.a = alpha;
-  }
+  for (const auto& icon : icons) Fade(*icon, alpha);
 }
 
 }  // namespace
@@ -29,9 +31,17 @@ void ToggleController::Update() {
 }
 
 void ToggleController::Toggle(bool toggleStatus) {
-  t += speed * Time::Delta();
-  Show(toggleStatus ? 1 - Clamp01(t) : Clamp01(t));
+  const auto onShare = [toggleStatus](float progress) { return toggleStatus ? 1 - progress : progress; };
+  toggleBgImage->color = Lerp(offColorBg, onColorBg, onShare(Step()));
+  for (const auto& icon : onIcon) Fade(*icon, onShare(Step()));
+  for (const auto& icon : offIcon) Fade(*icon, 1 - onShare(Step()));
+  handle->node.SetLocalPosition({Lerp(offPosX, onPosX, onShare(Step())), 0});
   StopSwitching();
+}
+
+float ToggleController::Step() {
+  t += speed * Time::Delta();
+  return Clamp01(t);
 }
 
 void ToggleController::StopSwitching() {

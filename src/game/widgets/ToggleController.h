@@ -23,8 +23,9 @@ class ToggleController : public Component {
   /// Between the handle and the switch's ends.
   float handleOffset = 0;
   std::vector<Ref<Node>> onIcon, offIcon;
-  /// Slides a second.
-  float speed = 7;
+  /// Progress a second of each smoothing step: a frame takes one for the colour, one for each icon and one for the
+  /// handle.
+  float speed = 2;
   dir direction = dir::rightOn;
 
   /// Call it before the switch's first frame.
@@ -39,8 +40,10 @@ class ToggleController : public Component {
   void Start() override;
   void Update() override;
 
-  /// One step of the slide away from `toggleStatus`.
+  /// One frame of the slide away from `toggleStatus`.
   void Toggle(bool toggleStatus);
+  /// Advances the progress for one smoothing step, and returns how far the slide has come.
+  float Step();
   void StopSwitching();
   /// From 0, which is off, to 1.
   void Show(float onShare);
@@ -48,7 +51,8 @@ class ToggleController : public Component {
   std::function<void(bool)> clickAction;
   float onPosX = 0;
   float offPosX = 0;
-  float t = 0;
+  /// Shared by every switch: two that slide at once arrive together, in half the time.
+  static inline float t = 0;
   bool switching = false;
 };
 

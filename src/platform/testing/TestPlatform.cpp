@@ -87,6 +87,8 @@ class TestFileIo : public FileIo {
 
 class FaultyResponder : public Responder {
  public:
+  static constexpr float kSlowSeconds = 3;
+
   explicit FaultyResponder(std::map<ServiceId, ServiceFault>& faults) : faults(faults) {}
 
   void Answer(ServiceId service, Reply reply) override {
@@ -100,6 +102,8 @@ class FaultyResponder : public Responder {
         return dispatcher.Post([reply = std::move(reply)] { reply(false); });
       case ServiceFault::Hang:
         return;
+      case ServiceFault::Slow:
+        return dispatcher.Post([reply = std::move(reply)] { reply(true); }, kSlowSeconds);
     }
   }
 

@@ -12,7 +12,8 @@
 
 namespace velkaro {
 
-VELKARO_ENUM(ServiceFault, None, Fail, Hang, Twice);
+/// Slow answers, and rightly, only after a few seconds.
+VELKARO_ENUM(ServiceFault, None, Fail, Hang, Twice, Slow);
 
 struct TestPlatformOptions {
   /// Empty: a temporary folder that goes with the platform, so a test that restarts must name one.

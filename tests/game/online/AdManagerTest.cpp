@@ -100,6 +100,17 @@ TEST_F(AdManagerTest, AWatchdogEndsOnlyItsOwnRequest) {
   EXPECT_THAT(results, ElementsAre(false, false));
 }
 
+TEST_F(AdManagerTest, TheWatchdogStandsStillWithTheGameButGivesUpASilentServiceAfterAMinute) {
+  platform->SetFault(ServiceId::AdShow, ServiceFault::Hang);
+  Time::SetScale(0);
+  Request();
+  RunFor(30);
+  EXPECT_THAT(results, IsEmpty());
+  RunFor(31);
+  EXPECT_THAT(results, ElementsAre(false));
+  Time::SetScale(1);
+}
+
 TEST_F(AdManagerTest, ACallbackMayStartTheNextRequest) {
   ads.ShowRewardAd(E_AdReward::Reward_x5, E_ResetType::Never, [this](bool) { Request(); }, "");
   CloseAd(true);

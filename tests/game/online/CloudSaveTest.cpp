@@ -12,15 +12,33 @@ class CloudSaveTest : public OnlineTest {
  protected:
   CloudSaveTest() {
     Finish(Cloud().InitFirebase());
-    Finish(HvPlatformLoginProp::Get().Login(HvPlatformLoginProp::LoginPlatformType::Google));
+    Finish(LogIn());
     copy = folder.Path() / "cloud/user_data" / (HvPlatformLoginProp::Get().fUser.value().userId + ".json");
   }
 
   static FirebaseManager& Cloud() { return FirebaseManager::Instance(); }
+  static Task<bool> LogIn(
+      HvPlatformLoginProp::LoginPlatformType type = HvPlatformLoginProp::LoginPlatformType::Google) {
+    const Completion<bool> signedIn;
+    HvPlatformLoginProp::Get().Login(type, [signedIn](bool isSignedIn) { signedIn.Set(isSignedIn); });
+    return signedIn.Result();
+  }
   static void Earn(int crystals) { Player().AddItem(E_ItemType::Crystal, crystals); }
 
   std::filesystem::path copy;
 };
+
+TEST_F(CloudSaveTest, SigningInWithAnyPlatformButGoogleDoesNothing) {
+  HvPlatformLoginProp& login = HvPlatformLoginProp::Get();
+  login.Logout();
+  int called = 0;
+  using enum HvPlatformLoginProp::LoginPlatformType;
+  for (const auto type : {Apple, Facebook, None}) login.Login(type, [&called](bool) { ++called; });
+  RunFor(5);
+  EXPECT_EQ(called, 0);
+  EXPECT_FALSE(login.IsLogin || login.IsSignedIn());
+  EXPECT_EQ(login.LoginPlatform, None);
+}
 
 TEST_F(CloudSaveTest, AnUploadSendsTheCurrentRecordEvenAfterASaveInTheSameFrame) {
   EXPECT_EQ(Finish(Cloud().GetSaveDate()), 0);
@@ -86,7 +104,7 @@ TEST_F(CloudSaveTest, TheSignInTokenIsNeitherStoredNorLogged) {
   Log::SetInfoEnabled(true);
   const ScopeGuard quiet{[] { Log::SetInfoEnabled(false); }};
   HvPlatformLoginProp::Get().Logout();
-  ASSERT_TRUE(Finish(HvPlatformLoginProp::Get().Login(HvPlatformLoginProp::LoginPlatformType::Google)));
+  ASSERT_TRUE(Finish(LogIn()));
   std::string token;
   Online().accounts->RequestIdentity("", Accounts::Prompt::Interactive,
                                      [&token](const Accounts::Identity& identity) { token = identity.token; });

@@ -89,10 +89,11 @@ TEST_F(BoardTest, TheSignHiresWorkersForAnAdOnce) {
   game.TapAt(Screen::CanvasToWindow(Camera::Main().WorldToCanvas(sign)));
   EXPECT_EQ(Time::Scale(), 0);
 
-  // Neither an ad that hangs while the run stands still nor the back key during the next one costs the offer.
+  // Neither an ad that hangs while the run stands still nor the back key during the next one costs the offer. The
+  // watchdog counts game time, so only its minute of real time gives the hanging one up.
   game.Run(R"(fault AdShow Hang
               wait-tap PopupAdWorkerAdder/Btn_Ad
-              wait-tap PopupAlert/Btn_Positive
+              wait-tap PopupAlert/Btn_Positive 65
               fault AdShow None
               wait-tap PopupAdWorkerAdder/Btn_Ad
               wait-for PageAd

@@ -1,3 +1,5 @@
+#include "engine/render/SpriteRenderer.h"
+#include "game/run/RunParts.h"
 #include "game/run/RunTest.h"
 #include "game/run/enemies/EnemyOnGround.h"
 
@@ -20,6 +22,28 @@ class GroundTest : public RunTest {
 
   const BigNumber kBlow{10};
 };
+
+TEST(WallsTest, SideWallsKeepTheirSpritesWidthWithTheirOuterEdgesOnTheScreensEdges) {
+  for (const Vec2 size : {Vec2{450, 1100}, Vec2{1200, 1600}}) {
+    SCOPED_TRACE(size.x);
+    Driver game({.size = size});
+    game.WaitForLobby();
+    game.Run("progress 0 2 2\n enter Stage\n wait 0.5");
+    const Rect screen = GameManager::Instance().GetDefaultCamera().View();
+    int walls = 0;
+    for (const char* name : {"SideWall", "FarWall"}) {
+      for (const Node* wall : game.FindAll(name)) {
+        const SpriteRenderer& renderer = wall->Get<SpriteRenderer>();
+        const Rect bounds = renderer.Bounds();
+        EXPECT_NEAR(bounds.Width(), Px(renderer.sprite.Size().x), 1e-3f) << name;
+        const bool isLeft = bounds.Center().x < screen.Center().x;
+        EXPECT_NEAR(isLeft ? bounds.min.x : bounds.max.x, isLeft ? screen.min.x : screen.max.x, 1e-3f) << name;
+        ++walls;
+      }
+    }
+    EXPECT_EQ(walls, 4);
+  }
+}
 
 TEST_F(GroundTest, ABrokenRowPaysAndIsReplacedByATougherOne) {
   EnterStill();

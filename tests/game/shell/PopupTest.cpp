@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Template.h"
 #include "game/model/GameRoot.h"
@@ -140,6 +141,25 @@ TEST_F(PopupTest, ToastsQueueUpAndSkipABrokenOne) {
               wait 2.5
               expect-error Test_Missing
               expect-has /texts "two")");
+}
+
+TEST_F(PopupTest, AToastLingersASecondOfGameTimeAfterItsClipWhileTheNextOneComes) {
+  const auto toasts = [&] { return game.FindAll("Toast_AdventurePass").size(); };
+  Popups().ShowToast({.addrKey = "Toast_AdventurePass", .text = "one"});
+  Popups().ShowToast({.addrKey = "Toast_AdventurePass", .text = "two"});
+  // The clip takes 2.6 s of real time.
+  game.Wait(2.8f);
+  EXPECT_EQ(toasts(), 2u);
+  game.Wait(1);
+  EXPECT_EQ(toasts(), 1u);
+
+  // While the game stands still, the second one stays after its clip.
+  Time::SetScale(0);
+  game.Wait(5);
+  EXPECT_EQ(toasts(), 1u);
+  Time::SetScale(1);
+  game.Wait(1.1f);
+  EXPECT_EQ(toasts(), 0u);
 }
 
 TEST_F(PopupTest, TutorialHoldsTheGameUntilItsTargetIsTapped) {

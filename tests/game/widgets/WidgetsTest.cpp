@@ -174,6 +174,35 @@ TEST_F(WidgetsTest, ASwitchTellsItsNewStateOnceWhenItsHandleArrives) {
   EXPECT_EQ(toggle.handle->node.LocalPosition().x, -offX);
 }
 
+TEST_F(WidgetsTest, SwitchesSlideOnOneProgressThatEachSmoothingStepAdvances) {
+  auto& one = Show<ToggleController>(ui::Row({}, theme::Switch("One"), theme::Switch("Two")));
+  auto& two = *canvas->Find("Two")->FindInParents<ToggleController>();
+  ASSERT_NE(&one, &two);
+  std::vector<bool> told;
+  for (ToggleController* toggle : {&one, &two}) {
+    toggle->speed = 1.1f;
+    toggle->setToggleListener([&](bool isOn) { told.push_back(isOn); });
+  }
+  // A step for the colour, one for each of its two words and one for the handle: 4.4 / 60 a frame.
+  one.Switching();
+  Tick(13);
+  EXPECT_TRUE(told.empty());
+  Tick();
+  EXPECT_THAT(told, ElementsAre(true));
+
+  // Two at once advance the one progress twice as fast, and the first to arrive starts it again for the other.
+  one.Switching();
+  two.Switching();
+  Tick(6);
+  EXPECT_THAT(told, ElementsAre(true));
+  Tick();
+  EXPECT_EQ(told.size(), 2u);
+  Tick(14);
+  EXPECT_THAT(told, ElementsAre(true, testing::_, testing::_));
+  EXPECT_FALSE(one.isOn && two.isOn);
+  EXPECT_TRUE(one.isOn || two.isOn);
+}
+
 TEST_F(WidgetsTest, ADropdownClosesOnAChoiceOrATapOutside) {
   auto& dropdown = Show<Dropdown>(theme::Dropdown("Pick", {"One", "Two", "Three"}));
   std::vector<int> told;

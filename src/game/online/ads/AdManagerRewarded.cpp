@@ -13,6 +13,7 @@ namespace {
 namespace AlertMsg = ScriptLocalization::AlertMsg;
 
 constexpr float kWatchdogSeconds = 20;
+constexpr float kWatchdogRealSeconds = 60;
 
 HvParameter KindParameter(E_AdReward kind) { return {"idx", Text::ToLower(EnumName(kind))}; }
 
@@ -65,8 +66,12 @@ Task<> AdManager::CheckRewardAdReady() {
 }
 
 Task<> AdManager::CheckRewardAdShown() {
-  // Real time: a run stands still for its ads, behind an indicator that only this takes down.
-  co_await RealDelay(kWatchdogSeconds);
+  // Game time, so that it does not run down while a run stands still. Yet the loading indicator that covers the
+  // screen goes only with this, so an ad service that never answers is given up after a while of real time too.
+  const double since = Time::Now();
+  const double realSince = Time::RealNow();
+  co_await Until(
+      [=] { return Time::Now() - since >= kWatchdogSeconds || Time::RealNow() - realSince >= kWatchdogRealSeconds; });
   AfterWatchRewardAd(false, false);
 }
 

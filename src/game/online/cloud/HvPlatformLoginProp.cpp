@@ -24,9 +24,13 @@ void HvPlatformLoginProp::Init() {
   }
 }
 
-Task<bool> HvPlatformLoginProp::Login(LoginPlatformType loginType) {
-  if (loginType != LoginPlatformType::Google) co_return false;
-  co_return co_await SignIn(Accounts::Prompt::Interactive);
+void HvPlatformLoginProp::Login(LoginPlatformType loginType, std::function<void(bool)> firebaseUserCallback) {
+  if (loginType == LoginPlatformType::Google) LoginWithGoogle(std::move(firebaseUserCallback));
+}
+
+Task<> HvPlatformLoginProp::LoginWithGoogle(std::function<void(bool)> firebaseUserCallback) {
+  const bool isSignedIn = co_await SignIn(Accounts::Prompt::Interactive);
+  if (firebaseUserCallback) firebaseUserCallback(isSignedIn);
 }
 
 void HvPlatformLoginProp::Logout() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,8 +22,9 @@ class HvPlatformLoginProp : public LoginPort {
   void Init() override;
   bool IsSignedIn() const override { return fUser.has_value(); }
 
-  /// Yields whether there is now a user. Only Google can be signed in with.
-  Task<bool> Login(LoginPlatformType loginType);
+  /// Signs in with the player's say, and then tells `firebaseUserCallback` whether there is now a user. Only Google can
+  /// be signed in with: for any other platform nothing happens, and the callback is never called.
+  void Login(LoginPlatformType loginType, std::function<void(bool)> firebaseUserCallback);
   void Logout();
 
   /// The device's account has been identified since the start. The cloud may still have refused it.
@@ -31,6 +33,7 @@ class HvPlatformLoginProp : public LoginPort {
   std::optional<CloudUser> fUser;
 
  private:
+  Task<> LoginWithGoogle(std::function<void(bool)> firebaseUserCallback);
   Task<bool> SignIn(Accounts::Prompt prompt);
   Task<bool> SignInFirebase(std::string platformToken);
   void HandleSignInWithUser(const Accounts::Session& session);

@@ -130,7 +130,10 @@ void SaveDataPopup::CheckLogin() {
 }
 
 Task<> SaveDataPopup::OnClickGoogleLogin() {
-  if (!co_await WhileLoading(HvPlatformLoginProp::Get().Login(HvPlatformLoginProp::LoginPlatformType::Google))) {
+  const Completion<bool> signedIn;
+  HvPlatformLoginProp::Get().Login(HvPlatformLoginProp::LoginPlatformType::Google,
+                                   [signedIn](bool isSignedIn) { signedIn.Set(isSignedIn); });
+  if (!co_await WhileLoading(signedIn.Result())) {
     Popups().ShowAlert(Term("Popup/Popup_SaveData_Login_Fail"));
   }
   CheckLogin();

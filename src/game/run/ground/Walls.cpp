@@ -56,14 +56,13 @@ void SideWall::FinalUpdate() {
 }
 
 void SideWall::PositionSpriteAtScreenEdges() {
-  // The walls thicken with the screen, so that they stay within reach of the workers' picks.
-  constexpr float kDrawnForWidth = Px(720);
-  const float stretch = PlayWidth() / kDrawnForWidth;
+  // A wall keeps its sprite's width on every screen, with its outer edge on the screen's edge; the right one is the
+  // left one mirrored.
   const float side = sidePosition == SidePosition::Left ? -1 : 1;
   const float width = Px(spr->sprite.Size().x);
   spr->SetSize({width, kHeight});
-  node.SetScale({-side * stretch, 1});
-  node.SetLocalX(side * (PlayWidth() - width * stretch) / 2);
+  node.SetScale({-side, 1});
+  node.SetLocalX(side * (PlayWidth() - width) / 2);
 }
 
 }  // namespace velkaro

@@ -155,12 +155,14 @@ Task<> PopupManager::ProcessNextToast() {
     toastQueue.pop_front();
 
     Ref<Toast> toast;
+    const Completion<bool> hidden;
     Attempt("PopupManager - Could not show a toast", [&] {
       toast = Instantiate<Toast>(info.addrKey, GetPopupCanvas());
-      toast->SetMessage(info);
+      toast->SetMessage(info, [hidden] { hidden.Set(true); });
     });
     if (!toast) continue;
-    co_await Until([toast] { return !toast; });
+    // The next one comes as this one's clip ends, while it lingers.
+    co_await Until([toast, hidden] { return hidden.IsSet() || !toast; });
 
     if (Scene::Name() == kAdventureScene && info.addrKey == "Toast_AdventurePass") {
       const Completion<bool> landed;

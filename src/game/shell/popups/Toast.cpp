@@ -2,15 +2,32 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Template.h"
+#include "engine/task/Wait.h"
 #include "engine/ui/HitList.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
 
-void Toast::SetMessage(const ToastInfo& info) {
+namespace {
+
+constexpr float kLingerSeconds = 1;
+
+}  // namespace
+
+void Toast::SetMessage(const ToastInfo& info, Action hidden) {
+  onHide = std::move(hidden);
   if (info.icon) icon->sprite = info.icon;
   text->SetText(info.text);
+}
+
+Task<> Toast::OnHide() {
+  Attempt("Toast - Its end failed", [this] {
+    if (const Action hidden = std::exchange(onHide, nullptr)) hidden();
+  });
+  // Game time: while the game stands still, so does the toast.
+  co_await Delay(kLingerSeconds);
+  node.Destroy();
 }
 
 namespace {

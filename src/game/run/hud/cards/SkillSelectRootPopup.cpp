@@ -194,8 +194,7 @@ Task<> SkillSelectRootPopup::RefreshSkillWithAnim() {
 void SkillSelectRootPopup::ShowRerollButton() { refereshButton->SetActive(!GameManager::Instance().IsFirstGame()); }
 
 void SkillSelectRootPopup::OnClickRefreshSkillCard() {
-  // After the last pick a ticket would buy nothing.
-  if (isSkillSelected) return;
+  // Taken whenever the button shows, also in the half second between the last pick and the close.
   const int tickets = RerollTickets();
   if (tickets > 0) {
     GameRoot::UDS().SubItem(kRerollTicket, 1);
