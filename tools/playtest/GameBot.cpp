@@ -121,8 +121,11 @@ void GameBot::DoChores(Progress goal) {
 bool GameBot::FollowTutorial() {
   if (!GameRoot::Instance().IsInit() || PopupManager::Instance().IsShowTransition()) return true;
   const Node* target = TutorialManager::Instance().GetTarget();
-  if (target) digger.TryTap(target->name);
-  return target != nullptr;
+  if (!target) return false;
+  // A popup that came over the target is answered first, as a player would.
+  if (TutorialManager::IsBehindPopup(*target)) return AnswerInterruption();
+  digger.TryTap(target->name);
+  return true;
 }
 
 bool GameBot::AnswerInterruption() {

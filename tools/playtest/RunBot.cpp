@@ -118,7 +118,9 @@ void RunBot::Leave() {
 bool RunBot::IsAtResult() const { return PopupManager::Instance().IsShowDialog(kResultPopup); }
 
 void RunBot::Step() {
-  if (const Node* target = TutorialManager::Instance().GetTarget()) {
+  // A popup that came over a tutorial's target, as a level-up may, is answered first, as a player would.
+  const Node* target = TutorialManager::Instance().GetTarget();
+  if (target && !TutorialManager::IsBehindPopup(*target)) {
     if (TryTap(target->name)) return;
   } else if (!PopupManager::Instance().IsEmpty()) {
     if (AnswerPopup()) return;

@@ -23,12 +23,12 @@ TutorialHelper& PlaceOverlay() {
   return helper;
 }
 
-bool IsBehindPopup(const Node& target) {
+}  // namespace
+
+bool TutorialManager::IsBehindPopup(const Node& target) {
   const RootPopup* popup = PopupManager::Instance().GetFrontPopup();
   return popup && !target.IsWithin(popup->node);
 }
-
-}  // namespace
 
 Task<> TutorialManager::ShowTutorial(Ref<Node> target, int idx, bool withPause, int delayFrame, Action onComplete) {
   if (delayFrame > 0) co_await Frames(delayFrame);

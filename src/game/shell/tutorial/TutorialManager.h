@@ -16,6 +16,8 @@ class TutorialManager final : public Singleton<TutorialManager> {
 
   /// The element that the player is being asked to tap, if any.
   Node* GetTarget() const;
+  /// Whether a popup lies over the target, so that the popup must be answered before the target can take its tap.
+  static bool IsBehindPopup(const Node& target);
 
  private:
   Ref<TutorialHelper> overlay;

@@ -1,5 +1,9 @@
 #include "game/run/RunTest.h"
+#include "game/run/UIManager.h"
+#include "game/run/hud/InGame_StopButton.h"
+#include "game/run/hud/UI_InGame.h"
 #include "game/run/hud/cards/Item_SkillCard.h"
+#include "game/shell/tutorial/TutorialManager.h"
 
 namespace velkaro {
 namespace {
@@ -57,6 +61,35 @@ TEST_F(SkillPopupsTest, ARerollWhileThePopupOpensStillLetsOneCardBePicked) {
   EXPECT_FALSE(game.CanTap("Btn_Card_0"));
   ExpectRunGoesOn();
   EXPECT_EQ(CardsTaken(), before + 1);
+}
+
+TEST_F(SkillPopupsTest, ARerollTappedAfterTheLastPickIsTakenAndThePopupStillCloses) {
+  EnterStill();
+  const int before = CardsTaken();
+  game.Run("give Ticket_Reload_Skill 3");
+  LevelUp();
+  game.Run("wait 1.1\n tap Btn_Card_0\n wait 0.1\n tap Btn_Reroll");
+  EXPECT_EQ(GameRoot::UDS().GetItemCount(E_ItemType::Ticket_Reload_Skill), BigNumber(2));
+  ExpectRunGoesOn();
+  EXPECT_EQ(CardsTaken(), before + 1);
+}
+
+TEST_F(SkillPopupsTest, ALevelUpOverTheJumpTutorialIsAnsweredFirstByPlayerAndBotAlike) {
+  const char* player =
+      "wait 1.1\n tap Btn_Card_0\n wait-tap Btn_Jump\n wait 0.5\n expect /popups []\n expect /time_scale 1";
+  for (const char* answer : {player, "bot depth 12"}) {
+    SCOPED_TRACE(answer);
+    game.Run("restart");
+    Enter();
+    game.Wait(0.5f);
+    TheBoard().AddJumpGauge(Board::kFullJumpGauge, true);
+    TutorialManager::Instance().ShowTutorial(GameUI().GetJumpButton().node, 2, true, 0);
+    LevelUp();
+    game.Run("wait-for PopupLevelUp\n expect /time_scale 0");
+    ASSERT_TRUE(TutorialManager::IsBehindPopup(*TutorialManager::Instance().GetTarget()));
+    game.Run(answer);
+    EXPECT_EQ(TutorialManager::Instance().GetTarget(), nullptr);
+  }
 }
 
 TEST_F(SkillPopupsTest, TheRunStandsStillUntilTheLastOfTwoLevelUpsIsAnswered) {
