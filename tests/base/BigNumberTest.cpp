@@ -35,6 +35,32 @@ TEST(BigNumber, SplitsIntoCoefficientAndMagnitude) {
   }
 }
 
+TEST(BigNumber, TheCoefficientIsTheDoubleNearestToItsDecimalDigits) {
+  // Exactly up to a thousand to the seventh, and past it within the last digit, which no display shows, but never
+  // below 1.
+  struct Case {
+    BigNumber number;
+    double coefficient;
+    bool isExact;
+  };
+  for (const Case& c : {Case{BigNumber(1001), 1.001, true},
+                        {BigNumber(1'234'567), 1.234567, true},
+                        {BigNumber(999'999), 999.999, true},
+                        {BigNumber(-0.0025), -2.5, true},
+                        {BigNumber(7.77e20), 777, true},
+                        {BigNumber(1.001, 12), 1.001, false},
+                        {BigNumber(3.3, 19), 3.3, false},
+                        {BigNumber(4.56, -30), 4.56, false},
+                        {BigNumber(1.25, 400), 1.25, false},
+                        {BigNumber(1, 707), 1, true}}) {
+    if (c.isExact) {
+      EXPECT_EQ(c.number.Coefficient(), c.coefficient) << c.number.ToString();
+    } else {
+      EXPECT_DOUBLE_EQ(c.number.Coefficient(), c.coefficient) << c.number.ToString();
+    }
+  }
+}
+
 TEST(BigNumber, WorksPastTheRangeOfADouble) {
   const BigNumber huge = BigNumber(3e200) * 2e200;
   EXPECT_EQ(huge.Magnitude(), 133);
