@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "support/ModelTest.h"
 
 namespace velkaro {
@@ -131,6 +133,34 @@ TEST_F(SaveFormatTest, EveryFieldSurvivesARestart) {
   Player().Save(true);
   Restart();
   EXPECT_TRUE(Record() == FullRecord()) << Json::diff(full, Json::parse(SerializeUserData(Record())));
+}
+
+/// Every field of what was written arrives in what was loaded; fields added since may come too.
+void ExpectArrived(const Json& written, const Json& loaded, const std::string& path = "") {
+  if (written.is_object() && loaded.is_object()) {
+    for (const auto& [key, value] : written.items()) {
+      if (loaded.contains(key)) {
+        ExpectArrived(value, loaded.at(key), path + "/" + key);
+      } else {
+        ADD_FAILURE() << path << "/" << key << " did not arrive";
+      }
+    }
+  } else if (written.is_array() && loaded.is_array() && written.size() == loaded.size()) {
+    for (size_t i = 0; i < written.size(); ++i) ExpectArrived(written[i], loaded[i], fmt::format("{}/{}", path, i));
+  } else {
+    EXPECT_EQ(loaded, written) << path;
+  }
+}
+
+TEST_F(SaveFormatTest, EveryFieldOfTheGoldenSaveArrives) {
+  // Written from FullRecord() by the version of December 2026, and never again: a member renamed since then no
+  // longer finds its field in an old save, and fails here.
+  const std::filesystem::path golden = std::filesystem::path(VELKARO_SOURCE_DIR) / "tests/game/model/player";
+  std::filesystem::copy_file(golden / "golden_save.dat", folder.Path() / "save.dat",
+                             std::filesystem::copy_options::overwrite_existing);
+  Restart();
+  const Json written = Json::parse(std::ifstream(golden / "golden_save.json"));
+  ExpectArrived(written, Json::parse(SerializeUserData(Record())));
 }
 
 TEST_F(SaveFormatTest, FieldsThatASaveLacksKeepTheirDefaults) {
