@@ -66,7 +66,7 @@ std::string GuideQuestProgress(const QuestData& quest, const QuestRecord& record
 ui::Element GuideQuestItem::Describe() {
   return ui::Widget<GuideQuestItem>([](GuideQuestItem& item) {
     const auto button = [&](const char* name, const char* term, theme::Hue hue, auto onTap, Ref<Node>& field) {
-      return theme::Button(name, Term(term), hue).MinSize(150, 84).OnTap(item, onTap).Bind(field);
+      return theme::Button(name, Term(term), hue).MinSize(136, 80).OnTap(item, onTap).Bind(field);
     };
     const auto buttons = ui::Stack(
         button("Btn_Goto", "Popup/Quest_Goto", theme::Hue::Violet, &GuideQuestItem::OnClickGoto, item.gotoBtn),
@@ -74,23 +74,24 @@ ui::Element GuideQuestItem::Describe() {
                item.claimRewardBtn)
             .Add(theme::Shine()),
         theme::AdButton("Btn_WatchAds", Term("Popup/Quest_Watch"))
-            .MinSize(150, 84)
+            .MinSize(136, 80)
             .OnTap(item, &GuideQuestItem::OnClickWatchAds)
             .Bind(item.watchAdsBtn),
         theme::Button("Btn_Locked", ui::Image("UI/Icon_Lock").Size(44), theme::Hue::Violet)
-            .MinSize(150, 84)
+            .MinSize(136, 80)
             .Alpha(0.6f)
             .Bind(item.lockBtn),
         theme::Icon("Check", 72).Bind(item.clearCheckObj));
     const auto body =
-        ui::Row({.gap = 14}, ui::Image().Size(88).Bind(item.contentsIcon),
+        ui::Row({.gap = 10}, ui::Image().Size(76).Bind(item.contentsIcon),
                 ui::Column({.gap = 2, .align = Align::Start},
-                           theme::Text(Style::CardBody).FontSize(26).MaxWidth(260).Wrap().Bind(item.titleText),
+                           theme::Text(Style::CardBody).FontSize(24).MaxWidth(206).Wrap().Bind(item.titleText),
                            theme::Text(Style::CardLabel).Tint(theme::kOrange).Bind(item.countText))
                     .Flex(),
-                theme::ItemTile(86).Bind(item.rewardIcon), ui::Element(buttons).Width(156));
+                theme::ItemTile(76).Bind(item.rewardIcon), ui::Element(buttons).Width(140));
+    // As wide as the popup's list leaves, on the narrowest canvas.
     return theme::Card(body)
-        .Size(620, 140)
+        .Size(560, 140)
         .Padding(16, 10)
         .Add(ui::Solid(theme::kBlue.WithAlpha(0.18f)).Fill(6).Hidden().Bind(item.adBgObj))
         .Add(ui::Solid(theme::kInk.WithAlpha(0.25f)).Fill(6).Hidden().Do(theme::TapThrough).Bind(item.clearObj))

@@ -72,10 +72,10 @@ void GuideQuestPopup::Build(Node& root) {
                   .Do([](Node& bar) { bar.Get<Slider>().vertical = true; })
                   .Bind(popup.progressLeft),
               ui::Scroll(ui::Column({.gap = kRowPitch - 140}).Padding({0, 12, 0, 24}).Bind(popup.questContainer))
-                  .Size(640, kListHeight)
+                  .Size(572, kListHeight)
                   .Bind(popup.questScrollRect));
   const auto content = ui::Column({.gap = 16}, theme::Tabs(tabs).Bind(popup.navTab), head, list);
-  theme::Dialog(root, Term("Popup/Quest_Title"), content, {.width = 740, .dark = true});
+  theme::Dialog(root, Term("Popup/Quest_Title"), content, {.width = 700, .dark = true});
 }
 
 void GuideQuestPopup::Awake() {
