@@ -69,7 +69,7 @@ ui::Element AdSkipPackageItem::Describe() {
                                           theme::Text(Style::Small).Tint(theme::kPlum).Bind(item.purchaseLimitText))
                                    .Flex(),
                                ui::Element(buttons).Width(190)))
-        .Size(620, 200)
+        .Size(580, 200)
         .Padding(20, 10)
         .Name("AdSkipPackageItem");
   });

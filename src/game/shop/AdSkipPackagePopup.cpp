@@ -41,7 +41,7 @@ void BuildAdSkipPackagePopup(Node& root) {
                                      ui::Row({.gap = 14}, ui::Image("Item/Item_Skip_Ads").Size(70),
                                              theme::Text(Term("Popup/Popup_SkipAdPack_Forever"), Style::Heading)),
                                      theme::Hue::Gold)
-                           .Size(620, 110)
+                           .Size(580, 110)
                            .Add(theme::Shine())
                            .Add(theme::RedDot().Hidden().Bind(popup.adSkipForeverBtnRedDot))
                            .OnTap(popup, &AdSkipPackagePopup::OnClickAdSkipForever)
@@ -49,14 +49,14 @@ void BuildAdSkipPackagePopup(Node& root) {
   const auto list = ui::Scroll(ui::Column({.gap = AdSkipPackagePopup::kRowStep - 200, .justify = Align::Start})
                                    .Anchor(anchor::kTop)
                                    .Bind(popup.packageListContainer))
-                        .Size(640, 560)
+                        .Size(600, 560)
                         .Bind(popup.listScroll);
   const auto content =
       ui::Column({.gap = 18},
                  ui::Row({.gap = 16}, theme::Pulse(ui::Image("Online/NoAds").Size(110)),
                          theme::Text(Term("Popup/Popup_SkipAdPack_Desc"), Style::Body).MaxWidth(420).Wrap()),
                  forever, list);
-  theme::Dialog(root, Term("Popup/Popup_SkipAdPack_Title"), content, {.width = 720, .dark = true});
+  theme::Dialog(root, Term("Popup/Popup_SkipAdPack_Title"), content, {.width = 700, .dark = true});
 }
 
 const Template kAdSkipPackagePopup{"PopupSkipAdPack", BuildAdSkipPackagePopup};

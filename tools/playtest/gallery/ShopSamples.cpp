@@ -5,6 +5,7 @@
 #include "game/online/HvTapjoyProp.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shop/LimitedPackagePopup.h"
+#include "game/shop/LimitedPackages.h"
 #include "playtest/Command.h"
 
 namespace velkaro {
@@ -31,12 +32,14 @@ void BuyInfo(Driver& game) {
   game.Wait(0.6f);
 }
 
+/// Each limited row has a popup of its own, shown as its button opens it: 23 minutes into the sale.
+template <int Row>
 void Limited(Driver& game) {
   game.Run(kAdvanced);
-  const StoreData& row = StoreData::StoreDataMap.at(200002);
+  const StoreData& row = StoreData::StoreDataMap.at(Row);
   GameRoot::UDS().GetUD().PackageOpenDateMap[row.index] = TimeSystem::GetCurTime() - TimeSpan::FromMinutes(23);
   PopupManager::Instance().CloseAllPopup();
-  PopupManager::Instance().Add<LimitedPackagePopup>("PopupLimitedPack_200002").SetData(row);
+  PopupManager::Instance().Add<LimitedPackagePopup>(LimitedPackagePopupKey(row)).SetData(row);
   game.Wait(0.6f);
 }
 
@@ -87,7 +90,11 @@ const GallerySample kSamples[] = {
     {"Fragment_Shop", Shop},
     {"Fragment_Shop_Crystal", CrystalTab},
     {PackageBuyInfoPopup::kKey, BuyInfo},
-    {"PopupLimitedPack_200002", Limited},
+    {"PopupLimitedPack_200001", Limited<200001>},
+    {"PopupLimitedPack_200002", Limited<200002>},
+    {"PopupLimitedPack_200003", Limited<200003>},
+    {"PopupLimitedPack_201001", Limited<201001>},
+    {"PopupLimitedPack_201002", Limited<201002>},
     {"LobbyScene_SideEntries", SideEntries},
     {"PopupSkipAdPack", AdSkipLadder},
     {"PopupGuideQuest", GuideQuests},
