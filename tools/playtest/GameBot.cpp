@@ -54,6 +54,32 @@ double MeanGearLevel() {
   return std::round(10 * sum / static_cast<double>(gears.size())) / 10;
 }
 
+/// What the player holds of each currency that the bot spends, for seeing one pile up.
+Json Purse() {
+  Json purse = Json::object();
+  for (const E_ItemType item :
+       {E_ItemType::Coin_A, E_ItemType::Coin_B, E_ItemType::Coin_C, E_ItemType::Warp_Card, E_ItemType::Upgrade_Core}) {
+    purse[std::string(EnumName(item))] = std::floor(GameRoot::UDS().GetItemCount(item).ToDouble());
+  }
+  return purse;
+}
+
+/// How far each kind of upgrade has come, for seeing one stay out of reach.
+Json Steps() {
+  UserDataSystem& player = GameRoot::UDS();
+  int gears = 0;
+  for (const E_GearType gear : SlotRules::UnlockedGears()) gears += player.GetGearLevel(gear);
+  int diggers = 0;
+  for (const DiggerRecord& digger : player.GetDiggerList()) {
+    if (digger.IsUnlock) diggers += 1 + digger.Level + digger.Grade * (Const::DIGGER_MAX_LEVEL + 1);
+  }
+  int weapons = 0;
+  for (const PlanetWeaponRecord& weapon : player.GetPlanetWeaponList()) {
+    weapons += 1 + weapon.Level + weapon.Grade * (Const::MAX_PLANET_WEAPON_LEVEL + 1);
+  }
+  return {{"gears", gears}, {"diggers", diggers}, {"planet_weapons", weapons}};
+}
+
 }  // namespace
 
 const GameBot::Habits GameBot::kAllHabits{Habit::Spins, Habit::Diggers, Habit::PlanetWeapons, Habit::Events};
@@ -93,7 +119,9 @@ void GameBot::PlayRun() {
   line.update(outcome.course.ToJson());
   line.update({{"at", played.ToString()},
                {"mode", EnumName(GameRoot::Instance().GetSelectedGameMode())},
-               {"gear_level", MeanGearLevel()}});
+               {"gear_level", MeanGearLevel()},
+               {"purse", Purse()},
+               {"steps", Steps()}});
   *game.out << line.dump() << '\n';
 }
 

@@ -384,5 +384,49 @@ TEST_F(BalanceTest, NoGearDealsUnderHalfOrOverTwiceTheMedian) {
   }
 }
 
+/// Whether each of `damages` lies within half and twice their median, naming those that do not.
+testing::AssertionResult NearTheMedian(std::vector<std::pair<double, std::string>> damages) {
+  std::ranges::sort(damages);
+  const double median = damages[damages.size() / 2].first;
+  std::string outliers;
+  for (const auto& [damage, name] : damages) {
+    if (damage < median / 2 || damage > median * 2) outliers += fmt::format(" {} deals {:.0f};", name, damage);
+  }
+  if (outliers.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "against a median of " << median << ":" << outliers;
+}
+
+TEST_F(BalanceTest, NoPlanetWeaponDealsUnderHalfOrOverTwiceTheMedianAtEqualLevels) {
+  for (const auto [grade, level] : {std::pair{0, 0}, {0, 9}, {2, 5}}) {
+    std::vector<std::pair<double, std::string>> damages;
+    for (const E_GearType weapon : Const::kPlanetWeapons) {
+      game.Run(fmt::format("equip {}", weapon));
+      PlanetWeaponRecord& record = *GameRoot::UDS().GetPlanetWeapon(weapon);
+      record.Grade = grade;
+      record.Level = level;
+      EnterRange(9);
+      damages.emplace_back(DamagePerSecond(), fmt::format("{} at grade {} level {}", weapon, grade, level));
+    }
+    EXPECT_TRUE(NearTheMedian(damages));
+  }
+}
+
+TEST_F(BalanceTest, NoModuleSetDealsUnderHalfOrOverTwiceTheMedianForItsGrade) {
+  constexpr std::array kByGrade{100.0, 160.0, 240.0};
+  std::vector<std::pair<double, std::string>> damages;
+  for (const E_GearType weapon : kModules) {
+    for (const E_BoardModulePartsType part : {E_BoardModulePartsType::Weapon_L, E_BoardModulePartsType::Weapon_R,
+                                              E_BoardModulePartsType::Machine, E_BoardModulePartsType::Floor}) {
+      GameRoot::UDS().UnEquipBoardModule(GameRoot::UDS().GetEquippedBoardModule(part));
+    }
+    GameRoot::UDS().GetUD().BoardModuleList.clear();
+    EquipModule(weapon, true);
+    EnterRange(9);
+    const int grade = BoardModuleData::BoardModuleDataList.Get(&BoardModuleData::addr_key, EnumName(weapon)).grade;
+    damages.emplace_back(DamagePerSecond() / kByGrade.at(grade - 1), fmt::format("the set of {}", weapon));
+  }
+  EXPECT_TRUE(NearTheMedian(damages));
+}
+
 }  // namespace
 }  // namespace velkaro
