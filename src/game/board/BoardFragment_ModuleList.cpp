@@ -5,11 +5,17 @@
 #include "game/model/rules/Rules.h"
 
 namespace velkaro {
+namespace {
 
-ui::Element BoardFragment_ModuleList::Describe() {
-  return ui::Scroll(ui::Stack()).Do([](Node& view) {
+/// An `Item_BoardModule` cell.
+constexpr float kCellWidth = 152;
+
+}  // namespace
+
+ui::Element BoardFragment_ModuleList::Describe(int columns) {
+  return ui::Scroll(ui::Stack()).Do([columns](Node& view) {
     auto& list = view.Add<BoardFragment_ModuleList>(Item_BoardModule::Describe());
-    list.itemsPerRow = kColumns;
+    list.itemsPerRow = columns;
     list.spacing = 8;
     list.topOffset = list.bottomOffset = 8;
   });
@@ -78,8 +84,8 @@ void BoardFragment_ModuleList::UpdateList() {
   std::vector<std::string> sorted;
   sorted.reserve(keyed.size());
   for (auto& [key, uid] : keyed) sorted.push_back(std::move(uid));
-  constexpr float kRowWidth = kColumns * 152.0f + (kColumns - 1) * 8.0f;
-  horizontalOffset = std::max(0.0f, (node.GetRect()->Size().x - kRowWidth) / 2);
+  const float rowWidth = static_cast<float>(itemsPerRow) * kCellWidth + static_cast<float>(itemsPerRow - 1) * spacing;
+  horizontalOffset = std::max(0.0f, (node.GetRect()->Size().x - rowWidth) / 2);
   UpdateDataSource(std::move(sorted));
 }
 

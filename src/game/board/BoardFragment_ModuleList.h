@@ -18,7 +18,8 @@ class BoardFragment_ModuleList final : public RecycleScrollView<std::string> {
 
   using RecycleScrollView::RecycleScrollView;
 
-  static ui::Element Describe();
+  /// The merge popup, narrower than the tab, takes fewer columns.
+  static ui::Element Describe(int columns = kColumns);
 
   void UpdateList();
   std::vector<std::string> GetModuleList() const;

@@ -19,6 +19,8 @@ constexpr float kMainSize = 150;
 constexpr float kSubSize = 100;
 constexpr float kChargeSeconds = 1.1f;
 constexpr float kMergeSeconds = 2.4f;
+/// As many cells as the dialog's well has room for.
+constexpr int kListColumns = 3;
 
 Element Toast(const char* term, theme::Hue hue, bool withConfetti, Ref<Node>& field) {
   Element toast = ui::Stack(theme::Ribbon(Term(term), hue));
@@ -71,7 +73,8 @@ void BoardMergePopup::Build(Node& root) {
       ui::Row({.gap = 8}, theme::Text(Term("Page/Board_Merge_Rate"), Style::CardLabel).Tint(theme::kPlum),
               theme::Text(Style::CardTitle).Tint(theme::kGreen).Bind(popup.successRateText));
   const Element list =
-      theme::DarkWell(BoardFragment_ModuleList::Describe().Height(300).FillWidth().Bind(popup.moduleList)).FillWidth();
+      theme::DarkWell(BoardFragment_ModuleList::Describe(kListColumns).Height(300).FillWidth().Bind(popup.moduleList))
+          .FillWidth();
   const Element button = theme::PriceButton("Btn_Board_Merge_Go", Term("Page/Board_Merge"))
                              .Size(300, 116)
                              .OnTap(popup, &BoardMergePopup::OnClickMerge)

@@ -112,10 +112,18 @@ Json DescribeGears(const Board& board) {
     if (mounted.empty()) continue;
     BigNumber dealt;
     for (const Ref<GearRoot>& gear : mounted) dealt += gear->GetDamageDealt();
-    gears[std::string(EnumName(type))] = {{"count", mounted.size()},
-                                          {"hit", mounted.front()->GetDamage().ToString()},
-                                          {"dealt", dealt.ToString()},
-                                          {"dealt_any", dealt > BigNumber(0)}};
+    Json& gear = gears[std::string(EnumName(type))];
+    gear = {{"count", mounted.size()},
+            {"hit", mounted.front()->GetDamage().ToString()},
+            {"dealt", dealt.ToString()},
+            {"dealt_any", dealt > BigNumber(0)}};
+    // A weapon module's set bonus is on while the board carries the whole set.
+    if (const BoardModuleData* row = BoardModuleData::BoardModuleDataList.Find([type](const BoardModuleData& data) {
+          const GearData* mounted = GearData::GearDataMap.Find(data.gear_index);
+          return mounted && mounted->gear_type == type;
+        })) {
+      gear["set_effect"] = GameRoot::UDS().IsBoardModuleSetEffectEnabled(*row);
+    }
   }
   return gears;
 }
