@@ -72,7 +72,12 @@ void BusySceneDraw(benchmark::State& state) {
   BuildBusyScene();
   OffscreenWindow window;
   window.Capture();
-  for (auto _ : state) window.Capture();
+  // A frame like the last would not be drawn again: one thing moves, as in every frame of a busy scene.
+  Node& mover = *Scene::Root().Children().front();
+  for (auto _ : state) {
+    mover.SetLocalX(-mover.LocalPosition().x);
+    window.Capture();
+  }
   state.counters["draw_calls"] = window.DrawCalls();
 }
 BENCHMARK(BusySceneDraw)->Unit(benchmark::kMillisecond);

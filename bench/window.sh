@@ -26,6 +26,10 @@ echo shown $(cpu_share)
 xdotool windowunmap --sync "$window" sleep 0.5
 echo hidden $(cpu_share)
 xdotool windowmap --sync "$window"
+# Once its entrance is over, with nothing touched.
+sleep 3
+idle=$(cpu_share)
+echo idle $idle
 
 enter_at=$(where_enter)
 eventually click_enter
@@ -46,3 +50,15 @@ start=$(now_ms)
 launch
 eventually tap_enter
 echo tappable $(($(now_ms) - start))
+
+# The idle lobby against a window that presents empty frames at the same size, in tenths.
+kill -TERM "$game"
+wait "$game"
+"$build/velkaro_empty_window" $size &
+game=$!
+sleep 2
+empty=$(cpu_share)
+echo empty $empty
+echo idle_to_empty $((10 * idle / (empty > 0 ? empty : 1)))
+kill -TERM "$game"
+wait "$game" || true

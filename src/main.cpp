@@ -60,7 +60,7 @@ void Play(const std::filesystem::path& dataFolder, std::optional<Vec2> size) {
 
   App app;
   Audio::Get().OpenDevice();
-  for (float seconds = 0;; seconds = window.WaitForNextFrame(Time::TargetFrameRate())) {
+  for (float seconds = 0;; seconds = window.WaitForNextFrame(Time::PacedFrameRate())) {
     for (const WindowEvent& event : window.PollEvents()) {
       if (!Handle(event, app)) return app.Quit();
     }

@@ -40,6 +40,15 @@ class Time : public Current<Time> {
   static int TargetFrameRate() { return Get().targetFrameRate; }
   static void SetTargetFrameRate(int rate) { Get().targetFrameRate = rate; }
 
+  /// The rate for a screen on which nothing moves that the player follows, only idle flourishes that loop. A scene
+  /// that has such moments sets it; each new scene begins without one, at the target rate.
+  static void SetIdleFrameRate(int rate) { Get().idleFrameRate = rate; }
+  /// Something that the player follows has moved or is moving: a tween or a clip that comes to an end, a scroll, a
+  /// burst of particles, the player's own input.
+  static void NoteMotion() { Get().movedAt = Get().realNow; }
+  /// The target rate while anything moves that the player follows, and for a moment after; the idle rate otherwise.
+  static int PacedFrameRate();
+
  private:
   friend class Engine;
   friend class TimeHold;
@@ -57,6 +66,8 @@ class Time : public Current<Time> {
   int64_t frame = 0;
   int64_t fixedSteps = 0;
   int targetFrameRate = 60;
+  int idleFrameRate = 0;
+  double movedAt = 0;
   int holds = 0;
   bool inFixedStep = false;
 };

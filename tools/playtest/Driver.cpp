@@ -194,6 +194,8 @@ Json Driver::Dump(bool withSave) const {
             {"buttons", Json::array()}, {"time_scale", 1},         {"run", nullptr}};
   // Through text, so that 1.35f reads 1.35 and not 1.350000023841858.
   dump["time_scale"] = Json::parse(fmt::to_string(Time::Scale()));
+  // That of the window's loop, which ticks more slowly while only flourishes move.
+  dump["frame_rate"] = Time::PacedFrameRate();
   for (const PopupInfo& info : PopupManager::Instance().GetPopupList()) dump["popups"].push_back(info.GetPopupName());
   const HitList hits;
   for (const Label* label : hits.VisibleLabels()) dump["texts"].push_back(label->PlainText());

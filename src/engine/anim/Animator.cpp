@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/Time.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -64,6 +66,8 @@ void Animator::Begin(Clip& clip) {
 
 void Animator::Animate() {
   float remaining = Time::Delta(base) * speed;
+  // A clip that loops is a flourish; one that ends is a motion to follow.
+  if (current && !ended && !current->loops && remaining > 0) Time::NoteMotion();
   while (current && !ended && remaining > 0) {
     const float target = std::min(time + remaining, current->length);
     remaining = time + remaining - target;

@@ -1,8 +1,12 @@
 #include "engine/input/Input.h"
 
+#include "engine/Time.h"
+
 namespace velkaro {
 
 void Input::Dispatch() {
+  // A finger on the screen, even a still one, wants an answer at once.
+  if (!queue.empty() || pressed) Time::NoteMotion();
   for (const Event& event : std::exchange(queue, {})) Attempt("Input", [&] { Tell(event); });
 }
 

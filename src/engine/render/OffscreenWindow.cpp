@@ -21,7 +21,9 @@ OffscreenWindow::~OffscreenWindow() = default;
 Pixels OffscreenWindow::Capture() {
   if (!state) state = std::make_unique<State>();
   const Texture& target = state->renderer.EnsureTarget(state->target, Screen::PixelSize());
-  state->renderer.Draw(&target);
+  // The target still holds a frame that would come out the same.
+  state->renderer.DrawChanged(&target);
+  SDL_SetRenderTarget(state->display.Device(), target.Handle());
 
   Pixels pixels(static_cast<int>(target.Size().x), static_cast<int>(target.Size().y));
   const int pitch = pixels.width * static_cast<int>(sizeof(Pixels::Rgba));
@@ -32,5 +34,7 @@ Pixels OffscreenWindow::Capture() {
 }
 
 int OffscreenWindow::DrawCalls() const { return state ? state->renderer.DrawCalls() : 0; }
+
+int64_t OffscreenWindow::FramesDrawn() const { return state ? state->renderer.FramesDrawn() : 0; }
 
 }  // namespace velkaro

@@ -20,6 +20,8 @@ class OffscreenWindow {
 
   /// Of the last picture.
   int DrawCalls() const;
+  /// A picture like the last is read back without being drawn again.
+  int64_t FramesDrawn() const;
 
  private:
   struct State;

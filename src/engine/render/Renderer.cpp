@@ -37,23 +37,65 @@ Renderer::Renderer(SDL_Renderer* device, Loading loading)
 }
 
 void Renderer::Draw(const Texture* target) {
+  const Rect viewport = Prepare(target);
+  drawCalls = 0;
+  Begin(target, viewport);
+  Flush();
+  ++framesDrawn;
+  lastFrame.reset();
+}
+
+bool Renderer::DrawChanged(const Texture* target) {
+  const Rect viewport = Prepare(target);
+  const size_t frame = Fingerprint(target, viewport);
+  if (std::exchange(lastFrame, frame) == frame) return false;
+  drawCalls = 0;
+  Begin(target, viewport);
+  Flush();
+  ++framesDrawn;
+  return true;
+}
+
+Rect Renderer::Prepare(const Texture* target) {
   SDL_SetRenderTarget(device, nullptr);
   const Vec2 size = target ? target->Size() : OutputSize(device);
   const Vec2 stretch{size.x / Screen::PixelSize().x, size.y / Screen::PixelSize().y};
   const Rect viewport{Screen::Viewport().min * stretch, Screen::Viewport().max * stretch};
   pages.SetOutputScale(viewport.Height() / Screen::kReferenceSize.y);
   if (loading == Loading::Ahead) pages.Prefetch();
-  drawCalls = 0;
 
   UpdateStill(Camera::FindMain());
   Collect(viewport);
   PaintAll(size);
   if (glyphs.IsFull()) {
     glyphs.Clear();
+    // The cache's texture is filled anew, which the batches alone would not tell.
+    lastFrame.reset();
     PaintAll(size);
   }
-  Begin(target, viewport);
-  Flush();
+  return viewport;
+}
+
+size_t Renderer::Fingerprint(const Texture* target, const Rect& viewport) const {
+  const auto bytes = [](const auto& values) {
+    return std::hash<std::string_view>{}(
+        {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0])});
+  };
+  size_t sum = 0;
+  const auto add = [&sum](size_t value) { sum = (sum ^ value) * 0x100000001b3ull + 0x9e3779b9; };
+  const Camera* camera = Camera::FindMain();
+  const Color background = camera ? camera->background : Camera::kDefaultBackground;
+  const std::array<float, 8> frame{viewport.min.x, viewport.min.y, viewport.max.x, viewport.max.y,
+                                   background.r,   background.g,   background.b,   background.a};
+  add(bytes(frame));
+  add(std::hash<const void*>{}(target));
+  add(stillOf ? std::hash<int64_t>{}(stillOf->frame) ^ std::hash<const void*>{}(&*still) : 0);
+  for (const Batcher::Batch& batch : batcher.Batches()) {
+    add(std::hash<const void*>{}(batch.texture));
+    add(bytes(batch.vertices));
+    add(bytes(batch.indices));
+  }
+  return sum;
 }
 
 void Renderer::Show(const Texture& picture) {

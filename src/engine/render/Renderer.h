@@ -20,13 +20,19 @@ class Renderer {
 
   /// Fills `target` or, without one, the device's own output, stretching `Screen` over it.
   void Draw(const Texture* target);
+  /// Draws like `Draw` only when the frame would come out unlike the last one that this drew. Returns whether it drew.
+  bool DrawChanged(const Texture* target);
+  /// The next `DrawChanged` draws, whatever it finds, since the pixels of the last are lost or stale.
+  void Invalidate() { lastFrame.reset(); }
   /// Fills the device's own output with a target that was drawn to.
   void Show(const Texture& picture);
   /// Makes `target` a target texture of that size, unless it is one already.
   const Texture& EnsureTarget(std::optional<Texture>& target, Vec2 size) const;
 
-  /// Of the last `Draw`.
+  /// Of the last frame drawn.
   int DrawCalls() const { return drawCalls; }
+  /// How many frames it has drawn, not counting those that `DrawChanged` found unchanged.
+  int64_t FramesDrawn() const { return framesDrawn; }
 
  private:
   struct Freeze {
@@ -37,6 +43,10 @@ class Renderer {
     bool operator==(const Freeze&) const = default;
   };
 
+  /// Collects and paints the scenes into batches, and returns the viewport on the target.
+  Rect Prepare(const Texture* target);
+  /// Sums up the batches, and whatever else goes into the pixels.
+  size_t Fingerprint(const Texture* target, const Rect& viewport) const;
   void Collect(const Rect& viewport);
   void UpdateStill(const Camera* camera);
   void PaintAll(Vec2 targetSize);
@@ -55,7 +65,9 @@ class Renderer {
   /// The world of a frozen camera, and which freeze it shows.
   std::optional<Texture> still;
   std::optional<Freeze> stillOf;
+  std::optional<size_t> lastFrame;
   int drawCalls = 0;
+  int64_t framesDrawn = 0;
 };
 
 }  // namespace velkaro

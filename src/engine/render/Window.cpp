@@ -157,7 +157,11 @@ struct Window::State {
       case SDL_WINDOWEVENT_SHOWN:
         return SetHidden(false);
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        renderer.Invalidate();
         return WindowEvent{Kind::Resize};
+      case SDL_WINDOWEVENT_EXPOSED:
+        renderer.Invalidate();
+        return std::nullopt;
       default:
         return std::nullopt;
     }
@@ -165,6 +169,7 @@ struct Window::State {
 
   std::optional<WindowEvent> SetHidden(bool hide) {
     if (std::exchange(hidden, hide) == hide) return std::nullopt;
+    renderer.Invalidate();
     return WindowEvent{hide ? Kind::Minimize : Kind::Restore};
   }
 
@@ -207,13 +212,14 @@ bool Window::IsHidden() const { return state->hidden; }
 
 void Window::Draw() {
   if (state->hidden) return;
+  // A frame like the last is not drawn again: the window still shows it.
   Renderer& renderer = state->renderer;
   if (state->halfResolution) {
     const Texture& target = renderer.EnsureTarget(state->halfTarget, PixelSize() / 2);
-    renderer.Draw(&target);
+    if (!renderer.DrawChanged(&target)) return;
     renderer.Show(target);
-  } else {
-    renderer.Draw(nullptr);
+  } else if (!renderer.DrawChanged(nullptr)) {
+    return;
   }
   SDL_RenderPresent(state->display.Device());
 }
@@ -226,7 +232,9 @@ void Window::ShowError(const std::string& title, const std::string& text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
-void Window::SetHalfResolution(bool half) { state->halfResolution = half; }
+void Window::SetHalfResolution(bool half) {
+  if (std::exchange(state->halfResolution, half) != half) state->renderer.Invalidate();
+}
 
 float Window::WaitForNextFrame(int framesPerSecond) {
   const int rate = state->hidden ? kHiddenFrameRate : std::max(framesPerSecond, 1);

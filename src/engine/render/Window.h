@@ -62,7 +62,7 @@ class Window {
   bool IsHidden() const;
   void Minimize();
 
-  /// Draws the engine's scenes, unless the window is hidden.
+  /// Draws the engine's scenes, unless the window is hidden or they would come out as the frame that it shows.
   void Draw();
   int DrawCalls() const;
   /// Draws a quarter of the pixels and stretches them, for slow machines.

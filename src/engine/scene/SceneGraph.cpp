@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/Time.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeName.h"
 #include "engine/task/Scheduler.h"
@@ -137,6 +138,7 @@ void SceneGraph::EndFrame() {
 void SceneGraph::SwapScene(const std::string& key) {
   while (Empty(*scene)) continue;
   scene.reset(new Node(key, nullptr));
+  Time::SetIdleFrameRate(0);
   Attempt("Loading " + key, [&] {
     BuildTemplate(key, *scene);
     sceneLoaded.Emit();

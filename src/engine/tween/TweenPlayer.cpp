@@ -1,5 +1,7 @@
 #include "engine/tween/TweenPlayer.h"
 
+#include "engine/Time.h"
+
 #include <algorithm>
 
 namespace velkaro {
@@ -21,7 +23,10 @@ void TweenPlayer::Advance() {
     TweenState& tween = *tweens[i];
     if (tween.fixedStep != fixedStep || tween.paused || !IsDriven(tween)) continue;
     const float seconds = Time::Delta(tween.base);
-    if (seconds > 0 && !Attempt("Tween", [&] { tween.Seek(tween.elapsed + seconds); })) tween.active = false;
+    if (seconds <= 0) continue;
+    // A tween that loops for ever is a flourish; one that ends is a motion to follow.
+    if (tween.loops >= 0) Time::NoteMotion();
+    if (!Attempt("Tween", [&] { tween.Seek(tween.elapsed + seconds); })) tween.active = false;
   }
   std::erase_if(tweens, [](const auto& tween) { return !(tween->listed = IsDriven(*tween)); });
 }

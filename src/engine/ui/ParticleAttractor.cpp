@@ -1,5 +1,6 @@
 #include "engine/ui/ParticleAttractor.h"
 
+#include "engine/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,7 @@ void ParticleAttractor::Play() {
 }
 
 void ParticleAttractor::Animate() {
+  if (!particles.empty()) Time::NoteMotion();
   if (target) destination = CenterOf(*target);
   for (Particle& particle : particles) particle.age += Time::Delta(base);
 

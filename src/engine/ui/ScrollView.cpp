@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/Time.h"
+
 namespace velkaro {
 namespace {
 
@@ -95,6 +97,7 @@ void ScrollView::Coast(float seconds) {
 
 void ScrollView::MoveTo(float offset) {
   if (offset == Offset()) return;
+  Time::NoteMotion();
   if (direction == Direction::Vertical) {
     content->node.SetLocalY(offset);
   } else {

@@ -18,6 +18,8 @@ namespace velkaro {
 namespace {
 
 constexpr int kTabClickDelayMs = 350;
+/// Enough for the lobby's idle flourishes, which loop; whatever the player follows moves at the full rate.
+constexpr int kIdleFrameRate = 20;
 constexpr float kTabSeconds = 0.15f;
 constexpr float kLabelFadeOutSeconds = 0.125f;
 constexpr float kSelectedIconRise = 40;
@@ -35,6 +37,7 @@ E_LobbyMenu UI_Lobby::GetMenuType(int tabIndex) {
 }
 
 void UI_Lobby::Awake() {
+  Time::SetIdleFrameRate(kIdleFrameRate);
   navTab->SetOnClickTabListener(Bind(*this, &UI_Lobby::OnClickTabMenu));
   navTab->SetClickDelay(kTabClickDelayMs);
   fragments[E_LobbyMenu::Stage] = stageFragment->node;

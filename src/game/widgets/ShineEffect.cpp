@@ -1,18 +1,16 @@
 #include "game/widgets/ShineEffect.h"
 
+#include "engine/tween/Ease.h"
+#include "engine/ui/RectTransform.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
 
-Task<> ShineEffect::StartShine() {
-  while (true) {
-    node.SetLocalX(0);
-    const float end = node.Parent()->Get<RectTransform>().Size().x + node.Get<RectTransform>().Size().x / 2;
-    co_await tween::LocalMoveX(node, end, duration).Eased(Ease::InOutSine);
-    // The sweep ends with half of the highlight still inside.
-    node.SetLocalX(0);
-    co_await Delay(interval);
-  }
+void ShineEffect::Animate() {
+  elapsed = std::fmod(elapsed + Time::Delta(), duration + interval);
+  // The sweep ends with half of the highlight still inside, and it waits out of sight.
+  const float end = node.Parent()->Get<RectTransform>().Size().x + node.Get<RectTransform>().Size().x / 2;
+  node.SetLocalX(elapsed < duration ? end * Evaluate(Ease::InOutSine, elapsed / duration) : 0);
 }
 
 ui::Element theme::Shine() {

@@ -5,6 +5,7 @@
 namespace velkaro {
 
 /// Sweeps its node, a highlight that starts left of its clipping parent, across that parent for ever: `theme::Shine`.
+/// An idle flourish, so it is posed each frame rather than tweened.
 class ShineEffect : public Component {
  public:
   explicit ShineEffect(float duration = 1, float interval = 0) : duration(duration), interval(interval) {}
@@ -13,10 +14,10 @@ class ShineEffect : public Component {
   float duration;
   float interval;
 
-  Task<> StartShine();
-
  private:
-  void Start() override { StartShine(); }
+  void Animate() override;
+
+  float elapsed = 0;
 };
 
 }  // namespace velkaro

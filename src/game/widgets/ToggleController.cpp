@@ -31,6 +31,7 @@ void ToggleController::Update() {
 }
 
 void ToggleController::Toggle(bool toggleStatus) {
+  Time::NoteMotion();
   const auto onShare = [toggleStatus](float progress) { return toggleStatus ? 1 - progress : progress; };
   toggleBgImage->color = Lerp(offColorBg, onColorBg, onShare(Step()));
   for (const auto& icon : onIcon) Fade(*icon, onShare(Step()));

@@ -143,6 +143,34 @@ TEST_F(RendererTest, TextIsStillDrawnAfterTheGlyphTextureHasFilledUp) {
   }
 }
 
+// A picture like the last is not drawn again, and whatever changes the pixels draws it anew.
+TEST_F(RendererTest, DrawsAgainOnlyWhenThePictureWouldComeOutOtherwise) {
+  Graphic& square = AddSquare(canvas, kRed);
+  Graphic& ground = AddSquare(world, kLit, 0, 4);
+  Label& text = canvas.AddChild("Text", {0, 300}).Add<Label>("1", TextStyle{.size = 40});
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"the first picture", [] {}},
+      {"a move", [&] { square.node.SetLocalX(3); }},
+      {"a tint", [&] { square.color = Color::Hex(0x808080); }},
+      {"a text", [&] { text.SetText("2"); }},
+      {"a hidden node", [&] { ground.node.SetActive(false); }},
+      {"the background", [&] { camera.background = Color::Hex(kGreen); }},
+      {"a frozen camera", [&] { camera.Freeze(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    const int64_t drawn = window.FramesDrawn();
+    make();
+    const uint32_t drawnColor = ColorIn(window.Capture(), {});
+    EXPECT_EQ(window.FramesDrawn(), drawn + 1);
+    EXPECT_EQ(ColorAt(), drawnColor);
+    EXPECT_EQ(window.FramesDrawn(), drawn + 1);
+  }
+  // What is read back without drawing is the last picture.
+  EXPECT_EQ(ColorAt() & 0xff00ff, 0x800000u);
+  EXPECT_EQ(ColorAt({200, 0}), kGreen);
+}
+
 TEST_F(RendererTest, AFrozenCameraShowsAStillOfTheWorldUnderLiveCanvases) {
   Graphic& ground = AddSquare(world, kLit, 0, 4);
   ground.node.SetPosition({0, 5});
