@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/Log.h"
+#include "base/SafeFile.h"
 #include "game/model/player/SaveFormat.h"
 #include "game/model/tables/TableLoader.h"
 #include "platform/BackgroundWorker.h"
