@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
 #include "FrameMeter.h"
 #include "engine/Engine.h"
 #include "engine/ui/Interface.h"
@@ -38,7 +40,9 @@ void RankingScroll(benchmark::State& state) {
   game.Wait(0.6f);
   for (int page = 0; page < 4; ++page) {
     game.Run("wait 0.1");
-    popup.node.FindInChildren<ScrollView>()->SetOffset(1e6f);
+    // To the foot of the list, where its button for more rows is.
+    ScrollView& rows = *popup.node.FindInChildren<ScrollView>();
+    rows.SetOffset(rows.MaxOffset());
     game.Run("tap Btn_LoadMore\nwait 1");
   }
   ScrollView& list = *popup.node.FindInChildren<ScrollView>();
@@ -58,6 +62,9 @@ BENCHMARK(RankingScroll)->Iterations(600)->Unit(benchmark::kMillisecond);
 void EventRun(benchmark::State& state) {
   for (auto _ : state) {
     Driver game;
+    // The bot's line would break the figures' report on the standard output.
+    std::ostringstream said;
+    game.out = &said;
     game.WaitForLobby();
     game.Run("progress 0 2 5\ngear-levels 6\nenter Event_A");
     const auto start = std::chrono::steady_clock::now();
