@@ -6,6 +6,7 @@
 #include "game/lobby/LobbyScreen.h"
 #include "game/model/GameRoot.h"
 #include "game/online/OnlinePorts.h"
+#include "game/shell/Language.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/ShellScreens.h"
 #include "platform/Platform.h"
@@ -32,6 +33,7 @@ void ApplySafeArea() {
 App::App() {
   Random::Seed(Platform::Get().GetEntropy().NextBits());
   InstallPorts();
+  Language::Apply();
   Scene::Load(kSplashScene);
 }
 

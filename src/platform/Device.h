@@ -23,6 +23,8 @@ struct Device {
   int memoryMb = 4096;
   /// Whether the online services can be reached.
   bool isReachable = true;
+  /// Whether a build that has the developer's tools shows them.
+  bool offersDeveloperTools = true;
   SafeAreaInsets safeArea;
 
   /// Takes the application off the screen without ending it. Whoever owns the window sets this.

@@ -10,6 +10,8 @@ namespace velkaro {
 namespace {
 
 constexpr std::string_view kEnglish = "en";
+/// Filled texts in one generation: far more than all the screens of a scene show at once.
+constexpr size_t kFilledGeneration = 4096;
 
 }  // namespace
 
@@ -18,9 +20,15 @@ Localization::Localization(std::filesystem::path folder, std::string_view langua
 }
 
 void Localization::SetLanguage(std::string_view code) {
-  language = std::ranges::find(kLanguages, code) != kLanguages.end() ? code : kEnglish;
-  terms = ReadTerms(language);
-  if (language != kEnglish) terms.merge(ReadTerms(kEnglish));
+  const std::string chosen(std::ranges::find(kLanguages, code) != kLanguages.end() ? code : kEnglish);
+  if (chosen == language) return;
+  Terms leaving = std::exchange(terms, ReadTerms(chosen));
+  if (chosen != kEnglish) terms.merge(ReadTerms(kEnglish));
+  language = chosen;
+
+  left.clear();
+  // Where two terms read alike, either key gives a fitting text.
+  for (auto& [key, text] : leaving) left.try_emplace(std::move(text), key);
 }
 
 bool Localization::Has(std::string_view key) const { return terms.contains(key); }
@@ -31,10 +39,37 @@ std::string Localization::Get(std::string_view key) {
   return std::string(key);
 }
 
-Localization::Terms Localization::ReadTerms(std::string_view code) const {
-  const std::string name = fmt::format("{}.txt", code);
+std::string Localization::Fill(std::string_view key, const Values& values) {
+  std::string text = Get(key);
+  for (const auto& [placeholder, value] : values) {
+    const bool isRepeated = std::ranges::count(values, placeholder, &Values::value_type::first) > 1;
+    text = isRepeated ? Text::ReplaceFirst(text, placeholder, value) : Text::ReplaceAll(text, placeholder, value);
+  }
+  Remember(text, {std::string(key), values});
+  return text;
+}
+
+std::optional<std::string> Localization::Translate(std::string_view shown) {
+  for (const auto* generation : {&filled, &filledBefore}) {
+    const auto found = generation->find(shown);
+    if (found == generation->end()) continue;
+    Filled source = found->second;
+    for (auto& [placeholder, value] : source.values) value = Translate(value).value_or(value);
+    return Fill(source.key, source.values);
+  }
+  if (const auto found = left.find(shown); found != left.end()) return Get(found->second);
+  return std::nullopt;
+}
+
+void Localization::Remember(const std::string& text, Filled source) {
+  if (filled.size() >= kFilledGeneration) filledBefore = std::exchange(filled, {});
+  filled.insert_or_assign(text, std::move(source));
+}
+
+Localization::Terms Localization::ReadFile(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
   Terms read;
-  for (const std::string& rawLine : Text::Split(SafeFile::Read(folder / name).value_or(""), '\n')) {
+  for (const std::string& rawLine : Text::Split(SafeFile::Read(file).value_or(""), '\n')) {
     const std::string_view line = Text::Trim(rawLine);
     if (line.empty() || line.starts_with('#')) continue;
 
@@ -49,6 +84,10 @@ Localization::Terms Localization::ReadTerms(std::string_view code) const {
     }
   }
   return read;
+}
+
+Localization::Terms Localization::ReadTerms(std::string_view code) const {
+  return ReadFile(folder / fmt::format("{}.txt", code));
 }
 
 }  // namespace velkaro

@@ -31,6 +31,7 @@ Platform::Platform(Parts parts)
       device(std::make_unique<Device>(std::move(parts.device))),
       entropy(std::move(parts.entropy)),
       haptics(std::move(parts.haptics)),
+      installedApps(std::move(parts.installedApps)),
       linkOpener(std::move(parts.linkOpener)),
       notifications(std::make_unique<LocalNotifications>(*responder)),
       preferences(std::make_unique<Preferences>(dataFolder / "preferences.json", *worker, *fileIo)),

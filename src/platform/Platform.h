@@ -8,6 +8,7 @@
 #include "platform/Entropy.h"
 #include "platform/Haptics.h"
 #include "platform/Http.h"
+#include "platform/InstalledApps.h"
 #include "platform/LinkOpener.h"
 #include "platform/Localization.h"
 #include "platform/Notifications.h"
@@ -44,6 +45,7 @@ class Platform {
   Entropy& GetEntropy() { return *entropy; }
   Haptics& GetHaptics() { return *haptics; }
   Http& GetHttp() { return *http; }
+  InstalledApps& GetInstalledApps() { return *installedApps; }
   LinkOpener& GetLinkOpener() { return *linkOpener; }
   Localization& GetLocalization() { return *localization; }
   Notifications& GetNotifications() { return *notifications; }
@@ -80,6 +82,7 @@ class Platform {
   std::unique_ptr<Entropy> entropy;
   std::unique_ptr<Haptics> haptics;
   std::unique_ptr<Http> http;
+  std::unique_ptr<InstalledApps> installedApps;
   std::unique_ptr<LinkOpener> linkOpener;
   std::unique_ptr<Localization> localization;
   std::unique_ptr<Notifications> notifications;

@@ -23,6 +23,7 @@ struct Platform::Parts {
   std::unique_ptr<Entropy> entropy;
   std::unique_ptr<Haptics> haptics;
   std::unique_ptr<LinkOpener> linkOpener;
+  std::unique_ptr<InstalledApps> installedApps;
 };
 
 }  // namespace velkaro

@@ -22,11 +22,15 @@ namespace {
 namespace fs = std::filesystem;
 using Keys = std::set<std::string>;
 
-/// Screens that the game does not have yet. Whatever leads to them stays hidden while they are missing.
+/// Screens that the game does not have yet, and in the shipped build the cheat panel's, which only a debug build has.
+/// Whatever leads to them stays hidden while they are missing.
 const Keys kScreensToCome{
-    "PageCrossPromotion",        "PageTransitionAdventureStage",   "PopupCrystalEvent",
-    "PopupOneTimeEvent_Upgrade", "PopupOneTimeEvent_Upgrade_Down", "PopupSpaceAdventure_Equip_First",
-    "PopupSpaceAdventure_Guide"};
+    "PageTransitionAdventureStage",    "PopupCrystalEvent", "PopupOneTimeEvent_Upgrade", "PopupOneTimeEvent_Upgrade_Down",
+    "PopupSpaceAdventure_Equip_First", "PopupSpaceAdventure_Guide",
+#ifndef VELKARO_CHEATS
+    "CheatButton",                     "XXX_PopupCheat",
+#endif
+};
 
 /// A text in double quotes in the game's sources.
 struct Literal {

@@ -17,6 +17,26 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// Sets an environment variable for as long as it lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name(name) {
+    if (const char* old = std::getenv(name)) previous = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (previous) {
+      setenv(name, previous->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+ private:
+  const char* name;
+  std::optional<std::string> previous;
+};
+
 struct PlatformTest : testing::Test {
   void WriteFile(const std::string& name, const std::string& text) { std::ofstream(folder.Path() / name) << text; }
 
@@ -76,6 +96,65 @@ TEST_F(PlatformTest, TermsFallBackToEnglishAndThenToTheirKey) {
   texts.SetLanguage("ko");
   EXPECT_EQ(texts.Get("A") + texts.Get("B") + texts.Get("C") + texts.Get("C"), "하나<color=#fff>b</color>CC");
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("'C'")));
+}
+
+TEST_F(PlatformTest, PutsTextsItGaveOutIntoTheNextLanguage) {
+  WriteFile("en.txt", "Name/Coin = Star Coins\nLack = Not enough {0}.\nTime = {0}d {0}h\nOk = OK\n");
+  WriteFile("ko.txt", "Name/Coin = 별 코인\nLack = {0}이(가) 부족해요.\nTime = {0}일 {0}시간\nOk = 확인\n");
+  Localization texts(folder.Path(), "en");
+  const std::string lack = texts.Fill("Lack", {{"{0}", texts.Get("Name/Coin")}});
+  const std::string time = texts.Fill("Time", {{"{0}", "02"}, {"{0}", "05"}});
+  EXPECT_EQ(time, "02d 05h");
+
+  texts.SetLanguage("ko");
+  const struct {
+    std::string shown;
+    std::optional<std::string> translated;
+  } cases[] = {
+      {"OK", "확인"},
+      {lack, "별 코인이(가) 부족해요."},
+      {time, "02일 05시간"},
+      {"Not enough 7.", std::nullopt},
+      {"Velkaro", std::nullopt},
+  };
+  for (const auto& [shown, translated] : cases) EXPECT_EQ(texts.Translate(shown), translated) << shown;
+
+  // And back again, from what the last change gave out.
+  texts.SetLanguage("en");
+  EXPECT_EQ(texts.Translate("02일 05시간"), "02d 05h");
+  EXPECT_EQ(texts.Translate("확인"), "OK");
+}
+
+TEST_F(PlatformTest, FindsAnotherAppOnlyByAWellFormedId) {
+  TestPlatformOptions options;
+  options.installedApps = {"example.games.wrenlow", "../../bin/sh"};
+  TestPlatform platform(options);
+  InstalledApps& apps = platform.GetInstalledApps();
+  EXPECT_TRUE(apps.IsInstalled("example.games.wrenlow"));
+  for (const char* id : {"example.games.moltbry", "", "../../bin/sh", "wrenlow", "a..b", "a.b/c"}) {
+    EXPECT_FALSE(apps.IsInstalled(id)) << id;
+  }
+  platform.SetAppInstalled("example.games.moltbry", true);
+  EXPECT_TRUE(apps.IsInstalled("example.games.moltbry"));
+}
+
+TEST_F(PlatformTest, FindsADesktopAppByItsLauncherEntryOrItsProgram) {
+  const TempFolder home;
+  std::filesystem::create_directories(home.Path() / "share/applications");
+  std::filesystem::create_directories(home.Path() / "bin");
+  SafeFile::Write(home.Path() / "share/applications/example.games.moltbry.desktop", "[Desktop Entry]\n");
+  SafeFile::Write(home.Path() / "bin/quorrel", "#!/bin/sh\n");
+  std::filesystem::permissions(home.Path() / "bin/quorrel", std::filesystem::perms::owner_all);
+  SafeFile::Write(home.Path() / "bin/tessaway", "not a program");
+
+  const ScopedVariable data("XDG_DATA_HOME", (home.Path() / "share").string());
+  const ScopedVariable dirs("XDG_DATA_DIRS", (home.Path() / "none").string());
+  const ScopedVariable path("PATH", (home.Path() / "bin").string());
+  DesktopApps apps;
+  EXPECT_TRUE(apps.IsInstalled("example.games.moltbry"));
+  EXPECT_TRUE(apps.IsInstalled("example.games.quorrel"));
+  EXPECT_FALSE(apps.IsInstalled("example.games.tessaway"));
+  EXPECT_FALSE(apps.IsInstalled("example.games.vantelop"));
 }
 
 TEST_F(PlatformTest, OpensOnlyWebAndStoreAddresses) {

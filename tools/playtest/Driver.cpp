@@ -82,7 +82,11 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)),
     std::cerr << line << '\n';
   });
   ScopeGuard restoreSink{[this] { Log::SetSink(std::move(previousSink)); }};
-  Launch({.dataFolder = options.dataFolder, .seed = options.seed, .clock = options.clock});
+  Launch({.dataFolder = options.dataFolder,
+          .seed = options.seed,
+          .clock = options.clock,
+          .language = options.language,
+          .developerTools = options.developerTools});
   restoreSink.Dismiss();
 }
 

@@ -27,6 +27,10 @@ struct DriverOptions {
   Vec2 size{540, 960};
   DateTime clock{2026, 1, 5, 12, 0, 0};
   bool allowErrors = false;
+  /// The system's language, such as "ko".
+  std::string language = "en";
+  /// Shows the developer's cheat button, in a build that has it.
+  bool developerTools = false;
 };
 
 /// Plays the real game without a window, on virtual time, through the real input path. Whatever goes wrong is thrown.

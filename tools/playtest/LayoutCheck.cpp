@@ -4,15 +4,16 @@
 
 namespace velkaro {
 
-void ThrowOnTextOverlaps() {
-  const std::vector<TextOverlap> overlaps = HitList().TextOverlaps();
-  if (overlaps.empty()) return;
-  std::string said = "texts overlap:";
-  for (const auto& [back, front, area] : overlaps) {
-    said += fmt::format(" \"{}\" under \"{}\" at ({:.0f}, {:.0f}) {:.0f}x{:.0f};", back, front, area.Center().x,
-                        area.Center().y, area.Width(), area.Height());
+std::string DescribeTextFaults() {
+  std::string said;
+  for (const TextFault& fault : HitList().TextFaults()) said += "\n  " + fault.Describe();
+  return said;
+}
+
+void ThrowOnTextFaults() {
+  if (const std::string faults = DescribeTextFaults(); !faults.empty()) {
+    throw std::runtime_error("texts that cannot be read:" + faults);
   }
-  throw std::runtime_error(said);
 }
 
 }  // namespace velkaro

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Screen.h"
+#include "platform/Localization.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
@@ -30,6 +31,10 @@ int Main(int argc, char** argv) {
   flags.add_option("--data-dir", options.dataFolder, "The folder of the save; by default a temporary one");
   flags.add_option("--size", size, "The window's size, WxH")->capture_default_str();
   flags.add_option("--clock", clock, "The local time at the start")->capture_default_str();
+  flags.add_option("--language", options.language, "The system's language: en, ko, ja, zh-tw or ru")
+      ->check(CLI::IsMember(std::vector<std::string>(Localization::kLanguages.begin(), Localization::kLanguages.end())))
+      ->capture_default_str();
+  flags.add_flag("--developer-tools", options.developerTools, "Show the cheat button, in a debug build");
   flags.add_flag("--allow-errors", options.allowErrors, "Go on when the game logs an error");
   flags.add_option("script", script, "The script's file, or - for the standard input")->required();
   CLI11_PARSE(flags, argc, argv);

@@ -1,5 +1,6 @@
 #include "engine/ui/HitList.h"
 
+#include "base/Text.h"
 #include "engine/render/ClipRect.h"
 #include "engine/render/Label.h"
 #include "engine/render/Screen.h"
@@ -15,6 +16,8 @@ constexpr float kLineLeading = 0.18f;
 /// In reference pixels: less than this either way is a touch, not an overlap.
 constexpr float kTouch = 3;
 constexpr float kPointerMargin = 6;
+/// The outline and the drop shadow may reach past the screen's edge by this much, in reference pixels.
+constexpr float kEdgeTolerance = 2;
 
 /// A button that has been added to a blocker wins over it.
 PointerTarget* LiveTargetOf(const Node& node) {
@@ -42,6 +45,7 @@ void HitList::Collect(const Node& node, Context context) {
     } else if (graphic->role == Graphic::Role::Clip) {
       const Rect area = static_cast<const ClipRect*>(graphic)->Area();
       context.clip = context.clip.Intersection(node.World().Bounds(area));
+      context.isMasked = true;
     }
   }
 
@@ -84,15 +88,18 @@ std::vector<Button*> HitList::TappableButtons() const {
   return buttons;
 }
 
+bool HitList::IsVisibleText(const Entry& entry) {
+  const Label* label = entry.label;
+  if (!label || !label->IsLive() || label->Text().empty()) return false;
+  const Node& node = label->node;
+  const Rect bounds = node.GetRect() ? node.GetRect()->Bounds() : Rect::Around(node.Position(), {1, 1});
+  return entry.context.alpha * label->color.a >= kFaintestVisible && !bounds.Intersection(entry.context.clip).IsEmpty();
+}
+
 std::vector<const Label*> HitList::VisibleLabels() const {
   std::vector<const Label*> labels;
-  for (const auto& [context, target, label, pointer, cover, sequence] : entries) {
-    if (!label || !label->IsLive() || label->Text().empty()) continue;
-    const Node& node = label->node;
-    const Rect bounds = node.GetRect() ? node.GetRect()->Bounds() : Rect::Around(node.Position(), {1, 1});
-    if (context.alpha * label->color.a >= kFaintestVisible && !bounds.Intersection(context.clip).IsEmpty()) {
-      labels.push_back(label);
-    }
+  for (const Entry& entry : entries) {
+    if (IsVisibleText(entry)) labels.push_back(entry.label);
   }
   return labels;
 }
@@ -119,6 +126,15 @@ const Node* CanvasOf(const Node& node) {
     }
   }
   return nullptr;
+}
+
+/// The names from the node below the scene's roots down to it, such as "PopupOption/Btn_Language".
+std::string PathBelowCanvas(const Node& node) {
+  std::string path = node.name;
+  for (const Node* parent = node.Parent(); parent && parent->Parent(); parent = parent->Parent()) {
+    if (!parent->name.empty()) path = parent->name + "/" + path;
+  }
+  return path;
 }
 
 }  // namespace
@@ -167,31 +183,60 @@ bool HitList::HasTextIn(const Rect& area, const Node& pointer, const Node& excep
   return false;
 }
 
-std::vector<TextOverlap> HitList::TextOverlaps() const {
+std::vector<TextFault> HitList::TextFaults() const {
   const auto nameOf = [](const Entry& entry) {
-    return entry.label ? entry.label->PlainText() : fmt::format("a pointer ({})", entry.pointer->node.Path());
+    return entry.label ? Text::ReplaceAll(entry.label->PlainText(), "\n", " ")
+                       : fmt::format("a pointer ({})", entry.pointer->node.Path());
   };
+  const Rect screen = Screen::CanvasRect().Grown(kEdgeTolerance);
   std::vector<Rect> areas;
   for (const Entry& entry : entries) areas.push_back(ClearArea(entry));
 
-  std::vector<TextOverlap> overlaps;
+  std::vector<TextFault> faults;
   for (size_t front = 0; front < entries.size(); ++front) {
+    const Entry& ahead = entries[front];
+    const Node& frontNode = ahead.label ? ahead.label->node : ahead.pointer ? ahead.pointer->node : Scene::Root();
+    const auto report = [&](TextFault::Kind kind, Rect area, std::string back = {}, std::string missing = {}) {
+      faults.push_back({kind, nameOf(ahead), std::move(back), std::move(missing), PathBelowCanvas(frontNode), area});
+    };
+
+    if (IsVisibleText(ahead)) {
+      const TextLayout& layout = ahead.label->Layout();
+      const RectTransform* rect = frontNode.GetRect();
+      const Rect box = rect ? rect->Bounds() : ahead.label->TextBounds();
+      if (!layout.missing.empty()) report(TextFault::Kind::MissingGlyph, box, {}, Text::EncodeUtf8(layout.missing));
+      if (rect && layout.overflows) report(TextFault::Kind::Overflow, box);
+      if (rect && !ahead.context.isMasked && box.Intersection(screen) != box) report(TextFault::Kind::OffScreen, box);
+    }
+
     if (areas[front].IsEmpty()) continue;
     for (size_t back = 0; back < front; ++back) {
-      if (areas[back].IsEmpty() || (entries[back].pointer && entries[front].pointer)) continue;
+      if (areas[back].IsEmpty() || (entries[back].pointer && ahead.pointer)) continue;
       const Rect shared = areas[back].Intersection(areas[front]);
-      const Entry& ahead = entries[front];
       // A pointer's rectangle holds a margin of nothing around its picture.
       const bool isPointer = entries[back].pointer || ahead.pointer;
       if (isPointer && std::min(shared.Width(), shared.Height()) < kPointerMargin) continue;
-      if (shared.IsEmpty() ||
-          IsCoveredBetween(back, front, ahead.label ? ahead.label->node : ahead.pointer->node, shared)) {
-        continue;
-      }
-      overlaps.push_back({nameOf(entries[back]), nameOf(entries[front]), shared});
+      if (shared.IsEmpty() || IsCoveredBetween(back, front, frontNode, shared)) continue;
+      report(TextFault::Kind::Overlap, shared, nameOf(entries[back]));
     }
   }
-  return overlaps;
+  return faults;
+}
+
+std::string TextFault::Describe() const {
+  const std::string at =
+      fmt::format("at ({:.0f}, {:.0f}) {:.0f}x{:.0f}", area.Center().x, area.Center().y, area.Width(), area.Height());
+  switch (kind) {
+    case Kind::Overlap:
+      return fmt::format("\"{}\" lies under \"{}\" {}", back, front, at);
+    case Kind::MissingGlyph:
+      return fmt::format("{} \"{}\" has no glyph for '{}'", where, front, missing);
+    case Kind::Overflow:
+      return fmt::format("{} \"{}\" is too big for its box even at its smallest, {}", where, front, at);
+    case Kind::OffScreen:
+      return fmt::format("{} \"{}\" is cut by the edge of the screen, {}", where, front, at);
+  }
+  return {};
 }
 
 }  // namespace velkaro

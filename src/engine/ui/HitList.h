@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -19,12 +20,30 @@ class PointerMark final : public Component {
 /// Marks an opaque picture, such as a toast's panel, that hides the texts under it without taking presses.
 class CoverMark final : public Component {};
 
-/// Two things that the player reads, lying over each other on the canvases. A text is named by its words, a pointer
-/// by its node.
-struct TextOverlap {
-  std::string back;
+/// Something on the canvases that keeps the player from reading a text as it was written. A text is named by its
+/// words, a pointer by its node.
+struct TextFault {
+  enum class Kind {
+    /// It lies over `back`, another text or a pointer.
+    Overlap,
+    /// It has characters that no face has, drawn as "?": `missing` holds them.
+    MissingGlyph,
+    /// It is too big for its box even at its smallest.
+    Overflow,
+    /// Its box reaches past the edge of the screen, where nothing that scrolls or masks meant to cut it.
+    OffScreen,
+  };
+
+  Kind kind;
   std::string front;
+  std::string back;
+  std::string missing;
+  /// The node of `front`, from below its canvas, such as "PopupOption/Btn_Language".
+  std::string where;
   Rect area;
+
+  /// One line that says what is wrong and where.
+  std::string Describe() const;
 };
 
 /// What is on the canvases at this moment, in the order in which it is drawn. Points are in canvas space.
@@ -41,9 +60,11 @@ class HitList {
   std::vector<Button*> TappableButtons() const;
   /// Those that are neither empty, transparent nor out of view, back to front. One behind a popup counts.
   std::vector<const Label*> VisibleLabels() const;
-  /// Visible texts whose lines lie over another's, or under a pointer. A pair that something opaque to the pointer,
-  /// such as a popup's panel or dimmer, lies between does not count: the one behind is covered, not crowded.
-  std::vector<TextOverlap> TextOverlaps() const;
+  /// Every visible text that cannot be read as written: in one walk over them, back to front, those that lack glyphs,
+  /// do not fit their box or are cut by the screen's edge, and those whose lines lie over another's or under a
+  /// pointer. A pair that something opaque to the pointer, such as a popup's panel or dimmer, lies between does not
+  /// count: the one behind is covered, not crowded.
+  std::vector<TextFault> TextFaults() const;
   /// Whether a visible text, other than those of `except` and below it, lies partly in `area`, where `pointer` would
   /// stand, and nothing between the two covers it.
   bool HasTextIn(const Rect& area, const Node& pointer, const Node& except) const;
@@ -55,6 +76,8 @@ class HitList {
     /// That of its canvas; none in the world.
     std::optional<int> order;
     float alpha = 1;
+    /// Whether a scroll view or a mask narrows the clip beyond the canvas.
+    bool isMasked = false;
     bool blocked = false;
     bool passesThrough = false;
   };
@@ -68,6 +91,7 @@ class HitList {
     size_t sequence;
   };
 
+  static bool IsVisibleText(const Entry& entry);
   /// The part of a visible text or pointer that must lie clear of the others; empty for anything else.
   Rect ClearArea(const Entry& entry) const;
   /// Whether something that takes presses or covers lies between the two entries there. `front` may be the end.

@@ -94,6 +94,7 @@ Platform::Parts DesktopPlatform::MakeParts(const std::filesystem::path& dataFold
       .entropy = std::make_unique<SystemEntropy>(),
       .haptics = std::make_unique<Haptics>(),
       .linkOpener = std::make_unique<SystemLinkOpener>(),
+      .installedApps = std::make_unique<DesktopApps>(),
   };
 }
 

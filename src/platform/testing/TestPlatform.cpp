@@ -134,6 +134,16 @@ class RecordingLinkOpener : public LinkOpener {
   std::vector<std::string>& links;
 };
 
+class ListedApps : public InstalledApps {
+ public:
+  explicit ListedApps(const std::set<std::string, std::less<>>& installed) : installed(installed) {}
+
+ private:
+  bool Find(const std::string& packageId) override { return installed.contains(packageId); }
+
+  const std::set<std::string, std::less<>>& installed;
+};
+
 }  // namespace
 
 TestPlatform::TestPlatform(const TestPlatformOptions& options) : TestPlatform(std::make_shared<Controls>(options)) {}
@@ -150,12 +160,14 @@ Platform::Parts TestPlatform::MakeParts(const std::shared_ptr<Controls>& control
       .assetsFolder = options.assetsFolder,
       .folderHold = controls,
       .workerMode = BackgroundWorker::Mode::Inline,
+      .device = {.systemLanguage = options.language, .offersDeveloperTools = options.developerTools},
       .fileIo = std::make_unique<TestFileIo>(*controls),
       .responder = std::make_unique<FaultyResponder>(options.faults),
       .clock = std::make_unique<VirtualClock>(options, controls->elapsed),
       .entropy = std::make_unique<SeededEntropy>(options.seed),
       .haptics = std::make_unique<RecordingHaptics>(controls->pulses),
       .linkOpener = std::make_unique<RecordingLinkOpener>(controls->openedLinks),
+      .installedApps = std::make_unique<ListedApps>(options.installedApps),
   };
 }
 
@@ -182,6 +194,14 @@ void TestPlatform::SetUnreadable(const std::filesystem::path& file, bool isUnrea
 
 void TestPlatform::SetNotificationsPermitted(bool isPermitted) {
   dynamic_cast<LocalNotifications&>(GetNotifications()).isPermitted = isPermitted;
+}
+
+void TestPlatform::SetAppInstalled(const std::string& packageId, bool isInstalled) {
+  if (isInstalled) {
+    controls.options.installedApps.insert(packageId);
+  } else {
+    controls.options.installedApps.erase(packageId);
+  }
 }
 
 const std::vector<HapticPulse>& TestPlatform::Pulses() const { return controls.pulses; }

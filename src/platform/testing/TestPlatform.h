@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ struct TestPlatformOptions {
   /// The local time at the start.
   DateTime clock{2026, 1, 5, 12, 0, 0};
   TimeSpan utcOffset;
+  /// The system's language, which the player's own choice overrides.
+  std::string language = "en";
+  /// Off, so that a debug build plays its scripts as the shipped game does.
+  bool developerTools = false;
   std::map<ServiceId, ServiceFault> faults;
+  /// The package ids of the other applications on the device.
+  std::set<std::string, std::less<>> installedApps;
 };
 
 /// A platform on which the same options and the same calls give the same game. Time passes only in Update and
@@ -45,6 +52,8 @@ class TestPlatform : public Platform {
   /// Opening the file for reading fails as if its permissions said so.
   void SetUnreadable(const std::filesystem::path& file, bool isUnreadable);
   void SetNotificationsPermitted(bool isPermitted);
+  /// Installs or removes another application, as the player would beside the game.
+  void SetAppInstalled(const std::string& packageId, bool isInstalled);
 
   const std::vector<HapticPulse>& Pulses() const;
   const std::vector<std::string>& OpenedLinks() const;

@@ -161,7 +161,9 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
   Show(ui::Stack(words("behind", 0, 400), ui::Blocker().Size(300, 100).At(0, 400), words("front", 0, 400)), 1);
 
   std::vector<std::pair<std::string, std::string>> found;
-  for (const TextOverlap& overlap : HitList().TextOverlaps()) found.emplace_back(overlap.back, overlap.front);
+  for (const TextFault& fault : HitList().TextFaults()) {
+    if (fault.kind == TextFault::Kind::Overlap) found.emplace_back(fault.back, fault.front);
+  }
   EXPECT_THAT(found, testing::UnorderedElementsAre(testing::Pair("under", "over"),
                                                    testing::Pair("pointed", testing::StartsWith("a pointer"))));
 }

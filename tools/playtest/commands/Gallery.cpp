@@ -24,28 +24,26 @@ void Gallery(Driver& game, Arguments& args) {
 
   // Every sample gets a new game, in a folder of its own; the script's game comes back afterwards.
   const TestPlatformOptions original = game.GetPlatform().RestartOptions();
-  // Crowded texts fail the command once every picture has been taken, so that all of them can be looked at.
-  std::string crowded;
+  // Texts that cannot be read fail the command once every picture has been taken, so that all can be looked at.
+  std::string faults;
   for (const auto& [key, open] : GallerySample::All()) {
     if (!key.starts_with(prefix)) continue;
     try {
-      game.Restart([&](TestPlatformOptions& next) { next = {.seed = game.options.seed, .clock = game.options.clock}; });
+      game.Restart([&](TestPlatformOptions& next) {
+        next = {.seed = game.options.seed, .clock = game.options.clock, .language = game.options.language};
+      });
       game.WaitForLobby();
       open(game);
       if (!key.starts_with("Page") && key != kSplashScene) game.Wait(kSettleSeconds);
       game.Shot(folder / (key + ".png"));
       game.CheckErrors();
-      try {
-        ThrowOnTextOverlaps();
-      } catch (const std::exception& overlaps) {
-        crowded += fmt::format("\n{}: {}", key, overlaps.what());
-      }
+      if (const std::string found = DescribeTextFaults(); !found.empty()) faults += "\n" + key + ":" + found;
     } catch (const std::exception& failure) {
       throw std::runtime_error(key + ": " + failure.what());
     }
   }
   game.Restart([&](TestPlatformOptions& next) { next = original; });
-  if (!crowded.empty()) throw std::runtime_error(crowded);
+  if (!faults.empty()) throw std::runtime_error("texts that cannot be read:" + faults);
 }
 
 const Command kGallery{"gallery", Gallery};

@@ -1,4 +1,4 @@
-// Looking at the layout: texts that crowd one another, and pictures of a stretch of play.
+// Looking at the layout: texts that cannot be read, and pictures of a stretch of play.
 
 #include "engine/ui/HitList.h"
 #include "playtest/Command.h"
@@ -7,10 +7,10 @@
 namespace velkaro {
 namespace {
 
-void CheckOverlaps(Driver&, Arguments&) { ThrowOnTextOverlaps(); }
+void CheckTexts(Driver&, Arguments&) { ThrowOnTextFaults(); }
 
 /// `strip FILE.png COUNT SECONDS`: that many pictures, a fixed time apart, side by side at half size. Each frame is
-/// held to the overlap check.
+/// held to the text check.
 void Strip(Driver& game, Arguments& args) {
   const std::filesystem::path file = args.Word();
   const int count = std::clamp(args.Int(), 1, 24);
@@ -19,7 +19,7 @@ void Strip(Driver& game, Arguments& args) {
   for (int i = 0; i < count; ++i) {
     if (i > 0) game.Wait(gap);
     frames.push_back(game.Capture().Halved());
-    ThrowOnTextOverlaps();
+    ThrowOnTextFaults();
   }
   Pixels strip(frames[0].width * count, frames[0].height);
   for (int i = 0; i < count; ++i) strip.Paste(frames[i], i * frames[0].width, 0);
@@ -27,7 +27,7 @@ void Strip(Driver& game, Arguments& args) {
   strip.Save(file);
 }
 
-const Command kCheckOverlaps{"check-overlaps", CheckOverlaps};
+const Command kCheckTexts{"check-texts", CheckTexts};
 const Command kStrip{"strip", Strip};
 
 }  // namespace

@@ -17,20 +17,25 @@ namespace {
 
 constexpr const char* kMainFont = "fonts/Dosis-ExtraBold.otf";
 constexpr const char* kFallbackFont = "fonts/NotoSansCJK-Bold.ttc";
-constexpr Font::GlyphId kFallbackBit = 1 << 16;
+/// A glyph id holds the face in its high bits: 0 is the main face, 1 + n the n-th face of the fallback collection.
+constexpr int kFaceShift = 16;
+constexpr Font::GlyphId kInFace = (1 << kFaceShift) - 1;
+
+/// The faces of the fallback collection, in the order of the file, that write Chinese characters as each reader does.
+constexpr int kJapanese = 0, kKorean = 1, kTraditionalChinese = 3;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 /// FreeType draws a face's glyphs; HarfBuzz reads its kerning, which FreeType cannot.
 struct Face {
-  Face(FT_Library library, const char* key) {
+  Face(FT_Library library, const char* key, int index = 0) {
     const std::string path = Assets::PathOf(key);
     FT_Face opened = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &opened)) throw std::runtime_error("Cannot read the font " + path);
+    if (FT_New_Face(library, path.c_str(), index, &opened)) throw std::runtime_error("Cannot read the font " + path);
     outlines.reset(opened);
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path.c_str()));
-    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), 0));
+    const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), index));
     metrics.reset(hb_font_create(face.get()));
   }
 
@@ -101,18 +106,27 @@ Font::Bitmap Grown(const Font::Bitmap& glyph, float radius) {
 }  // namespace
 
 struct Font::State {
-  Face& Fallback() { return fallback ? *fallback : fallback.emplace(library.get(), kFallbackFont); }
+  Face& FaceOf(GlyphId id) {
+    const int face = static_cast<int>(id >> kFaceShift);
+    if (face == 0) return main;
+    auto [found, isNew] = fallbacks.try_emplace(face - 1);
+    if (isNew) found->second.emplace(library.get(), kFallbackFont, face - 1);
+    return *found->second;
+  }
 
-  Glyph Look(char32_t character) {
+  std::optional<Glyph> LookUp(char32_t character) {
     if (const auto glyph = main.Find(character)) return *glyph;
-    if (const auto glyph = Fallback().Find(character)) return {glyph->id | kFallbackBit, glyph->advance};
-    return main.Find('?').value();
+    const GlyphId face = GlyphId(1 + fallbackIndex) << kFaceShift;
+    if (const auto glyph = FaceOf(face).Find(character)) return Glyph{glyph->id | face, glyph->advance};
+    return std::nullopt;
   }
 
   Owned<FT_LibraryRec_, FT_Done_FreeType> library{NewLibrary()};
   Face main{library.get(), kMainFont};
-  std::optional<Face> fallback;
-  std::unordered_map<char32_t, Glyph> glyphs;
+  /// Opened when first needed.
+  std::unordered_map<int, std::optional<Face>> fallbacks;
+  int fallbackIndex = kJapanese;
+  std::unordered_map<char32_t, std::optional<Glyph>> glyphs;
   std::unordered_map<uint64_t, float> kernings;
 };
 
@@ -124,22 +138,34 @@ Font& Font::Shared() {
   return font;
 }
 
-Font::Glyph Font::Find(char32_t character) {
+bool Font::Has(char32_t character) {
   auto found = state->glyphs.find(character);
-  if (found == state->glyphs.end()) found = state->glyphs.emplace(character, state->Look(character)).first;
-  return found->second;
+  if (found == state->glyphs.end()) found = state->glyphs.emplace(character, state->LookUp(character)).first;
+  return found->second.has_value();
+}
+
+Font::Glyph Font::Find(char32_t character) {
+  if (Has(character)) return *state->glyphs.at(character);
+  return *state->main.Find('?');
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
   const auto [entry, isNew] = state->kernings.try_emplace(uint64_t{left} << 32 | right, 0.f);
-  if (isNew && !((Find(left).id | Find(right).id) & kFallbackBit)) entry->second = state->main.Kerning(left, right);
+  if (isNew && ((Find(left).id | Find(right).id) >> kFaceShift) == 0) entry->second = state->main.Kerning(left, right);
   return entry->second;
 }
 
+void Font::SetLanguage(std::string_view code) {
+  const int index = code == "ko" ? kKorean : code == "zh-tw" ? kTraditionalChinese : kJapanese;
+  if (index == state->fallbackIndex) return;
+  state->fallbackIndex = index;
+  std::erase_if(state->glyphs, [](const auto& entry) { return entry.second && entry.second->id >> kFaceShift; });
+}
+
 Font::Bitmap Font::Rasterize(GlyphId id, int pixelSize, float outline) {
-  const FT_Face face = (id & kFallbackBit ? state->Fallback() : state->main).outlines.get();
+  const FT_Face face = state->FaceOf(id).outlines.get();
   if (FT_Set_Pixel_Sizes(face, 0, pixelSize) ||
-      FT_Load_Glyph(face, id & ~kFallbackBit, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
+      FT_Load_Glyph(face, id & kInFace, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
     return {};
   }
 

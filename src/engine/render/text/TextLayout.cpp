@@ -49,13 +49,14 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == std::u32string_view::npos;
 }
 
-std::vector<Letter> Measure(std::string_view text, float baseSize) {
+std::vector<Letter> Measure(std::string_view text, float baseSize, std::u32string& missing) {
   Font& font = Font::Shared();
   std::vector<Letter> letters;
   letters.reserve(text.size());
   char32_t previous = ' ';
   for (const RichCharacter& character : ParseRichText(text)) {
     const char32_t shown = std::max(character.code, U' ');
+    if (!font.Has(shown)) missing += shown;
     const Font::Glyph glyph = font.Find(shown);
     const float size = character.size.value_or(baseSize);
     const float kerning = font.Kerning(std::exchange(previous, shown), shown);
@@ -108,7 +109,7 @@ bool Fits(const Lines& lines, const TextStyle& style, Vec2 room) {
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) {
-  const std::vector<Letter> letters = Measure(text, style.size);
+  const std::vector<Letter> letters = Measure(text, style.size, missing);
   const Vec2 room{box.x > 0 ? box.x + kTolerance : kUnlimited, box.y > 0 ? box.y + kTolerance : kUnlimited};
   const float smallest = std::clamp(style.minSize / style.size, 0.05f, 1.0f);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct TextLayout {
   int lineCount = 0;
   /// Whether it is too big for the box even at its smallest.
   bool overflows = false;
+  /// Characters that neither face has, drawn as "?".
+  std::u32string missing;
 };
 
 }  // namespace velkaro

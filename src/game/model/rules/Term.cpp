@@ -1,13 +1,13 @@
 #include "game/model/rules/Term.h"
 
-#include "base/Text.h"
+#include "platform/Platform.h"
 
 namespace velkaro {
 
 std::string Term(std::string_view key, std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-  std::string text = Term(key);
-  for (const auto& [placeholder, value] : values) text = Text::ReplaceAll(text, placeholder, value);
-  return text;
+  Localization::Values filled;
+  for (const auto& [placeholder, value] : values) filled.emplace_back(placeholder, value);
+  return Platform::Get().GetLocalization().Fill(key, filled);
 }
 
 }  // namespace velkaro

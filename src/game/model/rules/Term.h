@@ -12,6 +12,7 @@
 namespace velkaro {
 
 /// The text of a term with named placeholders filled: `Term("Common/Common_Rank", {{"{min}", "4"}, {"{max}", "6"}})`.
+/// A placeholder named twice fills its places in turn: `Term("Common/Common_D_H", {{"{0}", "02"}, {"{0}", "05"}})`.
 std::string Term(std::string_view key, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
 
 /// The text of a term with every "{0}" replaced by `value`.

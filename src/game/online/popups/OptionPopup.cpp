@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Dropdown.h"
-#include "game/shell/SceneStackManager.h"
+#include "game/shell/Language.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/widgets/Theme.h"
@@ -72,11 +72,7 @@ void OptionPopup::SetUpSwitches() {
 
 void OptionPopup::SetUpLanguage() {
   lngDropdown->SetValue(static_cast<int>(std::ranges::find(lngList, CurrentLanguage()) - lngList.begin()));
-  lngDropdown->onValueChanged.Add([](int index) { Platform::Get().ChooseLanguage(std::string(lngList.at(index))); });
-  // Screens take their texts when they are built.
-  SetOnWillCloseListener([before = CurrentLanguage()] {
-    if (CurrentLanguage() != before && Scene::Name() == kLobbyScene) Scene::Load(kLobbyScene);
-  });
+  lngDropdown->onValueChanged.Add([](int index) { Language::Choose(lngList.at(index)); });
 }
 
 void OptionPopup::OnClickSave() { PopupManager::Instance().ShowSaveData(); }

@@ -22,6 +22,8 @@ namespace {
 
 void BuildDefaultPopupCanvas(Node& root) {
   ui::Canvas(PopupManager::kCanvasOrder).With<DefaultPopupCanvas>().Into(root);
+  // Only a debug build has it.
+  if (HasTemplate("CheatButton")) Instantiate("CheatButton", root);
 }
 
 void BuildLoading(Node& root) {
