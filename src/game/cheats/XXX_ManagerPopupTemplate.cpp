@@ -1,5 +1,6 @@
 #include "game/cheats/CheatButton.h"
 #include "game/cheats/XXX_ManagerPopup.h"
+#include "game/run/GameManager.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -71,8 +72,17 @@ ui::Element CommandButton(XXX_ManagerPopup& popup, const Command& command, bool 
 
 void BuildCheatPopup(Node& root) {
   auto& popup = root.Add<XXX_ManagerPopup>();
+  // In a run, the run's own commands come first, within reach without scrolling.
+  const bool inRun = GameManager::GetInstance() != nullptr;
+  std::vector<const Group*> order;
+  for (const bool first : {true, false}) {
+    for (const Group& group : kGroups) {
+      if ((group.inRun == inRun) == first) order.push_back(&group);
+    }
+  }
   ui::Elements groups;
-  for (const Group& group : kGroups) {
+  for (const Group* at : order) {
+    const Group& group = *at;
     groups.push_back(theme::Text(group.title, Style::CardLabel).AlignText(TextAlign::Left).FillWidth());
     groups.push_back(ui::Grid({.gap = 8, .columns = 3}, ui::Each(group.commands, [&](const Command& command) {
                                 return CommandButton(popup, command, group.inRun);

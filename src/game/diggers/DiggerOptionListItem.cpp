@@ -16,10 +16,16 @@ ui::Element DiggerOptionListItem::Describe() {
                                   .Add(theme::Icon("Lock", 36).Anchor(anchor::kRight).At(-14, 0))
                                   .Hidden()
                                   .Bind(line.lockBgObj);
+    // A long description shrinks to the line's height rather than spill into the next line.
     const ui::Element body =
         ui::Row({.gap = 12, .justify = Align::Start}, diggers::GradeBadge(52).Bind(line.unlockGradeIcon),
-                theme::Text(theme::Style::CardBody).FontSize(26).AlignText(TextAlign::Left).Flex().Bind(line.descText));
-    return ui::Stack(theme::Well(body).FillWidth(), shade).FillWidth().Height(66);
+                theme::Text(theme::Style::CardBody)
+                    .FontSize(26)
+                    .AlignText(TextAlign::Left)
+                    .Flex()
+                    .FillHeight()
+                    .Bind(line.descText));
+    return ui::Stack(theme::Well(body).FillWidth().FillHeight(), shade).FillWidth().Height(66);
   });
 }
 

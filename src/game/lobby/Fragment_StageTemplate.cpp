@@ -69,7 +69,8 @@ ui::Element Fragment_Stage::Heading() {
                                ui::Solid(theme::kLilac.WithAlpha(0.4f)).Size(3, 26).Bind(recordLineObj),
                                theme::Text(Style::Small).Tint(theme::kLilac).Bind(recordText).Bind(recordObj));
   return ui::Column({}, theme::Text(Style::Muted).FontSize(28).Bind(chapterNameText),
-                    theme::Text(Style::Title).FontSize(64).Height(78).Bind(stageNameText),
+                    // Clear of the side buttons on either hand: a long name shrinks.
+                    theme::Text(Style::Title).FontSize(64).Height(78).MaxWidth(480).Bind(stageNameText),
                     theme::Pill(summary).Height(50).Margin({0, 6, 0, 0}));
 }
 
@@ -134,6 +135,7 @@ ui::Element Fragment_Stage::EnterRow() {
                  .Bind(enterButton),
              EnterButton("Btn_Start", "Page/Stage_Enter_Bonus", timeLeft, theme::Hue::Green)
                  .Add(theme::Badge(Term("Page/Stage_Enter_Free"))
+                          .MaxWidth(150)
                           .Anchor(anchor::kTopRight, anchor::kCenter)
                           .At(-34, 6)
                           .Rotate(-8))

@@ -54,7 +54,8 @@ ui::Element NextGalaxyInfo::Describe() {
     const auto prize =
         ui::Row({.gap = 20}, theme::ItemTile(112).Bind(view.reward),
                 theme::Text(Term("Page/NextGalaxy_Reward"), theme::Style::Muted).Width(300).AlignText(TextAlign::Left));
-    return ui::Column({.gap = 12}, ui::Spacer(), theme::Ribbon(Term("Page/NextGalaxy_Title"), theme::Hue::Gold),
+    return ui::Column({.gap = 12}, ui::Spacer(),
+                      theme::Ribbon(Term("Page/NextGalaxy_Title"), theme::Hue::Gold).MaxWidth(520),
                       ui::Element(galaxy).Size(680, 490), theme::Panel(prize), ui::Spacer(),
                       theme::Button("Btn_NextGalaxy",
                                     theme::Text(Term("Page/NextGalaxy_Go"), theme::Style::Heading).FontSize(46),
