@@ -25,10 +25,15 @@ using Keys = std::set<std::string>;
 /// Screens that the game does not have yet, and in the shipped build the cheat panel's, which only a debug build has.
 /// Whatever leads to them stays hidden while they are missing.
 const Keys kScreensToCome{
-    "PageTransitionAdventureStage",    "PopupCrystalEvent", "PopupOneTimeEvent_Upgrade", "PopupOneTimeEvent_Upgrade_Down",
-    "PopupSpaceAdventure_Equip_First", "PopupSpaceAdventure_Guide",
+    "PageTransitionAdventureStage",
+    "PopupCrystalEvent",
+    "PopupOneTimeEvent_Upgrade",
+    "PopupOneTimeEvent_Upgrade_Down",
+    "PopupSpaceAdventure_Equip_First",
+    "PopupSpaceAdventure_Guide",
 #ifndef VELKARO_CHEATS
-    "CheatButton",                     "XXX_PopupCheat",
+    "CheatButton",
+    "XXX_PopupCheat",
 #endif
 };
 

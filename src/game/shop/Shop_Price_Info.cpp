@@ -24,7 +24,7 @@ void Shop_Price_Info::SetPrice(const StoreData& data) {
   adIcon->SetActive(false);
   switch (price.price_type) {
     case E_PriceType::Free:
-      return priceText->SetText(Term("Package/Price_Free"));
+      return priceText->SetText(Term("Shop/Free"));
     case E_PriceType::Ad:
       if (const int tickets = GameRoot::UDS().GetItemCount(E_ItemType::Ticket_SKip_Ads).ToInt(); tickets > 0) {
         return ShowItemPrice(E_ItemType::Ticket_SKip_Ads, fmt::format("{}/1", tickets));
