@@ -141,7 +141,7 @@ void GuideQuestPopup::UpdateUI() {
     guideQuestItems[i]->SetData(*rows[i], refresh);
   }
   clearReward->SetItem(GetClearRewardIndex());
-  stepText->SetText(fmt::format("STEP <color=#FFD459>{}</color>", currentQuestGroup));
+  stepText->SetText(Term("Popup/Popup_Quest_Step", fmt::format("<color=#FFD459>{}</color>", currentQuestGroup)));
   UpdateProgress();
 }
 
