@@ -38,9 +38,10 @@ print(save["Inventory"].get("3001", 0), count(1001), int(save["IsClaimedFirstPur
 play "wait-for LobbyScene" "progress 0 1 4" "give Crystal 10" "wait 1"
 
 buys=()
-for ((i = 0; i < 40; ++i)); do buys+=("tap Shop_1001/Btn_Buy" "wait-for PopupRewardReceive" "wait 0.2" "back" "wait 0.3"); done
+close=("wait 0.5" "tap PopupRewardReceive/Btn_Close" "wait-gone PopupRewardReceive" "wait 0.2")
+for ((i = 0; i < 40; ++i)); do buys+=("tap Shop_1001/Btn_Buy" "wait-for PopupRewardReceive" "${close[@]}"); done
 collect=("tap Btn_Tab_Package" "wait 0.3" "tap Btn_Tab_Crystal" "tap Btn_Offerwall" "wait-for PageOfferwall"
-  "tap Btn_Offer_0" "tap Btn_Offer_1" "tap PageOfferwall/Btn_Close" "wait-for PopupRewardReceive" "wait 0.3" "back")
+  "tap Btn_Offer_0" "tap Btn_Offer_1" "tap PageOfferwall/Btn_Close" "wait-for PopupRewardReceive" "${close[@]}")
 
 killed=0
 for ((round = 1; round <= rounds; ++round)); do
@@ -49,7 +50,8 @@ for ((round = 1; round <= rounds; ++round)); do
   script+=("${buys[@]}")
   printf '%s\n' "${script[@]}" | "$build/playtest" --data-dir "$data" --allow-errors - >/dev/null 2>&1 &
   game=$!
-  sleep "0.$((RANDOM % 900 + 100))"
+  # A round of forty purchases takes about half a second.
+  sleep "0.$(printf %03d $((RANDOM % 600 + 10)))"
   kill -KILL "$game" 2>/dev/null && killed=$((killed + 1)) || true
   wait "$game" 2>/dev/null || true
 

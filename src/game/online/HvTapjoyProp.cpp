@@ -134,7 +134,7 @@ void HvTapjoyProp::HandleGetCurrencyBalanceResponse(int balance) {
   }
   updateState = State::SpendBalance;
   if (excess > 0) {
-    const std::string id = fmt::format("{}-{}-{}", player.GetUD().UUID, TimeSystem::GetCurTime().Ticks(), ++spendCount);
+    const std::string id = fmt::format("{}-{}", player.GetUD().UUID, ++player.GetUD().OfferwallSpendCount);
     unspent.push_back({.Id = id, .Amount = excess});
     player.AddItem(E_ItemType::Crystal, BigNumber(excess));
     // Before the spend is asked for, so that neither a failure nor a kill can take the crystals back or pay them twice.

@@ -56,7 +56,6 @@ class HvTapjoyProp final : public OfferwallPort, public OfferwallSurface {
   std::function<void()> _offerwallCB;
   /// The spends asked for and not yet answered.
   std::set<std::string> spending;
-  int spendCount = 0;
 };
 
 }  // namespace velkaro

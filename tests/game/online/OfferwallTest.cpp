@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
 #include "game/online/HvTapjoyProp.h"
 #include "platform/Services.h"
 #include "platform/services/Offerwall.h"
@@ -35,12 +36,14 @@ class ScriptedOfferwall : public Offerwall {
 };
 
 struct OfferwallTest : testing::Test {
-  OfferwallTest() {
+  OfferwallTest() { Connect(); }
+
+  void Connect() {
     game.WaitForLobby();
     auto scripted = std::make_unique<ScriptedOfferwall>();
     service = scripted.get();
     Online().offerwall = std::move(scripted);
-    bridge.InitConnect();
+    Bridge().InitConnect();
     service->Emit({.kind = Kind::ConnectSuccess});
   }
 
@@ -57,37 +60,37 @@ struct OfferwallTest : testing::Test {
   }
 
   Driver game;
-  HvTapjoyProp& bridge = dynamic_cast<HvTapjoyProp&>(GameRoot::TPJ());
+  static HvTapjoyProp& Bridge() { return dynamic_cast<HvTapjoyProp&>(GameRoot::TPJ()); }
   ScriptedOfferwall* service = nullptr;
 };
 
 TEST_F(OfferwallTest, ABalanceIsPaidOnceWhileItsSpendIsUnderWay) {
   const double before = Crystals();
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   Balance(40);
   Balance(40);
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   EXPECT_EQ(Crystals(), before + 40);
   ASSERT_EQ(service->spends.size(), 1u);
   EXPECT_EQ(service->spends[0].second, 40);
-  EXPECT_EQ(bridge.GetUpdateState(), State::SpendBalance);
+  EXPECT_EQ(Bridge().GetUpdateState(), State::SpendBalance);
 
   SpendAnswer(service->spends[0].first);
-  EXPECT_EQ(bridge.GetUpdateState(), State::Ready);
+  EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
   Balance(0);
   EXPECT_EQ(Crystals(), before + 40);
 }
 
 TEST_F(OfferwallTest, AFailedSpendIsAskedForAgainAndOnlyWhatWasEarnedSinceIsPaid) {
   const double before = Crystals();
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   Balance(40);
   const std::string firstSpend = service->spends.at(0).first;
   SpendFailure(firstSpend);
-  EXPECT_EQ(bridge.GetUpdateState(), State::Ready);
+  EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
 
   // The service still holds the 40, and 15 more have been earned.
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   Balance(55);
   EXPECT_EQ(Crystals(), before + 55);
   ASSERT_EQ(service->spends.size(), 3u);
@@ -97,11 +100,11 @@ TEST_F(OfferwallTest, AFailedSpendIsAskedForAgainAndOnlyWhatWasEarnedSinceIsPaid
 
 TEST_F(OfferwallTest, ABalanceFailureDuringASpendDoesNotPayAgain) {
   const double before = Crystals();
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   Balance(40);
   service->Emit({.kind = Kind::GetCurrencyBalanceResponseFailure});
   Balance(40);
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   Balance(40);
   EXPECT_EQ(Crystals(), before + 40);
   EXPECT_EQ(service->spends.size(), 1u);
@@ -109,7 +112,7 @@ TEST_F(OfferwallTest, ABalanceFailureDuringASpendDoesNotPayAgain) {
 
 TEST_F(OfferwallTest, TheCrystalsAreSavedBeforeTheSpendIsAskedFor) {
   const double before = Saved().first;
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   Balance(25);
   ASSERT_EQ(service->spends.size(), 1u);
   EXPECT_EQ(Saved(), std::pair(before + 25, size_t{1}));
@@ -119,20 +122,37 @@ TEST_F(OfferwallTest, TheCrystalsAreSavedBeforeTheSpendIsAskedFor) {
 
 TEST_F(OfferwallTest, ASpendThatWentThroughUnheardIsSettledWithoutPayingAgain) {
   const double before = Crystals();
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   Balance(30);
   // The answer to the spend is lost; the service has taken the 30.
   const std::string lost = service->spends.at(0).first;
   service->Emit({.kind = Kind::SpendCurrencyResponseFailure, .spendId = lost});
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   Balance(0);
   EXPECT_EQ(Crystals(), before + 30);
   ASSERT_EQ(service->spends.size(), 2u);
   EXPECT_EQ(service->spends[1].first, lost);
   SpendAnswer(lost);
-  bridge.UpdateReward();
+  Bridge().UpdateReward();
   Balance(12);
   EXPECT_EQ(Crystals(), before + 42);
+}
+
+// A spend that takes the id of an earlier one is settled by the service without taking anything, and the currency is
+// paid out again at the next balance.
+TEST_F(OfferwallTest, ALaunchWhoseClockReadsAsAnEarlierOnesStillSpendsUnderIdsOfItsOwn) {
+  const DateTime start = TimeSystem::GetCurTime();
+  Bridge().UpdateReward();
+  Balance(40);
+  const std::string first = service->spends.at(0).first;
+  SpendAnswer(first);
+
+  game.Restart([&](TestPlatformOptions& next) { next.clock = start; });
+  Connect();
+  Bridge().UpdateReward();
+  Balance(25);
+  ASSERT_EQ(service->spends.size(), 1u);
+  EXPECT_NE(service->spends[0].first, first);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ FIELDS(UserData) {
   FIELD(PlanetWeapons), FIELD(equipedPlanetWeapon), FIELD(PlanetWeaponQuestLevel);
   FIELD(BoardModuleList), FIELD(EquippedBoardModule), FIELD(RandomSeeds), FIELD(SlotMachineUseCount);
   FIELD(OfflineRewardDate), FIELD(DropDateCoinB), FIELD(DropCountCoinB), FIELD(OfferwallEnterDate),
-      FIELD(OfferwallUnspent);
+      FIELD(OfferwallUnspent), FIELD(OfferwallSpendCount);
   FIELD(FreeCashRewardDate), FIELD(InhouseRewardList);
   FIELD(PurchaseList), FIELD(PackageOpenDateMap), FIELD(IsAdSkipPackageShown), FIELD(IsClaimedFirstPurchaseReward);
   FIELD(AdRewardRecordMap), FIELD(AdWatchRecord), FIELD(IsFirstSetNextInterstitialAdTime);

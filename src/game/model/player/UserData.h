@@ -69,6 +69,8 @@ struct UserData {
   DateTime OfferwallEnterDate;
   /// Offerwall currency that was paid out as crystals and that the offerwall may still hold, by the id of its spend.
   std::vector<OfferwallSpend> OfferwallUnspent;
+  /// The spends asked of the offerwall so far, which number them: a clock may read the same in two launches.
+  int OfferwallSpendCount = 0;
   DateTime FreeCashRewardDate;
   /// The promoted games whose reward was paid.
   std::vector<std::string> InhouseRewardList;

@@ -89,6 +89,7 @@ UserData FullRecord() {
       .DropCountCoinB = 2,
       .OfferwallEnterDate = At(20),
       .OfferwallUnspent = {{.Id = "1-2-3", .Amount = 40}},
+      .OfferwallSpendCount = 7,
       .FreeCashRewardDate = DateTime::MaxValue(),
       .InhouseRewardList = {"other"},
       .PurchaseList = {{2001, 3, At(21)}},
