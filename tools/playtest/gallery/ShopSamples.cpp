@@ -6,6 +6,7 @@
 #include "game/shell/popups/PopupManager.h"
 #include "game/shop/LimitedPackagePopup.h"
 #include "game/shop/LimitedPackages.h"
+#include "platform/testing/TempFolder.h"
 #include "playtest/Command.h"
 
 namespace velkaro {
@@ -44,10 +45,13 @@ void Limited(Driver& game) {
 }
 
 /// The shop's entries beside the events' own, as a player far enough along finds them on coming back. The entries are
-/// chosen as the lobby starts, so the sample starts it again, in a folder of its own that outlives the restart.
+/// chosen as the lobby starts, so the sample starts it again, in a folder of its own that outlives the restart; one
+/// for each process, since galleries at several sizes and languages run side by side.
 void SideEntries(Driver& game) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "velkaro-gallery-side-entries";
+  static const TempFolder kFolder;
+  const std::filesystem::path& folder = kFolder.Path();
   std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
   game.Restart([&](TestPlatformOptions& next) { next.dataFolder = folder; });
   game.WaitForLobby();
   game.Run("progress 0 4 3\n give Crystal 300\n wait 2\n restart\n wait-for LobbyScene\n wait 3");
