@@ -16,16 +16,17 @@ using theme::Style;
 
 ui::Element GuideQuestView::Describe() {
   return ui::Widget<GuideQuestView>([](GuideQuestView& view) {
-    // Narrow enough to leave the planet's heading clear; the badge of a finished quest sits on the corner.
+    // Narrow enough to leave the planet's heading clear in every language, the galaxy's line above it too; the badge of
+    // a finished quest sits on the corner.
     const auto face = ui::Row({.gap = 8, .justify = Align::Start}, ui::Image().Size(60).Bind(view.contentsIcon),
                               theme::Text(Style::Small)
                                   .FontSize(22)
-                                  .MaxWidth(200)
+                                  .MaxWidth(168)
                                   .Wrap()
                                   .AlignText(TextAlign::Left)
                                   .Flex()
                                   .Bind(view.titleText));
-    return theme::Tappable("Btn_GuideQuestView", theme::Pill(face).Size(296, 80).Padding(10, 4).Add(
+    return theme::Tappable("Btn_GuideQuestView", theme::Pill(face).Size(256, 80).Padding(10, 4).Add(
                                                      theme::Badge(Term("Popup/Quest_Done"), theme::Hue::Green)
                                                          .FontSize(22)
                                                          .Anchor(anchor::kTopRight, {1, 0.5f})
