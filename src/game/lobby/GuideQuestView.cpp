@@ -30,7 +30,7 @@ ui::Element GuideQuestView::Describe() {
                                                      theme::Badge(Term("Popup/Quest_Done"), theme::Hue::Green)
                                                          .FontSize(22)
                                                          .Anchor(anchor::kTopRight, {1, 0.5f})
-                                                         .At(-24, 0)
+                                                         .At(-20, 8)
                                                          .Hidden()
                                                          .Bind(view.clearObj)))
         .Add(theme::RedDot().Hidden().Bind(view.redDot))
