@@ -12,7 +12,9 @@ namespace {
 
 std::multiset<std::string> ShownTexts(Driver& game) {
   std::multiset<std::string> texts;
-  for (const Json& text : game.Dump(false)["texts"]) texts.insert(text.get<std::string>());
+  // Held, since a loop over a part of a temporary would outlive it.
+  const Json dump = game.Dump(false);
+  for (const Json& text : dump["texts"]) texts.insert(text.get<std::string>());
   return texts;
 }
 
