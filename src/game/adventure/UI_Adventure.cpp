@@ -42,10 +42,11 @@ Node* FindChild(Node* parent, std::string_view name) {
   return found;
 }
 
-/// On the roads home: the lobby shows no banner.
+/// On every road off the map: the lobby shows no banner, and a run puts up its own. A purchase or a lost connection
+/// may have ended the banners while this one was up, so it goes whether or not they are still available.
 void HideBanner() {
   AdManager& ads = AdManager::Instance();
-  if (ads.IsBannerAdAvailable() && ads.IsBannerAdsInit()) ads.HideBannerAd();
+  if (ads.IsBannerAdsInit()) ads.HideBannerAd();
 }
 
 void ShowAll(const std::vector<Ref<Node>>& nodes, bool show) {
@@ -94,7 +95,10 @@ void UI_Adventure::Start() {
   }
 }
 
-void UI_Adventure::OnDestroy() { PopupManager::Instance().PauseToast(false); }
+void UI_Adventure::OnDestroy() {
+  PopupManager::Instance().PauseToast(false);
+  HideBanner();
+}
 
 void UI_Adventure::Init() {
   AdventureManager* manager = AdventureManager::Instance();

@@ -59,11 +59,10 @@ Task<> GameManager::CloseRun(bool isClear) {
   co_await GameUI().ShowStageResult(isClear);
 
   AdManager& ads = AdManager::Instance();
-  if (!ads.IsBannerAdAvailable()) co_return;
   if (ads.IsBannerAdsInit()) {
     ads.HideBannerAd();
     GameUI().HideBannerAdFrame(false);
-  } else {
+  } else if (ads.IsBannerAdAvailable()) {
     ads.CreateBannerAds();
   }
 }

@@ -10,13 +10,14 @@ namespace {
 
 constexpr float kFadeSeconds = 0.25f;
 
+/// A banner that came from the screen before the run, or before the banners ended, goes all the same.
 void ShowBanner(bool show) {
   AdManager& ads = AdManager::Instance();
-  if (!ads.IsBannerAdAvailable() || !ads.IsBannerAdsInit()) return;
-  if (show) {
-    ads.ShowBannerAd();
-  } else {
+  if (!ads.IsBannerAdsInit()) return;
+  if (!show) {
     ads.HideBannerAd();
+  } else if (ads.IsBannerAdAvailable()) {
+    ads.ShowBannerAd();
   }
 }
 

@@ -78,5 +78,44 @@ TEST_F(AdventureFaultTest, AClaimPopupClosedAfterTheMapIsLeftFindsNoManager) {
   game.Run("wait-gone PopupRewardReceive\n wait 1");
 }
 
+// The map's banner is up when a purchase ends the banners or the connection drops. Whatever road leaves the map,
+// the banner must not stay on over the next screen, where it lies on the bottom buttons.
+TEST_F(AdventureFaultTest, TheMapsBannerGoesWithItOnEveryRoadOnceBannersHaveEnded) {
+  struct Road {
+    const char* name;
+    /// Offline, or else a purchase for money, which ends the banners for good.
+    bool dropsConnection;
+    /// From the popup of a planet in reach.
+    bool fromPlanet;
+    const char* script;
+  };
+  const Road roads[] = {
+      {"home", false, false, "wait-tap Btn_Exit\n wait-tap Btn_Positive\n wait-for LobbyScene"},
+      {"a new day", true, false, "skip-time 24\n wait-for PopupAlert 5\n wait-tap Btn_Positive\n wait-for LobbyScene"},
+      {"a planet run", false, true, "wait-tap Btn_Start\n wait-for InGameScene"},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    game.Run("online");
+    GameRoot::UDS().GetUD().IsClaimedFirstPurchaseReward = false;
+    EnterMap();
+    ASSERT_TRUE(game.IsThere("AdBanner"));
+    if (road.fromPlanet) {
+      FlyTo(ObjectOf(Planet));
+      OpenLabel();
+    }
+    if (road.dropsConnection) {
+      game.Run("offline");
+    } else {
+      GameRoot::UDS().GetUD().IsClaimedFirstPurchaseReward = true;
+    }
+    game.Run(road.script);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsThere("AdBanner"));
+    SceneStackManager::Instance().PushScene(kLobbyScene, true);
+    game.Run("wait-for LobbyScene");
+  }
+}
+
 }  // namespace
 }  // namespace velkaro
