@@ -2,7 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "FrameMeter.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
+#include "game/board/BoardFragment_ModuleList.h"
+#include "game/diggers/Fragment_Digger.h"
 #include "game/lobby/LobbyMenus.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
@@ -75,6 +81,44 @@ void LobbyIdleOnEachTab(benchmark::State& state) {
   }
 }
 BENCHMARK(LobbyIdleOnEachTab)->Iterations(1);
+
+/// Drags `list` from end to end and back, by a screenful every few frames, and times each frame of the whole game.
+void ScrollAndMeasure(benchmark::State& state, Driver& game, ScrollView& list) {
+  if (list.MaxOffset() <= 0) return state.SkipWithError("the list does not scroll");
+  FrameMeter meter;
+  int frame = 0;
+  for (auto _ : state) {
+    list.SetOffset(std::abs(std::fmod(frame++ * 40.0f, 2 * list.MaxOffset()) - list.MaxOffset()));
+    meter.Restart();
+    game.Tick();
+    meter.EndFrame();
+  }
+  meter.Report(state);
+  state.counters["max_offset"] = list.MaxOffset();
+}
+
+/// A frame of the Board tab while a list of 300 floor modules scrolls.
+void BoardModuleListScroll(benchmark::State& state) {
+  Driver game;
+  game.Run(
+      "progress 0 5 2\nmodule Floor_Gun 300\nwait-for LobbyScene\nwait 1\ntap Btn_Tab_Board\nwait 1.5\n"
+      "tap Btn_Board_Tab_Modules\nwait 1\ntap Btn_Kind_Floor\nwait 1");
+  auto* list = Scene::FindComponent<BoardFragment_ModuleList>();
+  if (!list) return state.SkipWithError("no module list");
+  ScrollAndMeasure(state, game, list->node.Get<ScrollView>());
+}
+BENCHMARK(BoardModuleListScroll)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// A frame of the Digger tab while its grid of every digger scrolls.
+void DiggerGridScroll(benchmark::State& state) {
+  Driver game;
+  FillLobby(game);
+  game.Run("wait-tap Btn_Tab_Digger\nwait 1.5");
+  auto* page = Scene::FindComponent<Fragment_Digger>();
+  if (!page) return state.SkipWithError("no digger page");
+  ScrollAndMeasure(state, game, *page->scrollRect);
+}
+BENCHMARK(DiggerGridScroll)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velkaro

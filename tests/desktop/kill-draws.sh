@@ -16,8 +16,14 @@ cp -r "$data" "$work/scratch"
 where() { printf '%s\n' "wait-for LobbyScene" "wait 1" "$@" | "$build/playtest" --data-dir "$work/scratch" --size $size - | tail -1; }
 board_tab=$(where "where Btn_Tab_Board")
 digger_tab=$(where "where Btn_Tab_Digger")
+board_draw=("tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Summon_10" "wait 0.5")
 draw10=$(where "tap Btn_Tab_Board" "wait 1" "where Btn_Board_Summon_10")
+draw_skip=$(where "${board_draw[@]}" "where PageGacha_Board/Btn_Skip")
+draw_close=$(where "${board_draw[@]}" "tap Btn_Skip" "wait 1" "where PageGacha_Board/Btn_Close")
+digger_warp=("tap Btn_Tab_Digger" "wait 1" "tap Btn_Summon_10" "wait 0.5")
 warp10=$(where "tap Btn_Tab_Digger" "wait 1" "where Btn_Summon_10")
+warp_skip=$(where "${digger_warp[@]}" "where PageGacha/Btn_Skip")
+warp_close=$(where "${digger_warp[@]}" "tap Btn_Skip" "wait 1" "where PageGacha/Btn_Close")
 modules=$(where "tap Btn_Tab_Board" "wait 1" "where Btn_Board_Tab_Modules")
 floors=$(where "tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "where Btn_Kind_Floor")
 first_cell=$(where "tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "tap Btn_Kind_Floor" "wait 1" \
@@ -26,9 +32,14 @@ merge=$(where "tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" 
   "tap Item_BoardModule" "wait 1" "where Btn_Board_Merge")
 merge_steps=("tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "tap Btn_Kind_Floor" "wait 1"
   "tap Item_BoardModule" "wait 1" "tap Btn_Board_Merge" "wait 1")
-candidate=$(where "${merge_steps[@]}" "where Item_BoardModule")
+# The merge lists the candidates over the tab's own list: the first of its own is the one to pick.
+candidate=$(where "${merge_steps[@]}" "where PopupBoardMerge/Item_BoardModule")
 merge_go=$(where "${merge_steps[@]}" "where Btn_Board_Merge_Go")
-close=$(where "${merge_steps[@]}" "where Btn_Close")
+merge_close=$(where "${merge_steps[@]}" "where PopupBoardMerge/Btn_Close")
+for spot in "$board_tab" "$digger_tab" "$draw10" "$draw_skip" "$draw_close" "$warp10" "$warp_skip" "$warp_close" \
+  "$modules" "$floors" "$first_cell" "$merge" "$candidate" "$merge_go" "$merge_close"; do
+  [[ $spot =~ ^[0-9]+\ [0-9]+$ ]] || fail "a button was not found: '$spot'"
+done
 
 click() {
   xdotool mousemove --window "$window" $1 click 1 2>/dev/null || true
@@ -49,15 +60,17 @@ for ((round = 1; round <= rounds; ++round)); do
   launch
   sleep 1.5
   # Anywhere in the round: in a draw, a merge, the save of a merge or the pause at the end.
-  ( sleep "$((RANDOM % 14 + 3)).$((RANDOM % 10))"; kill -KILL "$game" 2>/dev/null ) &
+  ( sleep "$((RANDOM % 15 + 2)).$((RANDOM % 10))"; kill -KILL "$game" 2>/dev/null ) &
   killer=$!
   {
-    click "$board_tab" 0.6
-    click "$draw10" 0.3; click "$draw10" 0.2; click "$close" 0.4
-    click "$modules" 0.5; click "$floors" 0.5; click "$first_cell" 0.6; click "$merge" 0.6
-    click "$candidate" 0.2; click "$candidate" 0.2; click "$candidate" 0.2; click "$merge_go" 3; click "$close" 0.5
-    click "$digger_tab" 0.6
-    click "$warp10" 0.3; click "$warp10" 0.2; click "$close" 0.4
+    # The warps first, since a merge that finds too few modules leaves a notice over the tab.
+    click "$digger_tab" 0.8
+    click "$warp10" 0.5; click "$warp_skip" 0.8; click "$warp_close" 0.6
+    click "$board_tab" 0.8
+    click "$draw10" 0.5; click "$draw_skip" 0.8; click "$draw_close" 0.6
+    click "$modules" 0.5; click "$floors" 0.5; click "$first_cell" 0.7; click "$merge" 0.8
+    click "$candidate" 0.25; click "$candidate" 0.25; click "$candidate" 0.25; click "$merge_go" 3.5
+    click "$merge_close" 0.6
     # Hiding the window is a pause, and every pause saves.
     xdotool windowunmap "$window" sleep 0.05 windowmap "$window" 2>/dev/null || true
     sleep 5
@@ -77,6 +90,8 @@ for ((round = 1; round <= rounds; ++round)); do
   ((copies - copies0 >= warps && copies - copies0 <= 100 * warps)) ||
     fail "round $round: $warps warps gave $((copies - copies0)) copies"
   ((seeds0 - seeds <= warps + draws + merges)) || fail "round $round: seeds went that nothing paid for"
-  echo "round $round: $warps warps, $draws draws, $merges merges"
+  echo "round $round: $warps warps, $draws draws, $merges merges so far"
 done
-echo "The draws and merges survived $rounds kills"
+# The short form may well be killed before every merge; a long one that never got that far proved nothing.
+((rounds < 10 || (warps > 0 && draws > 0 && merges > 0))) || fail "the rounds left something undone: $warps warps, $draws draws, $merges merges"
+echo "The draws and merges survived $rounds kills: $warps diggers warped, $draws modules drawn, $merges merges"

@@ -173,6 +173,21 @@ TEST_F(AdManagerTest, TheBannerWaitsForProgressAndForThePopupsToClose) {
   }
 }
 
+TEST_F(AdManagerTest, ABannerShownOrAskedForNeverFollowsThePlayerIntoTheNextScene) {
+  SetProgress(0, 1, 4);
+  ads.CreateBannerAds();
+  for (const bool waitsForAPopup : {false, true}) {
+    if (waitsForAPopup) screens->ShowNotice("In the way");
+    ads.ShowBannerAd();
+    Tick(2);
+    EXPECT_EQ(isBannerVisible, !waitsForAPopup);
+    SceneGraph::Get().sceneLoaded.Emit();
+    screens->CloseAllPopup();
+    Tick(2);
+    EXPECT_FALSE(isBannerVisible);
+  }
+}
+
 TEST_F(AdManagerTest, AnUnansweredInterstitialDecisionCountsAsNo) {
   platform->SetFault(ServiceId::AdDecision, ServiceFault::Hang);
   EXPECT_FALSE(Finish(ads.CheckInterstitialAd("main_finished")));

@@ -35,6 +35,11 @@ AdManager::AdManager()
 void AdManager::Awake() {
   scheduler = node.Add<AdLoadScheduler>();
   Online().ads->SetListener(Bind(*this, &AdManager::OnAdEvent));
+  // Each scene that has a banner asks for it once it is ready. A banner that the last scene had asked for, or was
+  // waiting to show, must not follow the player into the next one: over the lobby it would cover the tab bar.
+  SceneGraph::Get().sceneLoaded.Add(*this, [this] {
+    if (isBannerAdsInit) HideBannerAd();
+  });
   if (Platform::Get().GetDevice().memoryMb < kPreloadMemoryMb) {
     return Log::Info("[AdManager] Too little memory to load ads ahead of need");
   }
