@@ -164,10 +164,17 @@ Rect HitList::ClearArea(const Entry& entry) const {
 bool HitList::IsCoveredBetween(size_t back, size_t front, const Node& frontNode, const Rect& area) const {
   // A pointer's own overlay darkens what lies around its target, which stays there to be read.
   const Node* overlay = frontNode.TryGet<PointerMark>() ? CanvasOf(frontNode) : nullptr;
+  const Rect backArea = ClearArea(entries[back]);
   for (size_t i = back + 1; i < front; ++i) {
     const Entry& between = entries[i];
     if (between.cover && between.cover->node.GetRect()->Bounds().Contains(area.Center())) return true;
     if (!between.target || (overlay && between.target->node.IsWithin(*overlay))) continue;
+    // A panel hides what lies wholly beneath it, but a text that reaches out past its edge still crowds the texts
+    // that the panel holds, such as a badge over the corner of the next button.
+    if (frontNode.IsWithin(between.target->node) &&
+        !(between.target->Contains(backArea.min) && between.target->Contains(backArea.max))) {
+      continue;
+    }
     if (between.target->Contains(area.Center())) return true;
   }
   return false;

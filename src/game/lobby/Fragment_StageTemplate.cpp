@@ -71,7 +71,9 @@ ui::Element Fragment_Stage::Heading() {
   return ui::Column({}, theme::Text(Style::Muted).FontSize(28).Bind(chapterNameText),
                     // Clear of the side buttons on either hand: a long name shrinks.
                     theme::Text(Style::Title).FontSize(64).Height(78).MaxWidth(480).Bind(stageNameText),
-                    theme::Pill(summary).Height(50).Margin({0, 6, 0, 0}));
+                    theme::Pill(summary).Height(50).Margin({0, 6, 0, 0}))
+      // Below the guide quest's pill, which a long name reaches under.
+      .Margin({0, 14, 0, 0});
 }
 
 ui::Element Fragment_Stage::Globe() {
@@ -134,10 +136,12 @@ ui::Element Fragment_Stage::EnterRow() {
                  .OnTap(*this, &Fragment_Stage::OnClickEnter)
                  .Bind(enterButton),
              EnterButton("Btn_Start", "Page/Stage_Enter_Bonus", timeLeft, theme::Hue::Green)
+                 // Its right end on the button's corner, so that a long word grows over the button and not
+                 // over the adventure's entry beside it.
                  .Add(theme::Badge(Term("Page/Stage_Enter_Free"))
                           .MaxWidth(150)
-                          .Anchor(anchor::kTopRight, anchor::kCenter)
-                          .At(-34, 6)
+                          .Anchor(anchor::kTopRight, anchor::kRight)
+                          .At(-6, 6)
                           .Rotate(-8))
                  .OnTap(*this, &Fragment_Stage::OnClickEnter)
                  .Bind(enterBonusButton),

@@ -65,7 +65,8 @@ ui::Element NextGalaxyInfo::Describe() {
                           .OnTap(view, &NextGalaxyInfo::OnClickNextGalaxy),
                       ui::Spacer())
         .Name("GalaxyClear")
-        .Fill({0, 0, 0, 40});
+        // The top leaves room for the guide quest's pill, which stays up for its claim.
+        .Fill({0, 90, 0, 40});
   });
 }
 

@@ -159,12 +159,19 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
                  words("touch", 0, 100), words("edge", 0, 100 + 36), words("pointed", 0, -200), hand));
   // Behind a panel that takes taps, as behind a popup, a text is covered rather than crowded.
   Show(ui::Stack(words("behind", 0, 400), ui::Blocker().Size(300, 100).At(0, 400), words("front", 0, 400)), 1);
+  // A badge that reaches over the edge of the next button crowds the label on the button's face; one wholly beneath
+  // the button is covered.
+  Show(
+      ui::Stack(
+          words("badge", 0, -350), words("hid", -100, -400),
+          ui::Stack().Size(400, 100).BlocksTaps().At(0, -400).Add(words("label", 10, 45)).Add(words("cover", -100, 0))),
+      2);
 
   std::vector<std::pair<std::string, std::string>> found;
   for (const TextFault& fault : HitList().TextFaults()) {
     if (fault.kind == TextFault::Kind::Overlap) found.emplace_back(fault.back, fault.front);
   }
-  EXPECT_THAT(found, testing::UnorderedElementsAre(testing::Pair("under", "over"),
+  EXPECT_THAT(found, testing::UnorderedElementsAre(testing::Pair("under", "over"), testing::Pair("badge", "label"),
                                                    testing::Pair("pointed", testing::StartsWith("a pointer"))));
 }
 
