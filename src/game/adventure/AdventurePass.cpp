@@ -328,7 +328,10 @@ void Item_AdventurePass::UpdateSlot(const PassData& data) {
 void Item_AdventurePass::OnClickRewardIcon(Item_AdventurePassReward& clickedReward) {
   const AdventurePassRecord& pass = Pass();
   const int level = clickedReward.GetPassData()->level;
-  if (pass.Level < level) return;
+  if (pass.Level < level) {
+    PopupManager::Instance().ShowAlert(Term("Popup/Popup_Adventure_Pass_Reach", level));
+    return;
+  }
   if (pass.PassPurchaseType < clickedReward.GetPassPurchaseType()) {
     if (AdventurePassPopup* popup = OpenPassPopup()) popup->OnClickShowBuyPass();
     return;

@@ -6,6 +6,7 @@
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
+#include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shop/Shop_Price_Info.h"
 #include "game/widgets/IconItem.h"
@@ -91,7 +92,11 @@ void Item_AdventureShop::UpdateUI() {
 }
 
 void Item_AdventureShop::OnClickPurchase() {
-  if (!storeData || !IsUnLock(*storeData)) return;
+  if (!storeData) return;
+  if (!IsUnLock(*storeData)) {
+    PopupManager::Instance().ShowAlert(Term("Common/Common_Space"));
+    return;
+  }
   const int index = storeData->index;
   GameRoot::UDS().Purchase(*storeData, {.purchaseResultCallback = Bind(*this, [this, index](bool success) {
                                           if (!success) return;

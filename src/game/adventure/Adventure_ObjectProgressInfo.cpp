@@ -57,7 +57,11 @@ void Adventure_ObjectProgressInfo::OnClick() {
   }
   AdventureManager* manager = AdventureManager::Instance();
   const AdventureObjectRecord* record = Record();
-  if (!record || !manager || !manager->ship) return;
+  if (!manager || !manager->ship) return;
+  if (!record) {
+    PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_Bay_Empty"));
+    return;
+  }
   AdventureObject* obj = manager->adventureMap ? manager->adventureMap->GetAdventureObject(record->ObjectIdx) : nullptr;
   if (obj && obj->node.IsActive()) return manager->ship->StartAutoMovement(obj->node);
 

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/adventure/AdventureEquipLists.h"
 #include "game/model/GameRoot.h"
+#include "game/model/rules/Term.h"
 #include "game/model/tables/DiggerData.h"
 #include "game/shell/AtlasManager.h"
 #include "game/shell/popups/PopupManager.h"
@@ -58,7 +59,10 @@ void Adventure_DiggerSlot::UpdateUI() {
 }
 
 Task<> Adventure_DiggerSlot::OnClickAdd() {
-  if (!IsUsable()) co_return;
+  if (!IsUsable()) {
+    PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_Not_Open_Digger_Slot"));
+    co_return;
+  }
   auto& picker = PopupManager::Instance().Add<AdventueDiggerListPopup>("PopupSpaceAdventure_EqDiggerList");
   picker.SetOnSelectAction(Bind(*this, [this](int diggerIdx) {
     Season().EquipDigger(slotIndex, diggerIdx);
@@ -80,7 +84,10 @@ void Adventure_PlanetWeaponSlot::UpdateUI() {
 }
 
 Task<> Adventure_PlanetWeaponSlot::OnClickAdd() {
-  if (slotIndex >= Season().SpaceShip.GetMaxWeaponSlotCount()) co_return;
+  if (slotIndex >= Season().SpaceShip.GetMaxWeaponSlotCount()) {
+    PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_Not_Open_Weapon_Slot"));
+    co_return;
+  }
   auto& picker = PopupManager::Instance().Add<AdventurePlanetWeaponListPopup>("PopupSpaceAdventure_EqPlanetWeaponList");
   picker.SetOnSelectAction(Bind(*this, [this](E_GearType weapon) {
     Season().EquipePlanetWeapon(slotIndex, weapon);

@@ -143,7 +143,10 @@ void Fragment_Board::OnClickWeaponWeaponSlot(E_BoardModulePartsType slotParts) {
       return;
     }
     const std::string uid = player.GetEquippedBoardModule(slotParts);
-    if (uid.empty() || !player.GetBoardModule(uid)) return;
+    if (uid.empty() || !player.GetBoardModule(uid)) {
+      PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Board_Slot_Empty"));
+      return;
+    }
     auto& popup = PopupManager::Instance().Add<BoardModuleInfoPopup>("PopupBoardInfo");
     popup.SetData(uid);
     popup.SetOnWillCloseListener(Bind(*this, &Fragment_Board::UpdateManageList));

@@ -17,7 +17,7 @@ namespace {
 
 using theme::Style;
 
-constexpr float kSlotSize = 118;
+constexpr float kSlotSize = 104;
 constexpr int kCoinPerSlot = 2250;
 constexpr int kCrystalUseSlot = 1;
 constexpr Color kFilledLabel = Color::Hex(0xffeea1);
@@ -91,7 +91,10 @@ ItemAmount DiggerSlotView::GetUnlockCost() {
 void DiggerSlotView::OnClick() {
   Attempt("DiggerSlotView::OnClick", [this] {
     const DiggerData* row = diggerIndex ? DiggerData::DiggerDataMap.Find(*diggerIndex) : nullptr;
-    if (!row) return;
+    if (!row) {
+      PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Digger_Slot_Empty"));
+      return;
+    }
     auto& popup = PopupManager::Instance().Add<DiggerInfoPopup>("PopupDiggerInfo");
     popup.SetData(*row);
     popup.SetOnWillCloseListener(Bind(*this, [this] {
@@ -105,7 +108,10 @@ void DiggerSlotView::OnClick() {
 void DiggerSlotView::OnClickUnLock() {
   Attempt("DiggerSlotView::OnClickUnLock", [this] {
     UserDataSystem& player = GameRoot::UDS();
-    if (slotIndex != player.GetUD().DiggerSlotCount) return;
+    if (slotIndex != player.GetUD().DiggerSlotCount) {
+      PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Digger_Slot_Earlier"));
+      return;
+    }
     const ItemAmount price = GetUnlockCost();
     const bool isCrystal = player.IsCrystalUser();
     PopupManager& popups = PopupManager::Instance();

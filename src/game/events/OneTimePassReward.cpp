@@ -130,7 +130,14 @@ void OneTimePassReward::UpdateProgress() {
 void OneTimePassReward::OnClick() {
   EventOneTimeRecord* season = Season();
   const int floor = GetFloor();
-  if (!season || GetState() != E_RewardState::Complete || IsReceived(*season, floor)) return;
+  if (!season || IsReceived(*season, floor)) return;
+  if (GetState() == E_RewardState::Progress) {
+    const EventOneTimeData* row = FloorRow(floor);
+    const int left = row ? std::max(row->cost - season->UseCount, 0) : 0;
+    PopupManager::Instance().ShowAlert(Term("Popup/PopupEvent_Floor_Charging", left));
+    return;
+  }
+  if (GetState() != E_RewardState::Complete) return;
   if (floor >= 2 && !IsReceived(*season, floor - 1)) {
     PopupManager::Instance().ShowAlert(Term("Popup/PopupEvent_Receive_First"));
     return;

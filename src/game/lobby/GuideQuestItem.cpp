@@ -80,6 +80,7 @@ ui::Element GuideQuestItem::Describe() {
         theme::Button("Btn_Locked", ui::Image("UI/Icon_Lock").Size(44), theme::Hue::Violet)
             .MinSize(136, 80)
             .Alpha(0.6f)
+            .OnTap(item, [] { PopupManager::Instance().ShowAlert(Term("Popup/Quest_Locked")); })
             .Bind(item.lockBtn),
         theme::Icon("Check", 72).Bind(item.clearCheckObj));
     const auto body =
