@@ -95,7 +95,7 @@ void DiggerGachaPopup::Build(Node& root) {
   auto& popup = root.Add<DiggerGachaPopup>();
   const auto tile = [&popup](int) {
     return ui::Column({.gap = 0}, theme::DiggerTile(kTileSize).Bind(popup.iconItems),
-                      theme::Text(Style::Small).FontSize(22).MaxWidth(kTileSize + 10).Bind(popup.nameTexts))
+                      theme::Text(Style::Small).FontSize(22).MaxWidth(kTileSize).Bind(popup.nameTexts))
         .Hidden()
         .Bind(popup.cells);
   };
@@ -114,7 +114,9 @@ void DiggerGachaPopup::Build(Node& root) {
           .Bind(popup.closeHint);
   const ui::Element body =
       ui::Column({.gap = 30}, theme::Text(Term("Page/Digger_Warp_Title"), Style::Huge).Tint(theme::kGold), portal,
-                 ui::Stack(results, theme::Confetti(60).Hidden().Bind(popup.celebration)), ui::Stack(close).Height(72));
+                 ui::Stack(results, theme::Confetti(60).Hidden().Bind(popup.celebration)),
+                 // Room above the hint for the name of a single digger, which is shown bigger.
+                 ui::Stack(ui::Element(close).Anchor(anchor::kBottom)).Height(128));
   const theme::PopupParts parts = theme::Overlay(root, body, {.dim = 0.9f});
   ui::Stack()
       .Name("Btn_Skip")

@@ -12,6 +12,7 @@ using ui::Element;
 
 /// The raised tab reaches into the page.
 constexpr Insets kPageInsets{16, 8, 16, 44};
+constexpr float kSideButtonsWidth = 96;
 constexpr int kColumns = 4;
 
 Element Motes() {
@@ -36,7 +37,9 @@ Element Slots(Fragment_Digger& page) {
                                 }));
   return theme::Panel(
              ui::Column({.gap = 6}, theme::Text(Term("Page/Digger_Slots"), Style::Small).Tint(theme::kLilac), slots))
-      .FillWidth();
+      .FillWidth()
+      // The lobby's buttons hang down the right edge beside it.
+      .Margin({0, 0, kSideButtonsWidth, 0});
 }
 
 Element SummonButton(Fragment_Digger& page, int count, Ref<Label>& costText) {

@@ -65,7 +65,8 @@ ui::Element Fragment_Equipment::Describe() {
     const auto column =
         ui::Column({}, Orbit(page), quest, buffs, ui::Spacer(), Cards(page), ui::Spacer()).Fill({0, 0, 0, 40});
     return ui::Stack(column, ui::Element(info).Anchor(anchor::kTopLeft).At(22, -16),
-                     MiningButton(page).Anchor(anchor::kTopRight).At(-18, -10))
+                     // Clear of the lobby's column of side entries down the right edge.
+                     MiningButton(page).Anchor(anchor::kTopRight).At(-112, -10))
         .Name("Fragment_Equipment")
         .Fill();
   });

@@ -132,18 +132,17 @@ void CrystalEventPopup::Build(Node& root) {
                         .Size(230, 120)
                         .OnTap(popup, &CrystalEventPopup::OnClickMining)
                         .Bind(popup.miningButton);
-  const auto getPick = ui::Stack(
-      theme::AdButton("Btn_GetPick", Term("Popup/Crystal_Get_Pick"))
-          .Size(190, 120)
-          .OnTap(popup, &CrystalEventPopup::OnClickGetPickAd)
-          .Add(theme::Text(Style::Small)
-                   .Anchor(anchor::kTopLeft, anchor::kCenter)
-                   .At(40, 0)
-                   .Bind(popup.getPickRewardCountText))
-          .Add(theme::RedDot().Bind(popup.getPickButtonRedDot))
-          .Bind(popup.getPickButton),
-      theme::Text(Style::Small).Anchor(anchor::kBottom, anchor::kTop).At(0, -4).Bind(popup.getPickLeftCountText),
-      arrow(popup.pickArrow));
+  const auto getPick =
+      ui::Stack(theme::AdButton("Btn_GetPick", Term("Popup/Crystal_Get_Pick"))
+                    .Size(190, 120)
+                    .OnTap(popup, &CrystalEventPopup::OnClickGetPickAd)
+                    // The picks an ad brings above the face and the ads left below it, inside the button, clear of the
+                    // package under the row.
+                    .Add(theme::Text(Style::Small).Anchor(anchor::kTop).At(0, -6).Bind(popup.getPickRewardCountText))
+                    .Add(theme::Text(Style::Small).Anchor(anchor::kBottom).At(0, 8).Bind(popup.getPickLeftCountText))
+                    .Add(theme::RedDot().Bind(popup.getPickButtonRedDot))
+                    .Bind(popup.getPickButton),
+                arrow(popup.pickArrow));
   const auto collect = ui::Stack(theme::AdButton("Btn_Collect", Term("Popup/Crystal_Collect"))
                                      .Size(210, 120)
                                      .OnTap(popup, &CrystalEventPopup::OnClickGetSavedCrystalAd)

@@ -63,7 +63,7 @@ class Item_OneTimeRankRewardList final : public Component {
     const auto [first, last] = Const::ConvertTierToRankRange(tier);
     rankText->SetText(Term("Common/Common_Rank", {{"{min}", std::to_string(first)}, {"{max}", std::to_string(last)}}));
     includeRankObj->SetActive(isInclude);
-    bg->color = isInclude ? (theme.isOdd ? Color::Hex(0x00ffe1) : Color::Hex(0xffef5a))
+    bg->color = isInclude ? (theme.isOdd ? theme::kBlue : theme::kGold)
                           : (theme.isOdd ? Color::Hex(0x5b8fbe, 0xa0 / 255.0f) : Color::Hex(0xffffff, 0.35f));
     rankText->color = isInclude ? theme::kInk : kWhite;
     rankText->style.outline = isInclude ? 0 : 0.1f;

@@ -64,7 +64,8 @@ ui::Element AdSkipPackageItem::Describe() {
             .Bind(item.priceBtn),
         theme::Badge(Term("Shop/Owned"), theme::Hue::Green).FontSize(30).Rotate(-6).Hidden().Bind(item.soldoutObj));
     return theme::Card(ui::Row({.gap = 12},
-                               ui::Column({.gap = 18, .align = Align::Start}, heading,
+                               // Tight enough for the count left to stay inside the card.
+                               ui::Column({.gap = 8, .align = Align::Start}, heading,
                                           ui::Row({.gap = 8}).Bind(item.rewardContainer),
                                           theme::Text(Style::Small).Tint(theme::kPlum).Bind(item.purchaseLimitText))
                                    .Flex(),
