@@ -128,13 +128,14 @@ void CrystalEventPopup::Build(Node& root) {
                         .Add(theme::Shine())
                         .OnTap(popup, &CrystalEventPopup::OnClickMiningFree)
                         .Bind(popup.miningFreeButton);
+  // The two ad buttons beside it take the room: their words share it with the ad's mark.
   const auto paid = theme::PriceButton("Btn_Mine", Term("Popup/Crystal_Mine"))
-                        .Size(230, 120)
+                        .Size(180, 120)
                         .OnTap(popup, &CrystalEventPopup::OnClickMining)
                         .Bind(popup.miningButton);
   const auto getPick =
       ui::Stack(theme::AdButton("Btn_GetPick", Term("Popup/Crystal_Get_Pick"))
-                    .Size(190, 120)
+                    .Size(220, 120)
                     .OnTap(popup, &CrystalEventPopup::OnClickGetPickAd)
                     // The picks an ad brings above the face and the ads left below it, inside the button, clear of the
                     // package under the row.
@@ -144,7 +145,7 @@ void CrystalEventPopup::Build(Node& root) {
                     .Bind(popup.getPickButton),
                 arrow(popup.pickArrow));
   const auto collect = ui::Stack(theme::AdButton("Btn_Collect", Term("Popup/Crystal_Collect"))
-                                     .Size(210, 120)
+                                     .Size(230, 120)
                                      .OnTap(popup, &CrystalEventPopup::OnClickGetSavedCrystalAd)
                                      .Add(theme::RedDot().Bind(popup.getCrystalButtonRedDot))
                                      .Bind(popup.getCrystalButton),

@@ -69,8 +69,8 @@ ui::Element Fragment_Stage::Heading() {
                                ui::Solid(theme::kLilac.WithAlpha(0.4f)).Size(3, 26).Bind(recordLineObj),
                                theme::Text(Style::Small).Tint(theme::kLilac).Bind(recordText).Bind(recordObj));
   return ui::Column({}, theme::Text(Style::Muted).FontSize(28).Bind(chapterNameText),
-                    // Clear of the side buttons on either hand: a long name shrinks.
-                    theme::Text(Style::Title).FontSize(64).Height(78).MaxWidth(480).Bind(stageNameText),
+                    // Between the columns of side entries on either hand: a long name shrinks.
+                    theme::Text(Style::Title).FontSize(64).Height(78).MaxWidth(370).Bind(stageNameText),
                     theme::Pill(summary).Height(50).Margin({0, 6, 0, 0}))
       // Below the guide quest's pill, which a long name reaches under.
       .Margin({0, 14, 0, 0});

@@ -54,7 +54,8 @@ ui::Element LimitedPackageButton::Describe(const char* picture) {
             .MinSize(0, 0)
             .Size(112, 112)
             .Add(theme::Badge(Term("Shop/Limited_Badge"), theme::Hue::Gold).FontSize(22).Anchor(anchor::kTop).At(0, 6))
-            .Add(theme::RedDot().Bind(button.redDot))
+            // Down the right edge, clear of the badge's last letters.
+            .Add(theme::RedDot().At(-6, -44).Bind(button.redDot))
             .OnTap(button, &LimitedPackageButton::OnClick),
         theme::Pill(theme::Text(Style::Small).FontSize(24).Tint(theme::kGold).Bind(button.leftTimeText)).Height(40));
   });

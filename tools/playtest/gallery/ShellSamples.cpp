@@ -37,9 +37,9 @@ void SaveFailed(Driver&) {
 }
 
 void ItemAlert(Driver&) {
-  ItemAlertPopup& popup = Popups().ShowItemAlert("Trade these for a sack of star coins?", {}, false);
+  // As the game asks it, in the player's language.
+  ItemAlertPopup& popup = Popups().ShowItemAlert(Term("Popup/PopupItemBuy_Move_Shop"), {}, false);
   popup.GetIconItem().SetNeedItem(Crystal, BigNumber(30));
-  popup.AddIconItem().SetItem(Key_A, 1);
 }
 
 void ItemView(Driver&) {
