@@ -381,7 +381,10 @@ void Item_AdventurePassQuest::UpdateSlot(const AdventureQuestData& data) {
 void Item_AdventurePassQuest::OnClick() {
   if (!questData) return;
   const E_AdventureQuestType type = questData->type;
-  if (type == E_AdventureQuestType::Adventure_Visit_Today || type == E_AdventureQuestType::Adventure_Use_Energy) return;
+  if (type == E_AdventureQuestType::Adventure_Visit_Today || type == E_AdventureQuestType::Adventure_Use_Energy) {
+    PopupManager::Instance().ShowAlert(Term("Popup/Popup_Adventure_Quest_By_Playing"));
+    return;
+  }
   PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_Move_To_Target"),
                                      Bind(*this, &Item_AdventurePassQuest::MoveToTarget), false);
 }

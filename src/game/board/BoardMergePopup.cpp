@@ -70,6 +70,7 @@ void BoardMergePopup::OnClickModule(const std::string& uid) {
     selectedSubModules.push_back(uid);
     SoundManager::Instance().PlaySfx("sfx_pop", 0.8f);
   } else {
+    PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Board_Merge_Full"));
     return;
   }
   AfterChoice();
