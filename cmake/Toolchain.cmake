@@ -28,8 +28,12 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                                  ${CCACHE})
+  # Precompiled headers need these two: ccache sees neither the time macros nor the defines inside one. Its check of
+  # each header's mtime and ctime stays on, since that is what keeps a header rewritten in the middle of a compile (by
+  # a rebase or the formatter) from storing the object of its old text under its new one, where every later build
+  # would find it. A precompiled header is written before the compiles that read it start, so it is never too new.
+  # It holds the build folder's path, which the cache hashes with it: a folder finds only what was built at its path.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
   endif()
