@@ -1,6 +1,7 @@
 #include "game/adventure/AdventureEquipPopup.h"
 
 #include "engine/task/Wait.h"
+#include "game/adventure/AdventureFrame.h"
 #include "game/adventure/AdventureText.h"
 #include "game/adventure/AdventureTransitionPopup.h"
 #include "game/model/GameRoot.h"
@@ -128,18 +129,12 @@ ui::Element TutorialHolder(Ref<Node>& container, Ref<Adventure_Tutorial>& box) {
 }
 
 void BuildStation(Node& root, AdventureEquipPopup& popup, ui::Element extra, ui::Element bays, ui::Element action) {
-  const auto page =
-      ui::Stack(theme::Backdrop(Color::Hex(0x0b1638), Color::Hex(0x2c2258)),
-                ui::Column({.gap = 18}, theme::Ribbon(Term("Popup/Popup_Adventure_Station_Title"), theme::Hue::Blue),
-                           Ship(popup), std::move(extra), std::move(bays), std::move(action))
-                    .Anchor(anchor::kTop)
-                    .At(0, -HUD_Top::kHeight - 20),
-                theme::IconButton("Btn_Back", "Back")
-                    .Tag(kCloseButtonTag)
-                    .Anchor(anchor::kTopLeft)
-                    .At(20, -HUD_Top::kHeight - 20),
-                HUD_Top::Describe().Bind(popup.topHUD));
-  theme::Overlay(root, ui::Element(page).Fill(), {.motion = theme::OverlayOptions::Motion::SlideUp});
+  const auto body =
+      ui::Column({.gap = 18}, theme::Ribbon(Term("Popup/Popup_Adventure_Station_Title"), theme::Hue::Blue), Ship(popup),
+                 std::move(extra), std::move(bays), std::move(action))
+          .Anchor(anchor::kTop)
+          .At(0, -HUD_Top::kHeight - 20);
+  adventure::BuildFullScreen(root, {Color::Hex(0x0b1638)}, body, &popup.topHUD);
 }
 
 }  // namespace
@@ -199,11 +194,7 @@ void AdventureEquipPopup::Start() {
     SetOnWillCloseListener(Bind(*this, [this] {
       if (resumeBgm) SoundManager::Instance().PlaySavedBgm();
     }));
-    if (topHUD) {
-      topHUD->SetCoin(E_ItemType::Coin_C, true);
-      topHUD->SetGoods(E_ItemType::Stella_Energy, true);
-      topHUD->ShowSetting(false);
-    }
+    if (topHUD) adventure::ShowSpaceCounters(*topHUD);
     if (!AtlasManager::Instance().IsLoaded("Atlas_Digger")) AtlasManager::Instance().LoadAtlas("Atlas_Digger");
     for (const Ref<Adventure_DiggerSlot>& slot : diggerSlots) {
       slot->Init();

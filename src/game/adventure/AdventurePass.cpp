@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 
+#include "game/adventure/AdventureFrame.h"
 #include "game/adventure/AdventureManager.h"
 #include "game/adventure/AdventureText.h"
 #include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
@@ -11,7 +12,6 @@
 #include "game/model/rules/Rules.h"
 #include "game/model/tables/PassData.h"
 #include "game/shell/popups/PopupManager.h"
-#include "game/shell/sound/SoundManager.h"
 #include "game/shop/Shop_Price_Info.h"
 #include "game/widgets/IconItem.h"
 #include "game/widgets/Theme.h"
@@ -225,16 +225,11 @@ void BuildPass(Node& root) {
               theme::Button("Btn_PassTab_Quest", Term("Popup/Popup_Adventure_Pass_Quests"), theme::Hue::Violet)
                   .Size(280, 80)
                   .OnTap([&popup] { popup.OnClickTabMenu(1); }));
-  const auto page =
-      ui::Stack(theme::Backdrop(Color::Hex(0x1b1446), Color::Hex(0x4b2a8a)),
-                ui::Column({.gap = 14}, theme::Ribbon(Term("Popup/Popup_Adventure_Pass_Title"), theme::Hue::Gold),
-                           header, tabs, ui::Stack(rewards, quests).Width(640).Flex())
-                    .Fill({0, 40, 0, kBottomRoom})
-                    .With<Adventure_AdjustBannerAdsForPopup>(),
-                theme::IconButton("Btn_Back", "Back").Tag(kCloseButtonTag).Anchor(anchor::kTopLeft).At(20, -30),
-                BuyCard(popup))
-          .Fill();
-  theme::Overlay(root, page, {.motion = theme::OverlayOptions::Motion::SlideUp});
+  const auto body = ui::Column({.gap = 14}, theme::Ribbon(Term("Popup/Popup_Adventure_Pass_Title"), theme::Hue::Gold),
+                               header, tabs, ui::Stack(rewards, quests).Width(640).Flex())
+                        .Fill({0, 40, 0, kBottomRoom})
+                        .With<Adventure_AdjustBannerAdsForPopup>();
+  adventure::BuildFullScreen(root, {Color::Hex(0x1b1446), Color::Hex(0x4b2a8a)}, body, nullptr, {BuyCard(popup)});
   AddBuyCardClips(*popup.buyCardAnimator, *popup.buyCard);
 }
 
@@ -442,11 +437,7 @@ void Item_AdventurePassQuest::MoveToTarget() {
 
 void AdventurePassPopup::Start() {
   RootPopup::Start();
-  SoundManager& sound = SoundManager::Instance();
-  sound.SaveBgm();
-  sound.StopBgm(0);
-  sound.PlayBgm("bgm_adventure_pass", 0, true);
-  SetOnWillCloseListener([] { SoundManager::Instance().PlaySavedBgm(); });
+  adventure::PlayOwnTune(*this, "bgm_adventure_pass");
   OnClickTabMenu(0);
   Every(1, [this] { CheckLeftTime(); });
 

@@ -1,13 +1,12 @@
 #include "game/adventure/AdventureShop.h"
 
-#include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
-
+#include "game/adventure/AdventureFrame.h"
 #include "game/adventure/AdventureText.h"
+#include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
-#include "game/shell/sound/SoundManager.h"
 #include "game/shop/Shop_Price_Info.h"
 #include "game/widgets/IconItem.h"
 #include "game/widgets/Theme.h"
@@ -48,21 +47,13 @@ void BuildShop(Node& root) {
   const auto shelves = ui::Scroll(ui::Grid({.gap = 14, .columns = 3}).FillWidth().Padding(8).Bind(popup.listContainer))
                            .Width(660)
                            .Flex();
-  const auto page =
-      ui::Stack(
-          theme::Backdrop(Color::Hex(0x102a4a), Color::Hex(0x2c2258)),
-          ui::Column({.gap = 14}, theme::Ribbon(Term("Popup/Popup_Adventure_Shop_Title"), theme::Hue::Blue),
-                     ui::Row({.gap = 6}, theme::Icon("Clock", 30), theme::Text(Style::Small).Bind(popup.leftTimeText)),
-                     shelves)
-              .Fill({0, HUD_Top::kHeight + 20, 0, kBottomRoom})
-              .With<Adventure_AdjustBannerAdsForPopup>(),
-          theme::IconButton("Btn_Back", "Back")
-              .Tag(kCloseButtonTag)
-              .Anchor(anchor::kTopLeft)
-              .At(20, -HUD_Top::kHeight - 20),
-          HUD_Top::Describe().Bind(popup.topHUD))
-          .Fill();
-  theme::Overlay(root, page, {.motion = theme::OverlayOptions::Motion::SlideUp});
+  const auto body =
+      ui::Column({.gap = 14}, theme::Ribbon(Term("Popup/Popup_Adventure_Shop_Title"), theme::Hue::Blue),
+                 ui::Row({.gap = 6}, theme::Icon("Clock", 30), theme::Text(Style::Small).Bind(popup.leftTimeText)),
+                 shelves)
+          .Fill({0, HUD_Top::kHeight + 20, 0, kBottomRoom})
+          .With<Adventure_AdjustBannerAdsForPopup>();
+  adventure::BuildFullScreen(root, {Color::Hex(0x102a4a)}, body, &popup.topHUD);
 }
 
 const Template kShop{"PopupSpaceAdventure_Shop", BuildShop};
@@ -108,14 +99,8 @@ void Item_AdventureShop::OnClickPurchase() {
 
 void AdventureShopPopup::Start() {
   RootPopup::Start();
-  SoundManager& sound = SoundManager::Instance();
-  sound.SaveBgm();
-  sound.StopBgm(0);
-  sound.PlayBgm("bgm_adventure_shop", 0, true);
-  SetOnWillCloseListener([] { SoundManager::Instance().PlaySavedBgm(); });
-  topHUD->SetCoin(E_ItemType::Coin_C, true);
-  topHUD->SetGoods(E_ItemType::Stella_Energy, true);
-  topHUD->ShowSetting(false);
+  adventure::PlayOwnTune(*this, "bgm_adventure_shop");
+  adventure::ShowSpaceCounters(*topHUD);
   Every(1, [this] { CheckLeftTime(); });
   for (const StoreData* row : StoreData::StoreDataList.Where(IsAdventureShelf)) {
     Card(row->index).AddTo(*listContainer).Get<Item_AdventureShop>().SetData(*row, {});

@@ -35,6 +35,16 @@ constexpr std::pair<int, int> kDiggerPackageNeeds[] = {{201001, 901007}, {201002
 
 GameRecord& Progress() { return GameRoot::UDS().GetGameRecord(E_GameMode::Stage); }
 
+/// The week's event record once it is set up, or null while the week has none.
+Task<const EventOneTimeRecord*> SetUpOneTimeRecord() {
+  if (!GameRoot::UDS().GetOneTimeRecord()) co_return nullptr;
+  co_await Until([] {
+    const EventOneTimeRecord* now = GameRoot::UDS().GetOneTimeRecord();
+    return !now || now->IsInit;
+  });
+  co_return GameRoot::UDS().GetOneTimeRecord();
+}
+
 int OverallStage() { return GameRoot::UDS().GetChapter() * Const::MAX_STAGE + Progress().Stage; }
 
 bool IsOffered(const StoreData& row) {
@@ -201,13 +211,7 @@ Task<> Fragment_Stage::OnClickEnterAdventure() {
 }
 
 Task<> Fragment_Stage::OnClickEventOneTime() {
-  const EventOneTimeRecord* record = GameRoot::UDS().GetOneTimeRecord();
-  if (!record) co_return;
-  co_await Until([] {
-    const EventOneTimeRecord* now = GameRoot::UDS().GetOneTimeRecord();
-    return !now || now->IsInit;
-  });
-  record = GameRoot::UDS().GetOneTimeRecord();
+  const EventOneTimeRecord* record = co_await SetUpOneTimeRecord();
   if (!record) co_return;
   Attempt("Fragment_Stage::OnClickEventOneTime", [&] {
     PopupManager::Instance().Add(record->Season % 2 == 1 ? kOneTimeArcade : kOneTimeDown, E_PopupType::Default, {});
@@ -215,13 +219,7 @@ Task<> Fragment_Stage::OnClickEventOneTime() {
 }
 
 Task<> Fragment_Stage::OnClickEventOneTimeUpgrade() {
-  const EventOneTimeRecord* record = GameRoot::UDS().GetOneTimeRecord();
-  if (!record) co_return;
-  co_await Until([] {
-    const EventOneTimeRecord* now = GameRoot::UDS().GetOneTimeRecord();
-    return !now || now->IsInit;
-  });
-  record = GameRoot::UDS().GetOneTimeRecord();
+  const EventOneTimeRecord* record = co_await SetUpOneTimeRecord();
   if (!record) co_return;
   Attempt("Fragment_Stage::OnClickEventOneTimeUpgrade", [&] {
     const char* key = record->Season % 2 == 1 ? "PopupOneTimeEvent_Upgrade" : "PopupOneTimeEvent_Upgrade_Down";
