@@ -177,6 +177,23 @@ TEST_F(PopupTest, TutorialWaitsForThePopupThatCoversItsTarget) {
   EXPECT_THAT(notes, ElementsAre("tutorial"));
 }
 
+TEST_F(PopupTest, TutorialsComeOneAtATimeSoThatEachTargetTakesItsTap) {
+  TutorialManager& tutorials = TutorialManager::Instance();
+  tutorials.ShowTutorial(game.FindAll("Btn_Setting").at(0), 1, false, 0, Note("settings"));
+  tutorials.ShowTutorial(game.FindAll("Btn_Start").at(0), 2, false, 0, Note("start"));
+  // Asked again while it is up, the first is not shown twice.
+  tutorials.ShowTutorial(game.FindAll("Btn_Setting").at(0), 1, false, 0, Note("settings again"));
+  game.Run(R"(wait 1
+              expect /buttons ["Btn_Setting"]
+              tap Btn_Setting
+              wait-for PopupOption
+              back
+              wait-gone PopupOption
+              wait 1
+              expect /buttons ["Btn_Start"])");
+  EXPECT_THAT(notes, ElementsAre("settings"));
+}
+
 TEST_F(PopupTest, TutorialThatLosesItsPopupLetsTheGameGoOn) {
   Popups().ShowAlert("Sure?", {}, false);
   TutorialManager::Instance().ShowTutorial(game.FindAll("Btn_Positive").at(0), 1, true, 0, Note("tutorial"));

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/HitList.h"
+#include "engine/ui/RectTransform.h"
 #include "game/run/GameManager.h"
 #include "game/run/bosses/Boss.h"
 #include "game/shell/popups/PopupManager.h"
@@ -159,13 +161,27 @@ class Monkey {
   std::set<std::string> tapped;
 };
 
+/// What a press reaches at the middle of the screen and at the tutorial's target, for telling what holds a stuck game.
+std::string WhatTakesPresses() {
+  const HitList hits;
+  const auto reached = [&](Vec2 point) {
+    const PointerTarget* target = hits.TargetAt(point);
+    return target ? target->node.Path() : std::string("nothing");
+  };
+  std::string said = fmt::format("the middle of the screen reaches {}", reached(Screen::CanvasRect().Center()));
+  if (const Node* target = TutorialManager::Instance().GetTarget()) {
+    said += fmt::format(", the tutorial's target {} reaches {}", target->Path(), reached(CenterOf(*target)));
+  }
+  return said;
+}
+
 void LetLoose(Driver& game, Arguments& args) {
   const int actions = args.Int();
   Monkey monkey(game);
   try {
     monkey.Play(actions);
   } catch (const std::exception& failure) {
-    throw std::runtime_error(fmt::format("{}: {}", failure.what(), JsonText(game.Dump(false))));
+    throw std::runtime_error(fmt::format("{}: {}; {}", failure.what(), JsonText(game.Dump(false)), WhatTakesPresses()));
   }
   *game.out << JsonText(monkey.Report()) << std::endl;
 }

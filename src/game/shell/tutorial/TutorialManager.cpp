@@ -32,8 +32,11 @@ bool TutorialManager::IsBehindPopup(const Node& target) {
 
 Task<> TutorialManager::ShowTutorial(Ref<Node> target, int idx, bool withPause, int delayFrame, Action onComplete) {
   if (delayFrame > 0) co_await Frames(delayFrame);
-  // The overlay would take the taps that close the popup, and the popup those meant for the target.
-  while (target && IsBehindPopup(*target)) co_await NextFrame();
+  if (target && GetTarget() == target.Get()) co_return;
+  // One at a time, even while the other's target is out of sight: once both were in view, each overlay would cover
+  // the other's target and leave nothing to tap. Nor behind a popup: the overlay would take the taps that close the
+  // popup, and the popup those meant for the target.
+  while (target && (overlay || IsBehindPopup(*target))) co_await NextFrame();
   // The player may have left in the meantime.
   if (!target) co_return;
 
