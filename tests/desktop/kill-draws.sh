@@ -7,15 +7,26 @@ source "$(dirname "$0")/common.sh"
 
 rounds=${2:-50}
 start_display
-play "progress 0 5 1" "give Warp_Card 100000" "give Coin_C 10000000" "give Coin_B 10000000" "module Floor_Gun 900" \
+# The first deck in the list is raised two levels, so that it stays first: the list shows new modules first, then by
+# level and only then by grade, and a deck whose grade has risen must still find three of its grade to merge with.
+play "progress 0 5 1" "give Warp_Card 100000" "give Coin_C 10000000" "give Coin_B 10000000" "give Upgrade_Core 1000" \
+  "module Floor_Gun 900" "module Floor_Speaker 900" \
   "wait 0.6" "tap Btn_Tab_Digger" "wait-tap Btn_Close" "wait 1" "wait-tap Btn_Summon_10" "wait 1" "tap Btn_Skip" \
-  "wait-tap Btn_Close" "wait 1" "tap Btn_Tab_Stage" "wait 1" "pause" "resume" >/dev/null
+  "wait-tap Btn_Close" "wait 1" "tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "tap Btn_Kind_Floor" \
+  "wait 1" "tap Item_BoardModule" "wait-for PopupBoardInfo" "wait 1" "tap Btn_Board_Upgrade" "wait 0.3" \
+  "tap Btn_Board_Upgrade" "wait 0.3" "tap PopupBoardInfo/Btn_Close" "wait 1" "tap Btn_Tab_Stage" "wait 1" "pause" \
+  "resume" >/dev/null
 
-# Where each button is, found once on a copy, since every round finds the screens laid out alike.
-cp -r "$data" "$work/scratch"
-where() { printf '%s\n' "wait-for LobbyScene" "wait 1" "$@" | "$build/playtest" --data-dir "$work/scratch" --size $size - | tail -1; }
+# Where each button is, found once, since every round finds the screens laid out alike. Each look is taken on a fresh
+# copy, for one that draws would change the list that the next one looks at.
+where() {
+  rm -rf "$work/scratch"
+  cp -r "$data" "$work/scratch"
+  printf '%s\n' "wait-for LobbyScene" "wait 1" "$@" | "$build/playtest" --data-dir "$work/scratch" --size $size - | tail -1
+}
 board_tab=$(where "where Btn_Tab_Board")
 digger_tab=$(where "where Btn_Tab_Digger")
+draw_tab=$(where "tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "where Btn_Board_Tab_Draw")
 board_draw=("tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Summon_10" "wait 0.5")
 draw10=$(where "tap Btn_Tab_Board" "wait 1" "where Btn_Board_Summon_10")
 draw_skip=$(where "${board_draw[@]}" "where PageGacha_Board/Btn_Skip")
@@ -36,11 +47,15 @@ merge_steps=("tap Btn_Tab_Board" "wait 1" "tap Btn_Board_Tab_Modules" "wait 1" "
 candidate=$(where "${merge_steps[@]}" "where PopupBoardMerge/Item_BoardModule")
 merge_go=$(where "${merge_steps[@]}" "where Btn_Board_Merge_Go")
 merge_close=$(where "${merge_steps[@]}" "where PopupBoardMerge/Btn_Close")
-for spot in "$board_tab" "$digger_tab" "$draw10" "$draw_skip" "$draw_close" "$warp10" "$warp_skip" "$warp_close" \
+for spot in "$draw_tab" "$board_tab" "$digger_tab" "$draw10" "$draw_skip" "$draw_close" "$warp10" "$warp_skip" "$warp_close" \
   "$modules" "$floors" "$first_cell" "$merge" "$candidate" "$merge_go" "$merge_close"; do
   [[ $spot =~ ^[0-9]+\ [0-9]+$ ]] || fail "a button was not found: '$spot'"
 done
 
+hide_and_show() {
+  xdotool windowunmap "$window" sleep 0.05 windowmap "$window" 2>/dev/null || true
+  sleep 0.4
+}
 click() {
   xdotool mousemove --window "$window" $1 click 1 2>/dev/null || true
   sleep "${2:-0.35}"
@@ -60,20 +75,24 @@ for ((round = 1; round <= rounds; ++round)); do
   launch
   sleep 1.5
   # Anywhere in the round: in a draw, a merge, the save of a merge or the pause at the end.
-  ( sleep "$((RANDOM % 15 + 2)).$((RANDOM % 10))"; kill -KILL "$game" 2>/dev/null ) &
+  ( sleep "$((RANDOM % 16 + 2)).$((RANDOM % 10))"; kill -KILL "$game" 2>/dev/null ) &
   killer=$!
   {
-    # The warps first, since a merge that finds too few modules leaves a notice over the tab.
-    click "$digger_tab" 0.8
-    click "$warp10" 0.5; click "$warp_skip" 0.8; click "$warp_close" 0.6
-    click "$board_tab" 0.8
-    click "$draw10" 0.5; click "$draw_skip" 0.8; click "$draw_close" 0.6
+    # The merge first, while the raised deck still heads the list; leaving the tab at the end makes the drawn
+    # modules old, so that they stay behind it. Draws and merges do not save by themselves: hiding the window is a
+    # pause, and every pause saves, so the kill may find any of them saved or not, or come in the middle of a save.
+    click "$board_tab" 1.2
     click "$modules" 0.5; click "$floors" 0.5; click "$first_cell" 0.7; click "$merge" 0.8
     click "$candidate" 0.25; click "$candidate" 0.25; click "$candidate" 0.25; click "$merge_go" 3.5
     click "$merge_close" 0.6
-    # Hiding the window is a pause, and every pause saves.
-    xdotool windowunmap "$window" sleep 0.05 windowmap "$window" 2>/dev/null || true
-    sleep 5
+    hide_and_show
+    click "$draw_tab" 0.5
+    click "$draw10" 0.5; click "$draw_skip" 0.8; click "$draw_close" 0.6
+    hide_and_show
+    click "$digger_tab" 1.2
+    click "$warp10" 0.5; click "$warp_skip" 0.8; click "$warp_close" 0.6
+    hide_and_show
+    sleep 2
   } 2>/dev/null || true
   kill -KILL "$game" 2>/dev/null || true
   wait "$game" "$killer" 2>/dev/null || true

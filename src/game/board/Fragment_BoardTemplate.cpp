@@ -44,7 +44,8 @@ Element Slot(Fragment_Board& page, const PartLook& look) {
 
 /// The rig as it will dig: the deck, the machine standing on it and a gun hanging under each end.
 Element Rig(Fragment_Board& page) {
-  const Element deck = ui::Image().Size(600, 62).Anchor(anchor::kBottom).At(0, 60).Bind(page.boardImg);
+  // Narrow enough to keep clear of the top bar's buttons down the right edge.
+  const Element deck = ui::Image().Size(500, 62).Anchor(anchor::kBottom).At(0, 60).Bind(page.boardImg);
   const Element machine = theme::Bob(ui::Image().Size(190, 150).Bind(page.machineImg), 4, 2.2f)
                               .Anchor(anchor::kBottom, anchor::kBottom)
                               .At(0, 112);
@@ -52,8 +53,8 @@ Element Rig(Fragment_Board& page) {
     return theme::Sway(ui::Image().Size(104).Hidden().Bind(field), 4, 1.8f).Anchor(corner).At(x, 0);
   };
   return ui::Stack(theme::Glow(theme::kViolet.WithAlpha(0.7f), 560).Anchor(anchor::kCenter),
-                   weapon(anchor::kBottomLeft, 96, page.leftWeaponImg),
-                   weapon(anchor::kBottomRight, -96, page.rightWeaponImg), deck, machine)
+                   weapon(anchor::kBottomLeft, 126, page.leftWeaponImg),
+                   weapon(anchor::kBottomRight, -126, page.rightWeaponImg), deck, machine)
       .FillWidth()
       .Height(236);
 }
