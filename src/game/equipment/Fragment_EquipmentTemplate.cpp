@@ -64,9 +64,11 @@ ui::Element Fragment_Equipment::Describe() {
         ui::Stack(PlanetWeaponBuffView::Describe().FillWidth()).Width(660).Hidden().Bind(page.buffListObj);
     const auto column =
         ui::Column({}, Orbit(page), quest, buffs, ui::Spacer(), Cards(page), ui::Spacer()).Fill({0, 0, 0, 40});
-    return ui::Stack(column, ui::Element(info).Anchor(anchor::kTopLeft).At(22, -16),
-                     // Clear of the lobby's column of side entries down the right edge.
-                     MiningButton(page).Anchor(anchor::kTopRight).At(-112, -10))
+    // Down the left edge, under the info: the lobby's side entries run down the right one, and the orbit fills the
+    // middle.
+    return ui::Stack(column, ui::Column({.gap = 14, .align = Align::Start}, info, MiningButton(page))
+                                 .Anchor(anchor::kTopLeft)
+                                 .At(18, -16))
         .Name("Fragment_Equipment")
         .Fill();
   });
