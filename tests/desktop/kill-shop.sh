@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Kills the game again and again while it buys crystals for money and collects offerwall currency: every next start
 # must hold the goods of exactly the purchases and collections that it and the offerwall record.
-# Usage: tests/desktop/kill-shop.sh BUILD_FOLDER [ROUNDS]
+# Usage: tests/desktop/kill-shop.sh BUILD_FOLDER [KILLS]
 set -euo pipefail
 
 build=$(realpath "$1")
-rounds=${2:-10}
+kills=${2:-10}
 work=$(mktemp -d)
 data=$work/data
 trap 'rm -rf "$work"' EXIT
@@ -43,21 +43,47 @@ for ((i = 0; i < 40; ++i)); do buys+=("tap Shop_1001/Btn_Buy" "wait-for PopupRew
 collect=("tap Btn_Tab_Package" "wait 0.3" "tap Btn_Tab_Crystal" "tap Btn_Offerwall" "wait-for PageOfferwall"
   "tap Btn_Offer_0" "tap Btn_Offer_1" "tap PageOfferwall/Btn_Close" "wait-for PopupRewardReceive" "${close[@]}")
 
-killed=0
-for ((round = 1; round <= rounds; ++round)); do
+round_script() {
+  local round=$1
   script=("wait-for LobbyScene" "wait 1" "tap Btn_HUD_Shop" "wait 1" "tap Btn_Tab_Crystal" "wait 0.5")
   if ((round % 3 == 0)); then script+=("${collect[@]}"); fi
   script+=("${buys[@]}")
+}
+
+# How long the start-up and a whole round take on this machine and build, timed on a copy, so that every kill lands
+# inside a round and most of them after the start-up.
+timed() {
+  local started=$EPOCHREALTIME
+  printf '%s\n' "$@" | "$build/playtest" --data-dir "$work/scratch" --allow-errors - >/dev/null 2>&1
+  echo $((${EPOCHREALTIME/./} - ${started/./}))
+}
+cp -r "$data" "$work/scratch"
+round_script 3
+# In microseconds.
+start_up=$(timed "wait-for LobbyScene") window=$(timed "${script[@]}")
+rm -rf "$work/scratch"
+
+killed=0 round=0 busy=0
+while ((killed < kills)); do
+  round=$((round + 1))
+  ((round <= 3 * kills)) || fail "only $killed kills in $((round - 1)) rounds"
+  round_script "$round"
   printf '%s\n' "${script[@]}" | "$build/playtest" --data-dir "$data" --allow-errors - >/dev/null 2>&1 &
   game=$!
-  # A round of forty purchases takes about half a second.
-  sleep "0.$(printf %03d $((RANDOM % 600 + 10)))"
-  kill -KILL "$game" 2>/dev/null && killed=$((killed + 1)) || true
+  # Anywhere from the second half of the start-up to the last tenth of the round: in a purchase, its save, or the
+  # offerwall's books.
+  delay=$((start_up / 2 + (window * 9 / 10 - start_up / 2) * (RANDOM % 1000) / 1000))
+  sleep "$((delay / 1000000)).$(printf %06d $((delay % 1000000)))"
+  # A round that was over before its kill had a slow clock to time by: the next ones are killed sooner.
+  kill -KILL "$game" 2>/dev/null && killed=$((killed + 1)) || start_up=$((start_up * 9 / 10)) window=$((window * 9 / 10))
   wait "$game" 2>/dev/null || true
 
+  bought=${packs:-0}
   read -r crystals packs bonus collected <<<"$(facts)"
+  ((packs == bought)) || busy=$((busy + 1))
   # The crystals are the packs bought, the first purchase's bonus and the offerwall's pay, no more and no less.
   expected=$((10 + 50 * packs + 50 * bonus + collected))
   ((crystals == expected)) || fail "round $round: $crystals crystals where the records make $expected"
 done
-echo "The shop survived $killed kills in $rounds rounds"
+echo "The shop survived $killed kills in $round rounds, $busy of them after a purchase of the round;" \
+  "$packs packs bought and $collected crystals collected in all"

@@ -83,13 +83,13 @@ ui::Element GuideQuestItem::Describe() {
             .OnTap(item, [] { PopupManager::Instance().ShowAlert(Term("Popup/Quest_Locked")); })
             .Bind(item.lockBtn),
         theme::Icon("Check", 72).Bind(item.clearCheckObj));
-    const auto body =
-        ui::Row({.gap = 10}, ui::Image().Size(76).Bind(item.contentsIcon),
-                ui::Column({.gap = 2, .align = Align::Start},
-                           theme::Text(Style::CardBody).FontSize(24).MaxWidth(206).Wrap().Bind(item.titleText),
-                           theme::Text(Style::CardLabel).Tint(theme::kOrange).Bind(item.countText))
-                    .Flex(),
-                theme::ItemTile(76).Bind(item.rewardIcon), ui::Element(buttons).Width(140));
+    const auto title =
+        theme::Text(Style::CardBody).FontSize(24).MaxWidth(206).Wrap().AlignText(TextAlign::Left).Bind(item.titleText);
+    const auto body = ui::Row({.gap = 10}, ui::Image().Size(76).Bind(item.contentsIcon),
+                              ui::Column({.gap = 2, .align = Align::Start}, title,
+                                         theme::Text(Style::CardLabel).Tint(theme::kOrange).Bind(item.countText))
+                                  .Flex(),
+                              theme::ItemTile(76).Bind(item.rewardIcon), ui::Element(buttons).Width(140));
     // As wide as the popup's list leaves, on the narrowest canvas.
     return theme::Card(body)
         .Size(560, 140)

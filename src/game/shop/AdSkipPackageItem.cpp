@@ -63,13 +63,15 @@ ui::Element AdSkipPackageItem::Describe() {
             .OnTap(item, &AdSkipPackageItem::OnClickPurchase)
             .Bind(item.priceBtn),
         theme::Badge(Term("Shop/Owned"), theme::Hue::Green).FontSize(30).Rotate(-6).Hidden().Bind(item.soldoutObj));
+    // The tiles sit low enough for the bonus badge on their top to clear the heading; what is left to buy goes under
+    // the button that buys it.
     return theme::Card(ui::Row({.gap = 12},
-                               // Tight enough for the count left to stay inside the card.
-                               ui::Column({.gap = 8, .align = Align::Start}, heading,
-                                          ui::Row({.gap = 8}).Bind(item.rewardContainer),
-                                          theme::Text(Style::Small).Tint(theme::kPlum).Bind(item.purchaseLimitText))
+                               ui::Column({.gap = 26, .align = Align::Start}, heading,
+                                          ui::Row({.gap = 8}).Bind(item.rewardContainer))
                                    .Flex(),
-                               ui::Element(buttons).Width(190)))
+                               ui::Column({.gap = 6}, ui::Element(buttons).Width(190),
+                                          theme::Text(Style::Small).Tint(theme::kPlum).Bind(item.purchaseLimitText))
+                                   .Width(190)))
         .Size(580, 200)
         .Padding(20, 10)
         .Name("AdSkipPackageItem");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/TemplateOverride.h"
 #include "game/lobby/GuideQuestItem.h"
 #include "game/lobby/GuideQuestPopup.h"
 #include "game/model/GameRoot.h"
@@ -111,6 +112,15 @@ TEST_F(ShopOffersTest, AnOfferwallThatNeverConnectsLetsGoOfTheLoadingIndicator) 
   EXPECT_TRUE(PopupManager::Instance().IsShowLoading());
   game.Wait(12);
   EXPECT_FALSE(PopupManager::Instance().IsShowLoading());
+}
+
+TEST_F(ShopOffersTest, APageOfOtherGamesThatFailsToOpenLetsGoOfTheLoadingIndicator) {
+  game.Run("progress 0 2 2\n wait-for LobbyScene\n wait 2");
+  const TemplateOverride broken{"PageCrossPromotion", [](Node&) { throw std::runtime_error("broken"); }};
+  game.Run("tap Btn_HUD_Cross\n wait 1");
+  EXPECT_EQ(game.TakeErrors().size(), 1u);
+  EXPECT_FALSE(PopupManager::Instance().IsShowLoading());
+  EXPECT_TRUE(PopupManager::Instance().IsEmpty());
 }
 
 TEST_F(ShopOffersTest, ThePartnerLinkEncodesWhatComesFromOutside) {
