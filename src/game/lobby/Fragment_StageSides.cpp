@@ -91,7 +91,7 @@ ui::Element Fragment_Stage::LeftSide() {
                         .Add(theme::RedDot().Hidden().Bind(crystalEventButtonRedDot))
                         .OnTap(*this, &Fragment_Stage::OnClickCrystalEVent)
                         .Bind(crystalEventButton),
-                    SideButton("Btn_HUD_Cross", "Online/Rocket", theme::Hue::Green)
+                    SideButton("Btn_HUD_Cross", "Online/Gamepad", theme::Hue::Violet)
                         .OnTap(*this, &Fragment_Stage::OnClickCrossPromotion)
                         .Bind(crossPromotionButton),
                     events)

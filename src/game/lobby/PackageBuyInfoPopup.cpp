@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "game/lobby/HUD_Top.h"
+#include "game/lobby/LobbyParts.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/AlphabeticNotationExtension.h"
 #include "game/model/rules/Rules.h"
@@ -69,7 +70,8 @@ void PackageBuyInfoPopup::Build(Node& root) {
                      .Add(theme::Shine())
                      .Bind(popup.purchaseButton));
   popup.packageTitleText = theme::Dialog(root, "", content, {.width = 660}).title;
-  HUD_Top::Describe().Bind(popup.topHud).AddTo(root);
+  // Inside the safe area, so that it lies exactly over the shop's own counters.
+  lobby::SafePanel().Add(HUD_Top::Describe().Bind(popup.topHud)).AddTo(root);
 }
 
 void PackageBuyInfoPopup::Start() {

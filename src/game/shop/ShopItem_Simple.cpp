@@ -1,7 +1,11 @@
 #include "game/shop/ShopItem_Simple.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Text.h"
 #include "game/model/rules/ComponentExtensions.h"
+#include "game/model/rules/TableQueries.h"
 #include "game/model/tables/RewardData.h"
 #include "game/shell/AtlasManager.h"
 #include "game/widgets/Theme.h"
@@ -25,7 +29,24 @@ std::vector<Template> Templates() {
 
 const auto kTemplates = Templates();
 
+/// A bonus under this is too small to boast of.
+constexpr int kLeastMorePercent = 5;
+
+double CrystalsPerCent(const StoreData& pack) {
+  const int price = GetPriceData(pack).price;
+  const RewardData& reward = RewardData::RewardDataMap.at(pack.reward_list.at(0));
+  return price > 0 ? reward.amount / static_cast<double>(price) : 0;
+}
+
 }  // namespace
+
+int MoreCrystalsPercent(const StoreData& pack) {
+  const std::vector<const StoreData*> packs = Const::GetStoreDataList(E_StoreCategory::Crystal);
+  if (packs.empty() || GetPriceData(pack).price_type != E_PriceType::RealMoney) return 0;
+  const StoreData& smallest = **std::ranges::min_element(packs, {}, &StoreData::order);
+  const double base = CrystalsPerCent(smallest);
+  return base > 0 ? static_cast<int>(std::lround(100 * CrystalsPerCent(pack) / base)) - 100 : 0;
+}
 
 void ShopItem_Simple::Build(Node& root, int heap) {
   auto& card = root.Add<ShopItem_Simple>();
@@ -42,6 +63,13 @@ void ShopItem_Simple::Build(Node& root, int heap) {
       .Padding({18, 18, 18, 26})
       .Add(card.SoldOutCover())
       .Add(theme::RedDot().Hidden().Bind(card.redDot))
+      // Astride the top edge, clear of the name beneath it.
+      .Add(theme::Badge("", theme::Hue::Gold)
+               .Anchor(anchor::kTop, anchor::kCenter)
+               .At(0, -4)
+               .Hidden()
+               .Bind(card.moreBadge)
+               .Bind(card.moreText))
       .Into(root);
 }
 
@@ -51,6 +79,9 @@ void ShopItem_Simple::RefreshUI() {
   rewardCountText->SetText("+" + Text::Grouped(reward.amount));
   rewardNameText->SetText(Term(fmt::format("Name/{}", reward.type)));
   redDot->SetActive(GetData().reset_type != E_ResetType::Never && IsAvailableFree(GetData()));
+  const int more = GetData().category == E_StoreCategory::Crystal ? MoreCrystalsPercent(GetData()) : 0;
+  moreBadge->SetActive(more >= kLeastMorePercent);
+  moreText->SetText(Text::ReplaceFirst(Term("Shop/Crystal_More"), "{0}", std::to_string(more)));
   ShopItem_Root::RefreshUI();
 }
 

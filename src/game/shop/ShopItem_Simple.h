@@ -4,7 +4,11 @@
 
 namespace velkaro {
 
-/// The small card of a product with a single reward. It wears a red dot while a free offer is in stock.
+/// How many more crystals a dollar buys with this crystal pack than with the smallest, in whole percent.
+int MoreCrystalsPercent(const StoreData& pack);
+
+/// The small card of a product with a single reward. It wears a red dot while a free offer is in stock, and a crystal
+/// pack wears how much more it gives than the smallest.
 class ShopItem_Simple final : public ShopItem_Root {
  public:
   /// `heap` is how many of the reward's icon are piled up on it.
@@ -17,6 +21,8 @@ class ShopItem_Simple final : public ShopItem_Root {
   Ref<Label> rewardCountText;
   Ref<Label> rewardNameText;
   Ref<Node> redDot;
+  Ref<Node> moreBadge;
+  Ref<Label> moreText;
 };
 
 }  // namespace velkaro

@@ -61,5 +61,18 @@ TEST_F(ShopCardTest, ASoldOutCardCountsDownToItsResetAndComesBack) {
   EXPECT_THAT(Texts(), Not(Contains(Term("Package/Sold_Out"))));
 }
 
+TEST_F(ShopCardTest, ACrystalPackBoastsOfHowMuchMoreItGivesThanTheSmallest) {
+  for (const auto& [row, badge] :
+       {std::pair{kCrystalsForMoney, ""}, {1002, "+9% MORE"}, {1003, "+19% MORE"}, {1006, "+49% MORE"}}) {
+    Show(row);
+    const std::vector<std::string> texts = Texts();
+    if (*badge) {
+      EXPECT_THAT(texts, Contains(badge)) << row;
+    } else {
+      EXPECT_THAT(texts, Not(Contains(testing::HasSubstr("MORE")))) << row;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velkaro

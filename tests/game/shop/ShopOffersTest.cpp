@@ -117,8 +117,7 @@ TEST_F(ShopOffersTest, AnOfferwallThatNeverConnectsLetsGoOfTheLoadingIndicator) 
 TEST_F(ShopOffersTest, APageOfOtherGamesThatFailsToOpenLetsGoOfTheLoadingIndicator) {
   game.Run("progress 0 2 2\n wait-for LobbyScene\n wait 2");
   const TemplateOverride broken{"PageCrossPromotion", [](Node&) { throw std::runtime_error("broken"); }};
-  game.Run("tap Btn_HUD_Cross\n wait 1");
-  EXPECT_EQ(game.TakeErrors().size(), 1u);
+  game.Run("allow-errors\n tap Btn_HUD_Cross\n wait 1\n expect-error broken");
   EXPECT_FALSE(PopupManager::Instance().IsShowLoading());
   EXPECT_TRUE(PopupManager::Instance().IsEmpty());
 }
