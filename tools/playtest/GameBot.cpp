@@ -57,8 +57,8 @@ double MeanGearLevel() {
 /// What the player holds of each currency that the bot spends, for seeing one pile up.
 Json Purse() {
   Json purse = Json::object();
-  for (const E_ItemType item :
-       {E_ItemType::Coin_A, E_ItemType::Coin_B, E_ItemType::Coin_C, E_ItemType::Warp_Card, E_ItemType::Upgrade_Core}) {
+  for (const E_ItemType item : {E_ItemType::Coin_A, E_ItemType::Coin_B, E_ItemType::Coin_C, E_ItemType::Warp_Card,
+                                E_ItemType::Upgrade_Core, E_ItemType::Stella_Energy}) {
     purse[std::string(EnumName(item))] = std::floor(GameRoot::UDS().GetItemCount(item).ToDouble());
   }
   return purse;
@@ -82,7 +82,8 @@ Json Steps() {
 
 }  // namespace
 
-const GameBot::Habits GameBot::kAllHabits{Habit::Spins, Habit::Diggers, Habit::PlanetWeapons, Habit::Events};
+const GameBot::Habits GameBot::kAllHabits{Habit::Spins, Habit::Diggers,   Habit::PlanetWeapons, Habit::Events,
+                                          Habit::Board, Habit::Adventure, Habit::Guide,         Habit::Mining};
 
 GameBot::Progress GameBot::Progress::Current() {
   const GameRecord& record = GameRoot::UDS().GetGameRecord(E_GameMode::Stage);
@@ -113,6 +114,10 @@ void GameBot::Reach(Progress goal, int maxRuns) {
 }
 
 void GameBot::PlayRun() {
+  boardTaps = 0;
+  isAdventureDue = true;
+  mapVisited.clear();
+  popupTaps.clear();
   const Progress played = Progress::Current();
   const RunBot::Outcome outcome = digger.Play();
   Json line = outcome.ToJson();
@@ -126,21 +131,23 @@ void GameBot::PlayRun() {
 }
 
 void GameBot::DoChores(Progress goal) {
-  const auto coins = [] {
-    return GameRoot::Instance().IsInit() ? GameRoot::UDS().GetItemCount(E_ItemType::Coin_A) : BigNumber();
+  // What the chores change: the purse, and the ship's flights on the adventure's map.
+  const auto state = [this] {
+    return GameRoot::Instance().IsInit() ? Purse().dump() + std::to_string(flights) : std::string();
   };
   double busyAt = Time::RealNow();
   double paidAt = Time::RealNow();
-  for (BigNumber purse = coins(); !IsInRun() && Time::RealNow() < busyAt + kQuietSeconds;) {
-    const bool isBusy = FollowTutorial() || TrainDiggers() || ArmPlanetWeapons() || PlayEvents() ||
-                        AnswerInterruption() || OpenChest() || Spin() || TurnTo(Progress::Current().stage) ||
+  for (std::string purse = state(); !IsInRun() && Time::RealNow() < busyAt + kQuietSeconds;) {
+    const bool isBusy = FollowTutorial() || PlayAdventure() || TrainDiggers() || ArmPlanetWeapons() || PlayEvents() ||
+                        FitBoard() || ClaimGuideQuest() || ClaimMining() || AnswerInterruption() || OpenChest() ||
+                        Spin() || TurnTo(Progress::Current().stage) ||
                         (Progress::Current() < goal && FlyToNextGalaxy());
     if (isBusy) busyAt = Time::RealNow();
     game.Wait(kGlanceSeconds);
     game.CheckErrors();
 
     // A rich player spins for as long as it takes.
-    if (std::exchange(purse, coins()) != coins()) paidAt = Time::RealNow();
+    if (std::exchange(purse, state()) != purse) paidAt = Time::RealNow();
     if (Time::RealNow() > paidAt + kLongestChore)
       throw std::runtime_error("the bot is stuck: " + game.Dump(false).dump());
   }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <compare>
+#include <functional>
+#include <map>
 #include <set>
+#include <string>
 
 #include "game/model/enums/ProgressEnums.h"
 #include "playtest/RunBot.h"
 
 namespace velkaro {
+
+class AdventureObject;
+struct BoardModuleRecord;
 
 /// Plays the whole game by taps alone, from wherever it stands: it digs, opens every chest, spends its coins on spins
 /// and on the lobby's other tabs as they open. It watches no rewarded ad and buys nothing, and when it is out of energy
@@ -14,7 +20,7 @@ namespace velkaro {
 class GameBot {
  public:
   /// What it spends its winnings on, each of which can be left alone to see what it is worth.
-  enum class Habit { Spins, Diggers, PlanetWeapons, Events };
+  enum class Habit { Spins, Diggers, PlanetWeapons, Events, Board, Adventure, Guide, Mining };
   using Habits = std::set<Habit>;
   static const Habits kAllHabits;
 
@@ -49,6 +55,18 @@ class GameBot {
   bool TrainDiggers();
   bool ArmPlanetWeapons();
   bool PlayEvents();
+  bool FitBoard();
+  /// The module list's cell of the first module that is `wanted`, among those in view.
+  Node* FindModuleCell(const std::function<bool(const BoardModuleRecord&)>& wanted);
+  /// Taps it, or scrolls the list on to find it.
+  bool TapModuleCell(const std::function<bool(const BoardModuleRecord&)>& wanted);
+  /// Goes on to the adventure after each run, and plays it there.
+  bool PlayAdventure();
+  bool ExploreMap();
+  bool FillShipSlot();
+  bool FlyTo(const AdventureObject* target);
+  bool ClaimGuideQuest();
+  bool ClaimMining();
   bool Has(Habit habit) const { return habits.contains(habit); }
   bool FlyToNextGalaxy();
   void Enter();
@@ -56,6 +74,15 @@ class GameBot {
   Driver& game;
   RunBot digger;
   Habits habits;
+  /// The board's state at the last tap on its tab, and the taps since that changed nothing.
+  std::string boardPrint;
+  int boardTaps = 0;
+  /// Whether the adventure is yet to be looked at since the last run, and what has been looked at on its map.
+  bool isAdventureDue = true;
+  std::set<int> mapVisited;
+  int flights = 0;
+  /// The taps made on each of the adventure's screens since the last run.
+  std::map<std::string, int> popupTaps;
 };
 
 }  // namespace velkaro

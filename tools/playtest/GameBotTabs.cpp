@@ -5,12 +5,14 @@
 #include "game/diggers/Fragment_Digger.h"
 #include "game/equipment/EquipmentRules.h"
 #include "game/equipment/PlanetWeaponInfoPopup.h"
+#include "game/lobby/GuideQuestPopup.h"
 #include "game/lobby/LobbyMenus.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/ComponentExtensions.h"
 #include "game/model/rules/Rules.h"
 #include "game/model/rules/TableQueries.h"
+#include "game/model/tables/QuestData.h"
 #include "game/online/cloud/FirebaseManager.h"
 #include "game/shell/popups/PopupManager.h"
 #include "playtest/GameBot.h"
@@ -154,6 +156,26 @@ bool CanMineFree() {
          season->MiningCount < FirebaseManager::Instance().GetCrystalEvent().max_mining_count;
 }
 
+// --- Guide quests ---
+
+const QuestRecord& GuideRecord() { return Player().GetUD().GuideQuestRecord; }
+
+/// The current quest is done. A quest that asks for an ad is never done, as the bot watches none.
+bool IsGuideQuestDone() {
+  const QuestRecord& record = GuideRecord();
+  if (record.Index > QuestData::QuestDataList.back().index || record.IsRewardReceived) return false;
+  return record.IsCompleted() || Player().GetCurrentGuideQuestData().type == E_QuestType::Accept_Notification;
+}
+
+/// The first finished step whose own reward waits.
+std::optional<int> GuideStepToClaim() {
+  const int current = Player().GetCurrentGuideQuestData().group;
+  for (int group = 1; group < current; ++group) {
+    if (!std::ranges::count(GuideRecord().ClaimedClearRewards, group)) return group;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool GameBot::IsOnTab(E_LobbyMenu menu) {
@@ -267,6 +289,35 @@ bool GameBot::PlayEvents() {
                                                                   : nullptr;
   if (!entry) return false;
   return TurnTo(Progress::Current().stage) || digger.TryTap(entry);
+}
+
+bool GameBot::ClaimGuideQuest() {
+  if (!Has(Habit::Guide) || !UI_Lobby::Find()) return false;
+  const std::string front = FrontPopup();
+  if (const GuideQuestPopup* popup = Front<GuideQuestPopup>()) {
+    const std::optional<int> step = GuideStepToClaim();
+    if (IsGuideQuestDone()) {
+      // The list scrolls to the quest a moment after it opens.
+      digger.TryTap("PopupGuideQuest/Btn_Claim");
+    } else if (step && popup->GetCurrentQuestGroup() != *step) {
+      digger.TryTap(fmt::format("Btn_Step_{}", *step));
+    } else if (!step || !digger.TryTap("Btn_ClaimStep")) {
+      digger.TryTap("PopupGuideQuest/Btn_Close");
+    }
+    return true;
+  }
+  if (!front.empty() || (!IsGuideQuestDone() && !GuideStepToClaim())) return false;
+  return TurnTo(Progress::Current().stage) || digger.TryTap("GuideQuestView");
+}
+
+bool GameBot::ClaimMining() {
+  if (!Has(Habit::Mining) || !UI_Lobby::Find()) return false;
+  const std::string front = FrontPopup();
+  // It pays plainly: the five-fold claim asks for an ad.
+  if (front == "PopupMining") return digger.TryTap("PopupMining/Btn_Claim") || true;
+  if (!front.empty() || !Conditions::IsCanReceiveOfflineReward() || !Player().IsRecieveFreePlanetCoin()) return false;
+  if (!IsOnTab(E_LobbyMenu::Equipment)) return true;
+  return digger.TryTap("Btn_Mining");
 }
 
 }  // namespace velkaro

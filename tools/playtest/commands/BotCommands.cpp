@@ -20,11 +20,15 @@ GameBot::Habits HabitsOf(Arguments& arguments) {
   using enum GameBot::Habit;
   static const std::map<std::string, GameBot::Habits, std::less<>> kLeftAlone{
       {"no-upgrades", GameBot::kAllHabits},
-      {"gears-only", {Diggers, PlanetWeapons, Events}},
+      {"gears-only", {Diggers, PlanetWeapons, Events, Board, Adventure, Guide, Mining}},
       {"no-spins", {Spins}},
       {"no-diggers", {Diggers}},
       {"no-planet-weapons", {PlanetWeapons}},
       {"no-events", {Events}},
+      {"no-board", {Board}},
+      {"no-adventure", {Adventure}},
+      {"no-guide", {Guide}},
+      {"no-mining", {Mining}},
   };
   GameBot::Habits habits = GameBot::kAllHabits;
   while (arguments.HasMore()) {
@@ -36,8 +40,8 @@ GameBot::Habits HabitsOf(Arguments& arguments) {
   return habits;
 }
 
-/// CHAPTER STAGE LEVEL [MAX_RUNS [no-upgrades | gears-only | no-spins | no-diggers | no-planet-weapons | no-events
-/// ...]]
+/// CHAPTER STAGE LEVEL [MAX_RUNS [no-upgrades | gears-only | no-spins | no-diggers | no-planet-weapons | no-events |
+/// no-board | no-adventure | no-guide | no-mining ...]]
 void PlayGame(Driver& game, Arguments& arguments) {
   constexpr int kDefaultMaxRuns = 500;
   const GameBot::Progress goal{arguments.Int(), arguments.Int(), arguments.Int()};
