@@ -56,6 +56,25 @@ hide_and_show() {
   xdotool windowunmap "$window" sleep 0.05 windowmap "$window" 2>/dev/null || true
   sleep 0.4
 }
+# The merge first, while the raised deck still heads the list. Leaving the tab makes the drawn modules old, so that
+# they stay behind it; so the draw is saved only from the next tab. Draws and merges do not save by themselves: hiding
+# the window is a pause, and every pause saves, so the kill may find any of them saved or not, or come in a save.
+merge_and_draw() {
+  click "$board_tab" 1.2
+  click "$modules" 0.5; click "$floors" 0.5; click "$first_cell" 0.7; click "$merge" 0.8
+  click "$candidate" 0.25; click "$candidate" 0.25; click "$candidate" 0.25; click "$merge_go" 3.5
+  click "$merge_close" 0.6
+  hide_and_show
+  click "$draw_tab" 0.5
+  click "$draw10" 0.5; click "$draw_skip" 0.8; click "$draw_close" 0.6
+  click "$digger_tab" 1.2
+  hide_and_show
+}
+warp() {
+  click "$digger_tab" 1.2
+  click "$warp10" 0.5; click "$warp_skip" 0.8; click "$warp_close" 0.6
+  hide_and_show
+}
 click() {
   xdotool mousemove --window "$window" $1 click 1 2>/dev/null || true
   sleep "${2:-0.35}"
@@ -78,20 +97,10 @@ for ((round = 1; round <= rounds; ++round)); do
   ( sleep "$((RANDOM % 16 + 2)).$((RANDOM % 10))"; kill -KILL "$game" 2>/dev/null ) &
   killer=$!
   {
-    # The merge first, while the raised deck still heads the list; leaving the tab at the end makes the drawn
-    # modules old, so that they stay behind it. Draws and merges do not save by themselves: hiding the window is a
-    # pause, and every pause saves, so the kill may find any of them saved or not, or come in the middle of a save.
-    click "$board_tab" 1.2
-    click "$modules" 0.5; click "$floors" 0.5; click "$first_cell" 0.7; click "$merge" 0.8
-    click "$candidate" 0.25; click "$candidate" 0.25; click "$candidate" 0.25; click "$merge_go" 3.5
-    click "$merge_close" 0.6
-    hide_and_show
-    click "$draw_tab" 0.5
-    click "$draw10" 0.5; click "$draw_skip" 0.8; click "$draw_close" 0.6
-    hide_and_show
-    click "$digger_tab" 1.2
-    click "$warp10" 0.5; click "$warp_skip" 0.8; click "$warp_close" 0.6
-    hide_and_show
+    # Every other round warps first, since the kill comes most often before the end of a round.
+    ((round % 2 == 0)) || warp
+    merge_and_draw
+    ((round % 2 == 1)) || warp
     sleep 2
   } 2>/dev/null || true
   kill -KILL "$game" 2>/dev/null || true

@@ -19,6 +19,7 @@ constexpr float kDropSeconds = 0.28f;
 constexpr float kBetweenDrops = 0.16f;
 constexpr float kTileSize = 116;
 constexpr float kSingleScale = 1.7f;
+constexpr float kSingleRoom = 180;
 
 void Sfx(const char* name, float ratio = 1) { SoundManager::Instance().PlaySfx(name, ratio); }
 
@@ -115,8 +116,9 @@ void DiggerGachaPopup::Build(Node& root) {
   const ui::Element body =
       ui::Column({.gap = 30}, theme::Text(Term("Page/Digger_Warp_Title"), Style::Huge).Tint(theme::kGold), portal,
                  ui::Stack(results, theme::Confetti(60).Hidden().Bind(popup.celebration)),
-                 // Room above the hint for the name of a single digger, which is shown bigger.
-                 ui::Stack(ui::Element(close).Anchor(anchor::kBottom)).Height(128));
+                 // Room above the hint for the name of a single digger, which is shown bigger and reaches below its
+                 // cell by a third of the cell's height.
+                 ui::Stack(ui::Element(close).Anchor(anchor::kBottom)).Height(kSingleRoom));
   const theme::PopupParts parts = theme::Overlay(root, body, {.dim = 0.9f});
   ui::Stack()
       .Name("Btn_Skip")
