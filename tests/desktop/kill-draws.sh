@@ -60,6 +60,9 @@ hide_and_show() {
 # they stay behind it; so the draw is saved only from the next tab. Draws and merges do not save by themselves: hiding
 # the window is a pause, and every pause saves, so the kill may find any of them saved or not, or come in a save.
 merge_and_draw() {
+  # In and out first, which makes old the modules that a save had caught still new.
+  click "$board_tab" 1.2
+  click "$digger_tab" 0.8
   click "$board_tab" 1.2
   click "$modules" 0.5; click "$floors" 0.5; click "$first_cell" 0.7; click "$merge" 0.8
   click "$candidate" 0.25; click "$candidate" 0.25; click "$candidate" 0.25; click "$merge_go" 3.5
