@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/model/GameRoot.h"
+#include "game/model/player/SaveFormat.h"
 #include "game/model/player/TimeSystem.h"
+#include "game/model/rules/Constants.h"
 #include "game/online/HvTapjoyProp.h"
 #include "platform/Services.h"
 #include "platform/services/Offerwall.h"
@@ -53,10 +55,11 @@ struct OfferwallTest : testing::Test {
     service->Emit({.kind = Kind::SpendCurrencyResponseFailure, .spendId = id});
   }
   double Crystals() const { return GameRoot::UDS().GetItemCount(E_ItemType::Crystal).ToDouble(); }
-  /// The crystals and the unspent currency as the save file holds them.
+  /// The crystals and the unspent currency as the last save wrote them down for the file, not as they are held.
   std::pair<double, size_t> Saved() {
-    const Json save = game.Dump()["save"];
-    return {save["Inventory"].value("3001", 0.0), save["OfferwallUnspent"].size()};
+    const UserData saved = ParseUserData(game.GetPlatform().GetSaveStore().Get(std::string(Const::kUserDataKey)));
+    const auto crystals = saved.Inventory.find(E_ItemType::Crystal);
+    return {crystals == saved.Inventory.end() ? 0 : crystals->second.ToDouble(), saved.OfferwallUnspent.size()};
   }
 
   Driver game;
@@ -117,6 +120,8 @@ TEST_F(OfferwallTest, TheCrystalsAreSavedBeforeTheSpendIsAskedFor) {
   ASSERT_EQ(service->spends.size(), 1u);
   EXPECT_EQ(Saved(), std::pair(before + 25, size_t{1}));
   SpendAnswer(service->spends[0].first);
+  // A second save in one frame waits for the next.
+  game.Tick(2);
   EXPECT_EQ(Saved(), std::pair(before + 25, size_t{0}));
 }
 

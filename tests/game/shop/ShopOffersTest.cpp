@@ -52,6 +52,16 @@ TEST_F(ShopOffersTest, AGuideQuestPaysOnlyWhileItIsTheCurrentOne) {
   first.OnClickClaimReward();
   EXPECT_EQ(Player().GetUD().GuideQuestRecord.Index, 2);
   EXPECT_EQ(Held(E_ItemType::Coin_B), before + 60);
+
+  // The same when the mission after is done too, as standing at 1-5 does the third: the second tap finds it current
+  // and complete, and must not pay it with the second's reward.
+  Player().GetUD().GuideQuestRecord.Count = 2;
+  GuideQuestItem& second = *popup.guideQuestItems.at(1);
+  const double energy = Held(E_ItemType::Energy);
+  second.OnClickClaimReward();
+  second.OnClickClaimReward();
+  EXPECT_EQ(Player().GetUD().GuideQuestRecord.Index, 3);
+  EXPECT_EQ(Held(E_ItemType::Energy), energy + 10);
 }
 
 TEST_F(ShopOffersTest, GuideQuestRowsCountAgainstTheirOwnGoals) {
