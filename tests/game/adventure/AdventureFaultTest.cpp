@@ -78,6 +78,28 @@ TEST_F(AdventureFaultTest, AClaimPopupClosedAfterTheMapIsLeftFindsNoManager) {
   game.Run("wait-gone PopupRewardReceive\n wait 1");
 }
 
+// Whatever a run fails to load on, the cover comes off and the ship flies again.
+TEST_F(AdventureFaultTest, ARunThatCannotBeLoadedTakesTheCoverDownAndGivesTheShipBack) {
+  EnterMap();
+  AdventureObject& planet = ObjectOf(Planet);
+  // A mode with no pictures of its own, on which the run's loading fails.
+  planet.node.Get<AdventureModeInfo>().Remove();
+  game.Tick();
+  planet.node.Add<AdventureModeInfo>(E_GameMode::None, 1);
+  FlyTo(planet);
+  OpenLabel();
+  game.Run("allow-errors\n wait-tap Btn_Start\n wait 2\n expect-error The run could not be loaded");
+  EXPECT_EQ(Scene::Name(), kAdventureScene);
+  EXPECT_FALSE(PopupManager::Instance().IsShowTransition());
+  EXPECT_TRUE(PopupManager::Instance().IsEmpty());
+  const Vec2 from = Ship().node.Position();
+  Input::Get().KeyDown(Input::Key::Left);
+  game.Wait(0.5f);
+  Input::Get().KeyUp(Input::Key::Left);
+  game.Tick();
+  EXPECT_LT(Ship().node.Position().x, from.x - 0.5f);
+}
+
 // The map's banner is up when a purchase ends the banners or the connection drops. Whatever road leaves the map,
 // the banner must not stay on over the next screen, where it lies on the bottom buttons.
 TEST_F(AdventureFaultTest, TheMapsBannerGoesWithItOnEveryRoadOnceBannersHaveEnded) {
