@@ -78,9 +78,12 @@ for ((round = 1; round <= rounds; ++round)); do
 
   printf 'wait-for LobbyScene\nwait 1\ndump\n' | "$build/playtest" --data-dir "$data" - >"$work/dump" 2>"$work/complaints" ||
     fail "round $round: the next start failed: $(<"$work/complaints")"
-  python3 - "$round" "$aim" "$work/before" "$work/dump" <<'PY' >>"$work/outcomes" || exit 1
-import json, sys
-round, aim, before, dump = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
+  python3 - "$round" "$aim" "$work/before" "$work/dump" "$source_dir/assets/data/AdventureQuestData.csv" <<'PY' \
+    >>"$work/outcomes" || exit 1
+import csv, json, sys
+round, aim, before, dump, quests = sys.argv[1:6]
+# The next start comes back to the clock's first day, on which the quests of a later day start again.
+daily = {int(row[0]) for row in list(csv.reader(open(quests)))[1:] if row[-1] == "Daily"}
 def save_of(file):
     return json.loads([line for line in open(file) if line.startswith("{")][-1])["save"]
 save, earlier = save_of(dump), save_of(before)
@@ -107,7 +110,8 @@ def measure(state):
     return {
         "explore": (len(record.get("AdventureObjectRecords", [])) + len(record.get("AdventurePlanetRecords", []))
                     + len(record.get("ClearRecords", {})),),
-        "claim": (len(record.get("ClearRecords", {})), len(record.get("CompleteQuestList", []))),
+        "claim": (len(record.get("ClearRecords", {})),
+                  len([quest for quest in record.get("CompleteQuestList", []) if quest not in daily])),
         "buy": (bought(state),),
         "move": (record.get("CurrentMapIdx", 0),),
     }[aim]

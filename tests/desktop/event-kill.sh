@@ -6,7 +6,9 @@ source "$(dirname "$0")/common.sh"
 
 rounds=${2:-50}
 tickets=1200
-floors=10
+# The fourth floor is paid for with money, which a click does not finish; the third is paid for with an ad of 5 s.
+free_floors=3
+ad_floor=3
 mine='{"enable_interstitial_ads": false, "crystal_event": {"enable_event": true, "max_mining_count": 1000000, '\
 '"max_ad_pick_count": 3, "need_pick_count": 5, "reward_pick_count": 5, "target_country": {"NL": 0.2}}}'
 
@@ -57,10 +59,10 @@ print(event["TicketCount"] + event["UseCountTotal"], claimed == list(range(1, le
   read -r -a progress <<<"${state##*True }"
 }
 
-# Before a round that claims: a floor filled and not yet claimed, in a new season once every floor is claimed; and
-# where that floor's button is once the pass opens on it.
+# Before a round that claims: a floor filled and not yet claimed, in a new season once the floors that a click claims
+# are all claimed; and where that floor's button is once the pass opens on it.
 ready_floor() {
-  if ((progress[1] == floors)); then new_season; fi
+  if ((progress[1] == free_floors)); then new_season; fi
   if ((progress[3] - 1 <= progress[1])); then
     play "tap Btn_HUD_Event_Onetime" "wait 1.5" "hold Btn_Charge 110" "wait 1" >/dev/null
     check "$1"
@@ -74,6 +76,7 @@ ready_floor() {
 
 # Rounds in which the save shows tickets charged, floors claimed and minings made since the round before.
 charged=0 claimed=0 mined=0
+clicks=
 
 for ((round = 1; round <= rounds; ++round)); do
   if ((round % 3 == 1)); then ready_floor "$round"; fi
@@ -83,13 +86,17 @@ for ((round = 1; round <= rounds; ++round)); do
     0) click "$pass_at"; sleep 1.2
        xdotool mousemove --window "$window" $charge_at mousedown 1 ;;
     1) click "$pass_at"; sleep 1.2
-       click "$floor_at" ;;
+       click "$floor_at"
+       # Long enough, now and then, for the ad to end and pay the floor.
+       if ((progress[1] + 1 == ad_floor)); then sleep "$((4 + RANDOM % 5))"; fi ;;
     2) click "$mine_at"; sleep 1.2
-       click "$free_at"; sleep 0.1; for ((i = 0; i < 20; ++i)); do click "$dig_at"; sleep 0.15; done & ;;
+       click "$free_at"; sleep 0.1; for ((i = 0; i < 20; ++i)); do click "$dig_at"; sleep 0.15; done &
+       clicks=$! ;;
   esac
   sleep "0.$((RANDOM % 900 + 100))"
   kill -KILL "$game"
   wait "$game" 2>/dev/null || true
+  if [[ -n $clicks ]]; then kill "$clicks" 2>/dev/null || true; wait "$clicks" 2>/dev/null || true; clicks=; fi
   check "$round"
   if ((progress[0] > before[0])); then ((++charged)); fi
   if ((progress[1] > before[1])); then ((++claimed)); fi
