@@ -42,8 +42,8 @@ Node* FindChild(Node* parent, std::string_view name) {
   return found;
 }
 
-/// On every road off the map: the lobby shows no banner, and a run puts up its own. A purchase or a lost connection
-/// may have ended the banners while this one was up, so it goes whether or not they are still available.
+/// On the roads home: the lobby shows no banner. A purchase or a lost connection may have ended the banners while
+/// this one was up, so it goes whether or not they are still available.
 void HideBanner() {
   AdManager& ads = AdManager::Instance();
   if (ads.IsBannerAdsInit()) ads.HideBannerAd();
@@ -95,10 +95,7 @@ void UI_Adventure::Start() {
   }
 }
 
-void UI_Adventure::OnDestroy() {
-  PopupManager::Instance().PauseToast(false);
-  HideBanner();
-}
+void UI_Adventure::OnDestroy() { PopupManager::Instance().PauseToast(false); }
 
 void UI_Adventure::Init() {
   AdventureManager* manager = AdventureManager::Instance();
