@@ -136,7 +136,8 @@ ui::Element PassQuestRow(int index) {
         {.gap = 12},
         ui::Stack(theme::Badge(Term("Popup/Popup_Adventure_Daily"), theme::Hue::Blue).Bind(row.daiilyContainer),
                   theme::Badge(Term("Popup/Popup_Adventure_Season"), theme::Hue::Violet).Bind(row.specialContainer)),
-        ui::Column({.gap = 0, .align = Align::Start}, theme::Text(Style::Label).Width(300).Bind(row.titleDaily),
+        ui::Column({.gap = 0, .align = Align::Start},
+                   theme::Text(Style::Label).Width(300).Wrap().AlignText(TextAlign::Left).Bind(row.titleDaily),
                    theme::Text(Style::Small).Bind(row.countDaily)),
         ui::Row({.gap = 4}, theme::Icon("Star", 36), theme::Text(Style::Label).Bind(row.pointDaily)));
     return ui::Stack(theme::Tappable(fmt::format("Btn_PassQuest_{}", index), theme::Panel(face).Width(620))

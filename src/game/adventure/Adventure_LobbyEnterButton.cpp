@@ -19,13 +19,14 @@ using theme::Style;
 
 void BuildLobbyEnterButton(Node& root) {
   ui::Widget<Adventure_LobbyEnterButton>([](Adventure_LobbyEnterButton& entry) {
-    const auto face =
-        ui::Stack(ui::Image("Contents/SpaceAdventure").Size(92).Anchor(anchor::kTop).At(0, 30),
-                  ui::Column({.gap = -4}, theme::Text(Term("HUD/Menu_Adventure"), Style::Small).FontSize(23),
-                             theme::Text(Style::Small).FontSize(19).Tint(theme::kCream).Bind(entry.leftTimeText))
-                      .Anchor(anchor::kBottom)
-                      .At(0, 2),
-                  theme::Icon("Check", 44).Anchor(anchor::kTopLeft).At(4, -4).Hidden().Bind(entry.doneObj));
+    const auto face = ui::Stack(
+        ui::Image("Contents/SpaceAdventure").Size(92).Anchor(anchor::kTop).At(0, 30),
+        ui::Column({.gap = -4}, theme::Text(Term("HUD/Menu_Adventure"), Style::Small).FontSize(23).MaxWidth(128),
+                   theme::Text(Style::Small).FontSize(19).Tint(theme::kCream).Bind(entry.leftTimeText))
+            .Anchor(anchor::kBottom)
+            .At(0, 2),
+        theme::Icon("Check", 44).Anchor(anchor::kTopLeft).At(4, -4).Hidden().Bind(entry.doneObj),
+        theme::Icon("Lock", 56).Anchor(anchor::kCenter).At(0, -28).Hidden().Bind(entry.lockObj));
     return theme::Button("Btn_Adventure", face, theme::Hue::Blue)
         .MinSize(0, 0)
         .Size(138, 136)
@@ -46,7 +47,11 @@ void Adventure_LobbyEnterButton::Start() {
 }
 
 void Adventure_LobbyEnterButton::Check() {
-  if (!Conditions::Menu_IsAdventureOpen()) {
+  const bool isOpen = Conditions::Menu_IsAdventureOpen();
+  lockObj->SetActive(!isOpen);
+  node.grey = !isOpen;
+  leftTimeText->node.SetActive(isOpen);
+  if (!isOpen) {
     doneObj->SetActive(false);
     redDotObj->SetActive(false);
     leftTimeText->SetText("");

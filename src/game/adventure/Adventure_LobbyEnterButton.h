@@ -10,6 +10,8 @@ class Adventure_LobbyEnterButton final : public Component {
  public:
   Ref<Node> doneObj;
   Ref<Node> redDotObj;
+  /// Over the rocket, greyed, until the adventure opens; a tap says when it does.
+  Ref<Node> lockObj;
   Ref<Label> leftTimeText;
 
   void Check();

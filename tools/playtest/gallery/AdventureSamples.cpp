@@ -114,7 +114,7 @@ const GallerySample kSamples[] = {
        OpenObject(game, Boss);
      }},
     {"PopupSpaceAdventure_Equip", OnMap("tap Btn_Station\n wait 1.5")},
-    {"PopupSpaceAdventure_EqDiggerList", OnMap("tap Btn_Station\n wait 1.5\n tap Btn_DiggerSlot_2\n wait 1")},
+    {"PopupSpaceAdventure_EqDiggerList", OnMap("tap Btn_Station\n wait 1.5\n tap Btn_DiggerSlot_0\n wait 1")},
     {"PopupSpaceAdventure_EqPlanetWeaponList", OnMap("tap Btn_Station\n wait 1.5\n tap Btn_WeaponSlot_0\n wait 1")},
     {"PopupSpaceAdventure_SkillList", OnMap("tap Btn_Station\n wait 1.5\n tap Btn_SkillInfo\n wait 1")},
     {"PopupSpaceAdventure_Pass", OnMap("tap Btn_Pass\n wait 1")},
