@@ -113,7 +113,8 @@ void Item_OneTimeRankList::SetData(int rank, const RankUser& ru) {
   rankText->node.SetActive(rank > 3 || rank < 1);
   rankText->SetText(rank >= 1 ? std::to_string(rank) : "-");
   nameText->SetText(event::AsTyped(ru.Nickname));
-  nameText->color = ru.IsMe ? theme::kGreen : kWhite;
+  // The player's row is told by its plate; green on the plate's colour would be hard to read.
+  nameText->color = kWhite;
   scoreText->SetText(Text::Grouped(static_cast<double>(ru.Score)));
   gradeIcon->SetScore(ru.Score);
   meBackground->Get<Image>().color = ru.IsMe ? theme.Accent().WithAlpha(0.35f) : Color::Hex(0x000000, 0.25f);

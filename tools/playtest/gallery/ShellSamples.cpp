@@ -54,7 +54,10 @@ void Rewards(Driver&) {
 }
 
 void Toast(Driver&) {
-  Popups().ShowToast({.addrKey = "Toast_AdventurePass", .text = "<color=#FFEEA1>Explorer</color> Visit 3 wrecks"});
+  // Worded as a finished pass quest's toast, in the player's language.
+  Popups().ShowToast({.addrKey = "Toast_AdventurePass",
+                      .text = fmt::format("<color=#FFEEA1>{}</color> {}", Term("Name/Type_Adventure_Visit_Today"),
+                                          Term("Desc/Adventure_Visit_Today"))});
 }
 
 void Tutorial(Driver& game) {

@@ -124,7 +124,7 @@ void SaveDataPopup::Awake() {
 void SaveDataPopup::CheckLogin() {
   const HvPlatformLoginProp& login = HvPlatformLoginProp::Get();
   const bool isSignedIn = login.IsLogin && login.fUser;
-  if (isSignedIn) userIdText->SetText("User ID : " + login.fUser->userId);
+  if (isSignedIn) userIdText->SetText(Term("Popup/SaveData_User_Id", login.fUser->userId));
   loginLayout->SetActive(!isSignedIn);
   userDataLayout->SetActive(isSignedIn);
 }
