@@ -227,6 +227,10 @@ void CrystalEventPopup::UpdateUI() {
 }
 
 void CrystalEventPopup::CheckButton() {
+  // While the pick swings, the buttons rest and look it.
+  for (Node* face : {&*miningFreeButton, &miningButton->node, &getPickButton->node, &getCrystalButton->node}) {
+    if (Button* button = face->FindInChildren<Button>()) button->SetInteractable(!isMining);
+  }
   const bool free = IsAvailableFree();
   miningFreeButton->SetActive(free);
   miningButton->node.SetActive(!free);
@@ -330,6 +334,7 @@ Task<> CrystalEventPopup::MiningAnimDone() {
     mineAnimator->speed = 1;
     mineAnimator->Play("Idle");
     isMining = false;
+    CheckButton();
     co_return;
   }
   emoji1->SetActive(true);
