@@ -109,6 +109,13 @@ std::optional<std::string> EmptySlot() {
   return std::nullopt;
 }
 
+/// Whether the player holds enough to load the ship for its first flight.
+bool CanLoadShip() {
+  constexpr int kLeastAboard = 2;
+  const auto recruits = std::ranges::count_if(Player().GetDiggerList(), &DiggerRecord::IsUnlock);
+  return recruits >= kLeastAboard && std::ssize(Player().GetPlanetWeaponList()) >= kLeastAboard;
+}
+
 }  // namespace
 
 bool GameBot::FillShipSlot() {
@@ -135,7 +142,12 @@ bool GameBot::FillShipSlot() {
   if (front != "PopupSpaceAdventure_Equip_First" && front != "PopupSpaceAdventure_Equip") return false;
   if (digger.TryTap("Btn_TutorialNext")) return true;
   if (const std::optional<std::string> slot = EmptySlot(); slot && digger.TryTap(*slot)) return true;
-  if (front == "PopupSpaceAdventure_Equip_First") return digger.TryTap("Btn_Start") || true;
+  if (front == "PopupSpaceAdventure_Equip_First") {
+    // A ship without two diggers and two planet weapons cannot set off: it waits for more recruits.
+    if (Season().IsReady()) return digger.TryTap("Btn_Start") || true;
+    isAdventureDue = false;
+    return digger.TryTap("Btn_Back") || digger.TryTap(front + "/Btn_Close") || digger.AnswerPopup() || true;
+  }
   if (HasShipLevelToBuy() && digger.TryTap("Btn_Upgrade")) return true;
   return digger.TryTap("Btn_Back") || true;
 }
@@ -146,6 +158,9 @@ bool GameBot::PlayAdventure() {
   if (!UI_Lobby::Find() || !Player().GetAdventureRecord()) return false;
   if (FillShipSlot()) return true;
   if (!FrontPopup().empty() || !isAdventureDue || !Conditions::Menu_IsAdventureOpen()) return false;
+  if (!Season().IsStartAdventure && !CanLoadShip()) return false;
+  // The page of a finished galaxy shows only the flight to the next.
+  if (Progress::Current().stage > Const::MAX_STAGE) return false;
   return TurnTo(Progress::Current().stage) || digger.TryTap("Btn_Adventure") || true;
 }
 

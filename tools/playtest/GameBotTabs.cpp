@@ -307,6 +307,8 @@ bool GameBot::ClaimGuideQuest() {
     return true;
   }
   if (!front.empty() || (!IsGuideQuestDone() && !GuideStepToClaim())) return false;
+  // The page of a finished galaxy shows only the flight to the next.
+  if (Progress::Current().stage > Const::MAX_STAGE) return false;
   return TurnTo(Progress::Current().stage) || digger.TryTap("GuideQuestView");
 }
 
