@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/popups/PopupManager.h"
@@ -54,8 +55,10 @@ void PlayRun(Driver& game, int number) {
   game.WaitForLobby();
 }
 
-/// The page differs with the player's progress, so it is always measured at the same.
+/// The page differs with the player's progress and with the time-limited offers that are running, which come and go
+/// by the hour. So it is always measured at the same progress, with the offers opened afresh.
 Json MeasureLobby(Driver& game) {
+  GameRoot::UDS().GetUD().PackageOpenDateMap.clear();
   game.Run("progress 0 6 6");
   do {
     PopupManager::Instance().CloseAllPopup();
