@@ -45,16 +45,7 @@ void RankingScroll(benchmark::State& state) {
     rows.SetOffset(rows.MaxOffset());
     game.Run("tap Btn_LoadMore\nwait 1");
   }
-  ScrollView& list = *popup.node.FindInChildren<ScrollView>();
-  int frame = 0;
-  FrameMeter meter;
-  for (auto _ : state) {
-    list.SetOffset(std::abs(std::fmod(frame++ * 40.0f, 2 * list.MaxOffset()) - list.MaxOffset()));
-    meter.Restart();
-    game.Tick();
-    meter.EndFrame();
-  }
-  meter.Report(state);
+  ScrollAndMeasure(state, game, *popup.node.FindInChildren<ScrollView>());
 }
 BENCHMARK(RankingScroll)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <ctime>
 
+#include "engine/ui/ScrollView.h"
+#include "playtest/Driver.h"
 #include "playtest/FrameTimes.h"
 
 namespace velkaro {
@@ -57,5 +60,20 @@ class FrameMeter {
   FrameTimes wall;
   FrameTimes cpu;
 };
+
+/// Drags `list` from end to end and back, by a screenful every few frames, and times each frame of the whole game.
+inline void ScrollAndMeasure(benchmark::State& state, Driver& game, ScrollView& list) {
+  if (list.MaxOffset() <= 0) return state.SkipWithError("the list does not scroll");
+  FrameMeter meter;
+  int frame = 0;
+  for (auto _ : state) {
+    list.SetOffset(std::abs(std::fmod(frame++ * 40.0f, 2 * list.MaxOffset()) - list.MaxOffset()));
+    meter.Restart();
+    game.Tick();
+    meter.EndFrame();
+  }
+  meter.Report(state);
+  state.counters["max_offset"] = list.MaxOffset();
+}
 
 }  // namespace velkaro

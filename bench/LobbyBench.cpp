@@ -2,8 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "FrameMeter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
@@ -81,21 +79,6 @@ void LobbyIdleOnEachTab(benchmark::State& state) {
   }
 }
 BENCHMARK(LobbyIdleOnEachTab)->Iterations(1);
-
-/// Drags `list` from end to end and back, by a screenful every few frames, and times each frame of the whole game.
-void ScrollAndMeasure(benchmark::State& state, Driver& game, ScrollView& list) {
-  if (list.MaxOffset() <= 0) return state.SkipWithError("the list does not scroll");
-  FrameMeter meter;
-  int frame = 0;
-  for (auto _ : state) {
-    list.SetOffset(std::abs(std::fmod(frame++ * 40.0f, 2 * list.MaxOffset()) - list.MaxOffset()));
-    meter.Restart();
-    game.Tick();
-    meter.EndFrame();
-  }
-  meter.Report(state);
-  state.counters["max_offset"] = list.MaxOffset();
-}
 
 /// A frame of the Board tab while a list of 300 floor modules scrolls.
 void BoardModuleListScroll(benchmark::State& state) {
