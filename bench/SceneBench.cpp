@@ -48,6 +48,7 @@ void Timed(Driver& game, FrameMeter& meter, std::string_view script) {
 void Report(benchmark::State& state, const char* name, const FrameMeter& meter) {
   state.counters[fmt::format("{}_max_wall", name)] = meter.Wall().Max();
   state.counters[fmt::format("{}_max_cpu", name)] = meter.Cpu().Max();
+  state.counters[fmt::format("{}_frames", name)] = static_cast<double>(meter.Wall().Count());
 }
 
 void SceneChanges(benchmark::State& state) {
