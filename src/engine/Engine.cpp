@@ -5,12 +5,15 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/task/Scheduler.h"
+#include "engine/task/WorkerThread.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Interface.h"
 
 namespace velkaro {
 
 struct Engine::Systems {
+  // First, so that it is joined last, once no task is left to await it.
+  WorkerThread worker;
   Time time;
   Screen screen;
   Audio audio;

@@ -40,9 +40,10 @@ start_display() {
   export DISPLAY=:$(<"$work/display")
 }
 
+# Optionally, another build of the program.
 launch() {
   : >"$work/log"
-  "$build/velkaro" --data-dir "$data" --size $size --verbose >"$work/log" 2>&1 &
+  "${1:-$build/velkaro}" --data-dir "$data" --size $size --verbose >"$work/log" 2>&1 &
   game=$!
   eventually logged "Entered LobbyScene"
   window=$(xdotool search --name '^Velkaro$' | tail -1)

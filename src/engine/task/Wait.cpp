@@ -1,8 +1,7 @@
 #include "engine/task/Wait.h"
 
-#include <future>
-
 #include "engine/task/Scheduler.h"
+#include "engine/task/WorkerThread.h"
 
 namespace velkaro {
 
@@ -33,7 +32,7 @@ Task<bool> UntilOrTimeout(std::function<bool()> condition, float seconds) {
 }
 
 Task<> OnWorker(std::function<void()> work) {
-  std::future<void> done = std::async(std::launch::async, std::move(work));
+  std::future<void> done = WorkerThread::Get().Run(std::move(work));
   co_await NextFrame();
   done.get();
 }

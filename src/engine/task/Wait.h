@@ -44,7 +44,7 @@ Wait Until(std::function<bool()> condition);
 /// Like `Until`, but gives up after more than `seconds` of real time. Yields whether the condition holds.
 Task<bool> UntilOrTimeout(std::function<bool()> condition, float seconds);
 
-/// Runs `work` on another thread and yields on the next frame, waiting for it there if need be: how long it takes
+/// Runs `work` on the engine's worker and yields on the next frame, waiting for it there if need be: how long it takes
 /// never changes the game. Its failure reaches the awaiting task.
 Task<> OnWorker(std::function<void()> work);
 

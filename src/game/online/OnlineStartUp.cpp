@@ -5,7 +5,6 @@
 #include "game/model/rules/ComponentExtensions.h"
 #include "game/online/ads/AdManager.h"
 #include "game/online/ads/HouseAdSurface.h"
-#include "game/online/cloud/CheckDependencies.h"
 #include "game/online/cloud/FirebaseManager.h"
 #include "game/online/cloud/HvRemoteProp.h"
 #include "game/shell/popups/PopupManager.h"
@@ -43,12 +42,9 @@ void DeclareProducts() {
 
 }  // namespace
 
-Task<> StartBackend() try {
-  if (co_await FinishesInTime(CheckDependencies())) {
-    FirebaseManager::Instance().InitFirebase();
-  } else {
-    Log::Warning("Firebase initialization timed out after 2 seconds");
-  }
+void StartBackend() try {
+  // The dependency check takes as long as it takes: the listeners start when it answers, and start-up goes on.
+  FirebaseManager::Instance().InitFirebase();
 } catch (const std::exception& error) {
   Log::Error("Firebase initialization failed: {}", error.what());
 }

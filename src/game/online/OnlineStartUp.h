@@ -5,8 +5,8 @@
 /// The online steps of start-up, in their order. None waits more than a second for its service, which may finish later.
 namespace velkaro::OnlineStartUp {
 
-/// Never fails. If the backend is slow to answer, the settings documents and the cloud save stay off for this launch.
-Task<> StartBackend();
+/// Never fails, and returns at once. The settings documents and the cloud save come up whenever the backend answers.
+void StartBackend();
 /// Needs the tables.
 Task<> FetchRemoteConfig();
 /// App events, the store and the ads. Needs the save.

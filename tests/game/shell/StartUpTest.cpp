@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "game/model/GameRoot.h"
+#include "game/online/cloud/FirebaseManager.h"
 #include "game/shell/AtlasManager.h"
 #include "playtest/Driver.h"
 
@@ -33,6 +34,21 @@ TEST(StartUpTest, APushPictureThatAFullDiskLeftEmptyIsWrittenAgain) {
   std::ofstream(picture, std::ios::trunc).close();
   game.Run("restart\n wait-for LobbyScene");
   EXPECT_EQ(file_size(picture), file_size(DefaultAssetsFolder() / "pictures/push_1.jpg"));
+}
+
+TEST(StartUpTest, TheSplashLastsOnlyAsLongAsItsWork) {
+  Driver game;
+  EXPECT_TRUE(game.TryWaitUntil([&] { return game.IsThere("LobbyScene"); }, 0.25f));
+}
+
+TEST(StartUpTest, ASlowBackendHoldsUpNeitherTheStartNorTheSettingsDocuments) {
+  Driver game;
+  game.Restart([](TestPlatformOptions& next) { next.faults[ServiceId::Backend] = ServiceFault::Slow; });
+  game.Run("wait-for LobbyScene 2");
+  const FirebaseManager& settings = FirebaseManager::Instance();
+  EXPECT_LT(settings.GetEventOfferwallBonusRatio(), 0);
+  game.Run("wait 3");
+  EXPECT_GT(settings.GetEventOfferwallBonusRatio(), 0);
 }
 
 TEST(StartUpTest, OnlyADeviceUnderTwoGigabytesHalvesItsResolution) {
@@ -69,7 +85,7 @@ TEST(StartUpTest, BackKeyAndPauseOnTheSplashHarmNeitherTheStartNorTheSave) {
   game.Run(R"(wait-for LobbyScene
               give Crystal 5
               restart
-              wait 0.42
+              wait 0.1
               expect /scene "SplashScene"
               back
               pause

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "engine/task/Task.h"
 #include "game/model/tables/Table.h"
@@ -14,8 +15,16 @@ namespace velkaro::TableLoader {
 /// The file that the build exports, in the platform's assets folder.
 std::filesystem::path GameDataFile();
 
-/// Loads every table, one a frame, parsing on a worker thread. After each, `onProgress` gets the number of tables and
-/// how many were finished before that one.
+/// The reading and parsing of every table, begun on the engine's worker. Start-up begins it first, so that the file is
+/// parsed while the splash comes up.
+class Reading;
+std::shared_ptr<Reading> StartReading();
+
+/// Puts every table of `reading` in place, all on one frame, which comes no sooner than the next one. After each,
+/// `onProgress` gets the number of tables and how many were finished before that one. A table that fails to parse
+/// fails the whole load before any table changes.
+Task<> LoadAll(std::shared_ptr<Reading> reading, std::function<void(int count, int finishedBefore)> onProgress = {});
+/// The same, reading the file now.
 Task<> LoadAll(std::function<void(int count, int finishedBefore)> onProgress = {});
 
 /// Loads every table before it returns, for tests and tools. Given a file, it needs neither engine nor platform.

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kOldDeviceMemoryMb = 2048;
 constexpr float kClockPatience = 1;
-constexpr float kLogoPause = 0.35f;
 
 /// A copy is whole when it matches the picture it was made from; a full disk may have left one empty.
 bool IsWhole(const std::filesystem::path& copy, const std::filesystem::path& picture) {
@@ -54,13 +53,7 @@ void InitManager() {
   EtcManager::Instance().Init();
 }
 
-Task<> InitPlugin() {
-  try {
-    co_await OnlineStartUp::StartBackend();
-  } catch (const std::exception& failure) {
-    LogFailure("Failed to initialize plugins", failure);
-  }
-}
+void InitPlugin() { Attempt("Failed to initialize plugins", OnlineStartUp::StartBackend); }
 
 }  // namespace
 
@@ -74,11 +67,13 @@ void SplashScene::Awake() {
 Task<> SplashScene::Run() {
   const char* step = "Critical error in splash screen initialization";
   try {
+    // The tables are parsed on the worker while the logo, the managers and the services come up; none reads them yet.
+    const std::shared_ptr<TableLoader::Reading> tables = TableLoader::StartReading();
     co_await ShowLogo();
     Attempt("Failed to initialize managers", InitManager);
-    co_await InitPlugin();
+    InitPlugin();
     step = "Failed to initialize data";
-    co_await InitData();
+    co_await InitData(tables);
   } catch (const std::exception& failure) {
     LogFailure(step, failure);
     defaultCanvas->SetActive(true);
@@ -97,16 +92,17 @@ Task<> SplashScene::ShowLogo() {
   TimeSystem::GetGoogleTime();
   co_await UntilOrTimeout(TimeSystem::IsInit, kClockPatience);
 
+  // The logo stays for as long as the rest of start-up works, and not a moment for its own sake.
   sound.PlaySfx("sfx_logo_show");
-  co_await Delay(kLogoPause);
   defaultCanvas->SetActive(true);
 }
 
-Task<> SplashScene::InitData() {
+Task<> SplashScene::InitData(std::shared_ptr<TableLoader::Reading> tables) {
   co_await NextFrame();
-  co_await TableLoader::LoadAll(Bind(*this, [this](int count, int finishedBefore) {
-    loadingText->SetText(fmt::format("{} ({}/{})", Term("Page/Page_Loading_Init"), finishedBefore + 1, count));
-  }));
+  co_await TableLoader::LoadAll(
+      tables, Bind(*this, [this](int count, int finishedBefore) {
+        loadingText->SetText(fmt::format("{} ({}/{})", Term("Page/Page_Loading_Init"), finishedBefore + 1, count));
+      }));
   co_await OnlineStartUp::FetchRemoteConfig();
   co_await NextFrame();
 

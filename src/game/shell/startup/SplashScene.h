@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/model/tables/TableLoader.h"
 
 namespace velkaro {
 
@@ -19,7 +20,7 @@ class SplashScene final : public Component {
 
   Task<> Run();
   Task<> ShowLogo();
-  Task<> InitData();
+  Task<> InitData(std::shared_ptr<TableLoader::Reading> tables);
 
   bool isOldDevice = false;
 };
