@@ -14,6 +14,7 @@
 #include "game/shell/popups/PopupManager.h"
 #include "game/shop/Shop_Price_Info.h"
 #include "game/widgets/IconItem.h"
+#include "game/widgets/TabGroup.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -218,14 +219,9 @@ void BuildPass(Node& root) {
                           .Fill()
                           .Hidden()
                           .Bind(popup.questFragment);
-  const auto tabs =
-      ui::Row({.gap = 12},
-              theme::Button("Btn_PassTab_Reward", Term("Popup/Popup_Adventure_Pass_Rewards"), theme::Hue::Violet)
-                  .Size(280, 80)
-                  .OnTap([&popup] { popup.OnClickTabMenu(0); }),
-              theme::Button("Btn_PassTab_Quest", Term("Popup/Popup_Adventure_Pass_Quests"), theme::Hue::Violet)
-                  .Size(280, 80)
-                  .OnTap([&popup] { popup.OnClickTabMenu(1); }));
+  const auto tabs = theme::Tabs({{"Btn_PassTab_Reward", Term("Popup/Popup_Adventure_Pass_Rewards")},
+                                 {"Btn_PassTab_Quest", Term("Popup/Popup_Adventure_Pass_Quests")}})
+                        .Bind(popup.tabs);
   const auto body = ui::Column({.gap = 14}, theme::Ribbon(Term("Popup/Popup_Adventure_Pass_Title"), theme::Hue::Gold),
                                header, tabs, ui::Stack(rewards, quests).Width(640).Flex())
                         .Fill({0, 40, 0, kBottomRoom})
@@ -439,6 +435,7 @@ void Item_AdventurePassQuest::MoveToTarget() {
 void AdventurePassPopup::Start() {
   RootPopup::Start();
   adventure::PlayOwnTune(*this, "bgm_adventure_pass");
+  tabs->SetOnClickTabListener(Bind(*this, &AdventurePassPopup::OnClickTabMenu));
   OnClickTabMenu(0);
   Every(1, [this] { CheckLeftTime(); });
 

@@ -16,6 +16,7 @@ struct AdventureQuestData;
 class Animator;
 class IconItem;
 class Shop_Price_Info;
+class TabGroup;
 
 /// How a click on the free track takes its rewards when some of them are paid for with an ad.
 VELKARO_ENUM(E_PassRewardRecieveType, ALL = 0, WITH_AD, BEFORE_AD);
@@ -105,6 +106,7 @@ class AdventurePassPopup final : public RootPopup {
  public:
   static void Build(Node& root);
 
+  Ref<TabGroup> tabs;
   Ref<Node> rewardFragment;
   Ref<Node> questFragment;
   Ref<Node> passListContainer;
