@@ -62,7 +62,9 @@ for ((round = 1; round <= rounds; ++round)); do
   for index in "${!kinds[@]}"; do [[ ${kinds[$index]} == "$aim" ]] && steps+=("$index"); done
   step=${steps[$((RANDOM % ${#steps[@]}))]}
 
-  # At the seed that the play script is written for: the moment of the kill is what chance picks.
+  # At the seed that the play script is written for: the moment of the kill is what chance picks. The output is
+  # emptied first, for the game's shell may not have opened it yet when it is first looked at.
+  : >"$work/out"
   "$build/playtest" --data-dir "$data" "$work/marked.play" >"$work/out" 2>/dev/null &
   game=$!
   deadline=$((SECONDS + 120))
@@ -74,7 +76,7 @@ for ((round = 1; round <= rounds; ++round)); do
   sleep "0.0$((RANDOM % 5))$((RANDOM % 10))"
   kill -KILL "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
-  grep '"save":' "$work/out" | sed -n "$((step + 1))p" >"$work/before"
+  grep '"save":' "$work/out" | sed -n "$((step + 1))p" >"$work/before" || fail "round $round: no dump before the step"
 
   printf 'wait-for LobbyScene\nwait 1\ndump\n' | "$build/playtest" --data-dir "$data" - >"$work/dump" 2>"$work/complaints" ||
     fail "round $round: the next start failed: $(<"$work/complaints")"
