@@ -1,5 +1,7 @@
 #include "game/adventure/AdventurePass.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 
 #include "game/adventure/AdventureFrame.h"
@@ -91,22 +93,24 @@ ui::Element RewardCell(Ref<Item_AdventurePassReward>& bind, const char* name) {
       .Bind(bind);
 }
 
-/// A level's row holds its free cell, room for its disc, then its Elite and Master cells. The discs lie in a layer of
-/// their own over the gauge, which runs over the rows.
-ui::Element PassRow(Ref<Label>& levelText) {
-  return ui::Widget<Item_AdventurePass>([&levelText](Item_AdventurePass& row) {
-    row.levelText = levelText;
-    return theme::Panel(ui::Row({.gap = kCellGap}, RewardCell(row.rewardN, "Btn_PassFree"),
-                                ui::Stack().Size(kDiscSize, kCellSize), RewardCell(row.rewardE, "Btn_PassElite"),
-                                RewardCell(row.rewardM, "Btn_PassMaster")))
-        .Size(kRowWidth, kRowHeight);
-  });
-}
-
 ui::Element LevelDisc(Ref<Label>& levelText) {
   return ui::Stack(ui::Stack(ui::Image("UI/Disc_Gold").Size(kDiscSize), theme::Text(Style::Label).Bind(levelText))
                        .At(kDiscX, 0))
-      .Size(kRowWidth, kRowHeight);
+      .Size(kRowWidth, kRowHeight)
+      .Anchor(anchor::kTop);
+}
+
+/// A level's row holds its free cell, room for its disc, then its Elite and Master cells. Its disc is made in the
+/// list's layer over the gauge, which runs over the rows.
+ui::Element PassRow(Adventure_PassList& list) {
+  return ui::Widget<Item_AdventurePass>([&list](Item_AdventurePass& row) {
+    row.disc = LevelDisc(row.levelText).Hidden().AddTo(*list.discContainer);
+    return ui::Stack(
+        theme::Panel(ui::Row({.gap = kCellGap}, RewardCell(row.rewardN, "Btn_PassFree"),
+                             ui::Stack().Size(kDiscSize, kCellSize), RewardCell(row.rewardE, "Btn_PassElite"),
+                             RewardCell(row.rewardM, "Btn_PassMaster")))
+            .Size(kRowWidth, kRowHeight));
+  });
 }
 
 /// The heads of the three tracks, each over its column of cells, with a cell's gap of room to spare.
@@ -119,7 +123,7 @@ ui::Element TrackHeads() {
 }
 
 /// The pass's gauge, down the column of discs: gold as far as the level reached, dark below.
-ui::Element Gauge(Adventure_PassList& list) {
+ui::Element Gauge() {
   return ui::Widget<Slider>([](Slider& slider) {
            slider.vertical = true;
            const auto unreached = ui::Solid(theme::kInk.WithAlpha(0.85f)).Fill().Bind(slider.fill);
@@ -127,8 +131,26 @@ ui::Element Gauge(Adventure_PassList& list) {
          })
       .Width(kGaugeWidth)
       .Anchor(anchor::kTop)
-      .At(kDiscX, -kListPadding)
-      .Bind(list.passProgress);
+      .At(kDiscX, -kListPadding);
+}
+
+/// Only the rows in view are built, and they are handed on to the levels that come into view.
+ui::Element PassList(AdventurePassPopup& popup) {
+  const auto layers = ui::Stack(ui::Stack().Fill().Name("Rows"), Gauge(), ui::Stack().Fill().Name("Discs"));
+  return ui::Scroll(layers).Do([&popup](Node& view) {
+    auto& list = view.Add<Adventure_PassList>();
+    Node& content = view.Get<ScrollView>().content->node;
+    list.slotLayer = content.Find("Rows");
+    list.discContainer = content.Find("Discs");
+    list.passProgress = content.FindInChildren<Slider>();
+    list.slotTemplate = PassRow(list);
+    list.spacing = kRowGap;
+    list.topOffset = kListPadding;
+    // The pitch counts a gap below the last row too.
+    list.bottomOffset = kListPadding - kRowGap;
+    list.bufferCount = 2;
+    popup.passListView = list;
+  });
 }
 
 ui::Element PassQuestRow(int index) {
@@ -207,14 +229,8 @@ void BuildPass(Node& root) {
       theme::Button("Btn_ShowBuyPass", Term("Popup/Popup_Adventure_Pass_Buy"), theme::Hue::Gold)
           .Size(180, 96)
           .OnTap(popup, &AdventurePassPopup::OnClickShowBuyPass));
-  const auto list = ui::Widget<Adventure_PassList>([&popup](Adventure_PassList& view) {
-                      const auto rows = ui::Column({.gap = kRowGap}).Padding(kListPadding);
-                      return ui::Stack(ui::Element(rows).Bind(popup.passListContainer), Gauge(view),
-                                       ui::Element(rows).Bind(view.discContainer))
-                          .FillWidth();
-                    }).Bind(popup.passListView);
   const auto rewards =
-      ui::Column({.gap = 8}, TrackHeads(), ui::Scroll(list).Width(640).Flex()).Fill().Bind(popup.rewardFragment);
+      ui::Column({.gap = 8}, TrackHeads(), PassList(popup).Width(640).Flex()).Fill().Bind(popup.rewardFragment);
   const auto quests = ui::Scroll(ui::Column({.gap = 8}).FillWidth().Padding(6).Bind(popup.passQuestContainer))
                           .Fill()
                           .Hidden()
@@ -308,7 +324,19 @@ void Item_AdventurePassReward::OnClick() {
 
 // --- A level ---
 
-void Item_AdventurePass::UpdateSlot(const PassData& data) {
+float Item_AdventurePass::Width() const { return kRowWidth; }
+
+float Item_AdventurePass::Height() const { return kRowHeight; }
+
+void Item_AdventurePass::OnEnable() { disc->SetActive(true); }
+
+void Item_AdventurePass::OnDisable() { disc->SetActive(false); }
+
+void Item_AdventurePass::OnDestroy() {
+  if (disc) disc->Destroy();
+}
+
+void Item_AdventurePass::UpdateSlot(const PassData& data, std::function<void(const PassData&)>) {
   passData = &data;
   levelText->SetText(fmt::format("{}", data.level));
   const auto click = Bind(*this, [this](Item_AdventurePassReward& cell) { OnClickRewardIcon(cell); });
@@ -452,20 +480,19 @@ void AdventurePassPopup::Start() {
     masterPassRewards.at(i)->SetItem(row->reward_m);
     masterPassRewards.at(i + 3)->SetItem(row->reward_e);
   }
-  BuildRows();
+  ShowRows();
   for (const AdventureQuestData* quest : Const::GetAdventureQuestDatas(E_AdventureQuestCategory::PASS)) {
     PassQuestRow(quest->index).AddTo(*passQuestContainer).Get<Item_AdventurePassQuest>().UpdateSlot(*quest);
   }
   UpdateUI();
 }
 
-void AdventurePassPopup::BuildRows() {
-  for (const PassData* row : Const::GetPassDatas()) {
-    Ref<Label> levelText;
-    LevelDisc(levelText).AddTo(*passListView->discContainer);
-    PassRow(levelText).AddTo(*passListContainer).Get<Item_AdventurePass>().UpdateSlot(*row);
-  }
+void AdventurePassPopup::ShowRows() {
+  std::vector<PassData> rows;
+  for (const PassData* row : Const::GetPassDatas()) rows.push_back(*row);
+  passListView->SetDataSource(std::move(rows));
   passListView->UpdatePassProgress();
+  // The level before the first free reward still waiting, or before the level reached, stands in the middle.
   const int level = Pass().Level;
   int target = level;
   for (int l = 1; l <= level; ++l) {
@@ -474,9 +501,8 @@ void AdventurePassPopup::BuildRows() {
       break;
     }
   }
-  auto* scroll = passListContainer->FindInParents<ScrollView>();
-  const auto& rows = passListContainer->Children();
-  if (scroll && target >= 3 && target - 2 < std::ssize(rows)) scroll->ScrollTo(*rows.at(target - 2));
+  if (target >= 3) passListView->CentreOnLevel(target - 1);
+  passListView->UpdateVisibleItems();
 }
 
 void AdventurePassPopup::UpdateUI() {
@@ -494,11 +520,7 @@ void AdventurePassPopup::CheckLeftTime() {
 }
 
 void AdventurePassPopup::UpdatePassList() {
-  for (Node* child : passListContainer->Children()) {
-    if (auto* row = child->TryGet<Item_AdventurePass>()) {
-      if (const PassData* data = row->GetPassData()) row->UpdateSlot(*data);
-    }
-  }
+  passListView->ForceUpdate();
   passListView->UpdatePassProgress();
   UpdateUI();
 }
@@ -551,6 +573,19 @@ void Adventure_PassList::UpdatePassProgress() {
   const int rows = static_cast<int>(Const::GetPassDatas().size());
   passProgress->node.Get<RectTransform>().size.y = RowsHeight(rows);
   passProgress->SetValue(adventure::PassGaugeShare(Pass().Level, rows));
+}
+
+void Adventure_PassList::CentreOnLevel(int level) {
+  const auto row = std::ranges::find(dataList, level, &PassData::level);
+  if (row == dataList.end()) return;
+  const float middle = topOffset + (kRowHeight + kRowGap) * static_cast<float>(row - dataList.begin()) + kRowHeight / 2;
+  LayOutNow(node);
+  scrollView->SetOffset(std::clamp(middle - node.GetRect()->Size().y / 2, 0.0f, scrollView->MaxOffset()));
+}
+
+void Adventure_PassList::SetItemPosition(RectTransform& slot, int index) const {
+  RecycleScrollView::SetItemPosition(slot, index);
+  slot.node.Get<Item_AdventurePass>().disc->SetLocalPosition(slot.node.LocalPosition());
 }
 
 float adventure::PassGaugeShare(int level, int rows) {

@@ -6,11 +6,12 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/model/enums/AdventureEnums.h"
+#include "game/model/tables/PassData.h"
 #include "game/shell/popups/RootPopup.h"
+#include "game/widgets/RecycleScrollView.h"
 
 namespace velkaro {
 
-struct PassData;
 struct AdventurePassRecord;
 struct AdventureQuestData;
 class Animator;
@@ -57,30 +58,47 @@ class Item_AdventurePassReward final : public Component {
   std::function<void(Item_AdventurePassReward&)> onClick;
 };
 
-/// One level of the pass, with its three tracks.
-class Item_AdventurePass final : public Component {
+/// One level of the pass, with its three tracks: a slot of the recycled list.
+class Item_AdventurePass final : public RecyclableScrollSlot<PassData> {
  public:
   Ref<Label> levelText;
   Ref<Item_AdventurePassReward> rewardN;
   Ref<Item_AdventurePassReward> rewardE;
   Ref<Item_AdventurePassReward> rewardM;
+  /// The row's level disc, which lies in the list's layer over the gauge, and comes and goes with the row.
+  Ref<Node> disc;
 
-  void UpdateSlot(const PassData& data);
+  float Width() const override;
+  float Height() const override;
+  /// The list's click is not used: each cell takes its own taps.
+  void UpdateSlot(const PassData& data, std::function<void(const PassData&)> onClick) override;
   void OnClickRewardIcon(Item_AdventurePassReward& clickedReward);
   void RecieveReward(E_PassRewardRecieveType recieveType);
   const PassData* GetPassData() const { return passData; }
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
   const PassData* passData = nullptr;
 };
 
-/// The pass's levels, with the gauge that runs down their discs.
-class Adventure_PassList final : public Component {
+/// The pass's levels, recycled through a few rows, with the gauge that runs down their discs. The rows lie in a layer
+/// under the gauge, and their discs in one over it.
+class Adventure_PassList final : public RecycleScrollView<PassData> {
  public:
+  using RecycleScrollView::RecycleScrollView;
+
   Ref<Slider> passProgress;
   Ref<Node> discContainer;
 
   void UpdatePassProgress();
+  /// Brings the level's row to the middle of the view, as near as the ends allow.
+  void CentreOnLevel(int level);
+
+ private:
+  void SetItemPosition(RectTransform& slot, int index) const override;
 };
 
 /// A pass quest: daily or for the season, paying pass points.
@@ -109,7 +127,6 @@ class AdventurePassPopup final : public RootPopup {
   Ref<TabGroup> tabs;
   Ref<Node> rewardFragment;
   Ref<Node> questFragment;
-  Ref<Node> passListContainer;
   Ref<Adventure_PassList> passListView;
   Ref<Node> passQuestContainer;
   Ref<Node> buyCard;
@@ -140,7 +157,7 @@ class AdventurePassPopup final : public RootPopup {
 
  private:
   void Start() override;
-  void BuildRows();
+  void ShowRows();
 };
 
 /// The dot on the screen's pass button.

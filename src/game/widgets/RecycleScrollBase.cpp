@@ -59,7 +59,7 @@ float RecycleScrollBase::GetRealViewHeight() const { return node.GetRect()->Size
 int RecycleScrollBase::VisibleRows() const { return static_cast<int>(std::ceil(cachedViewHeight / itemHeight)); }
 
 void RecycleScrollBase::MeasureSlot() {
-  Node& probe = ui::Element(slotTemplate).Hidden().AddTo(scrollView->content->node);
+  Node& probe = ui::Element(slotTemplate).Hidden().AddTo(SlotParent());
   const Vec2 size = SizeOfSlot(probe);
   itemWidth = size.x;
   itemHeight = size.y;
@@ -87,7 +87,7 @@ void RecycleScrollBase::AddSlot() {
   } else {
     slot.Anchor(anchor::kTopLeft);
   }
-  slotList.emplace_back(slot.AddTo(scrollView->content->node));
+  slotList.emplace_back(slot.AddTo(SlotParent()));
 }
 
 int RecycleScrollBase::GetFirstVisibleIndex() const {

@@ -21,6 +21,9 @@ class RecycleScrollBase : public Component {
   float bottomOffset = 0;
   /// Left of a grid's first column.
   float horizontalOffset = 0;
+  /// A layer of the content, filling it, that holds the slots in place of the content itself: for a list that draws
+  /// something of its own between its rows and what lies over them.
+  Ref<Node> slotLayer;
 
   /// Rebinds if the window has moved.
   void UpdateVisibleItems();
@@ -40,6 +43,7 @@ class RecycleScrollBase : public Component {
 
  protected:
   void SetUp();
+  Node& SlotParent() const { return slotLayer ? *slotLayer : scrollView->content->node; }
   void AdoptNewRecords();
 
   virtual int GetFirstVisibleIndex() const;

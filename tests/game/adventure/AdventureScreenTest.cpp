@@ -5,6 +5,7 @@
 #include "game/adventure/AdventurePass.h"
 #include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
 #include "game/model/player/AdventurePassRecord.h"
+#include "game/model/rules/TableQueries.h"
 
 namespace velkaro {
 namespace {
@@ -65,13 +66,59 @@ TEST_F(AdventureScreenTest, ThePassGaugeEndsBetweenTheLevelReachedAndTheNext) {
   for (const int level : {1, 3}) {
     Pass().Level = level;
     auto& pass = Open<AdventurePassPopup>("Btn_Pass", "PopupSpaceAdventure_Pass");
-    const auto& rows = pass.passListContainer->Children();
+    const auto& rows = pass.passListView->GetSlotList();
     ASSERT_GT(std::ssize(rows), level);
     const float goldEnd = pass.passListView->passProgress->fill->Bounds().max.y;
     EXPECT_LT(goldEnd, rows[level - 1]->GetRect()->Bounds().min.y) << "level " << level;
     EXPECT_GT(goldEnd, rows[level]->GetRect()->Bounds().max.y) << "level " << level;
     game.Run("back\n wait-gone PopupSpaceAdventure_Pass");
   }
+}
+
+// A few rows stand for all the levels: each shows the level it is handed, with its disc beside it, and the rows out
+// of use take their discs with them. The pass opens on the level before the first free reward still waiting.
+TEST_F(AdventureScreenTest, ThePassBuildsOnlyTheRowsInViewAndHandsThemOnAsItScrolls) {
+  EnterMap();
+  const auto levels = std::ssize(Const::GetPassDatas());
+  for (int level = 1; level < 20; ++level) Pass().RecievedRewards_N.push_back(level);
+  Pass().Level = 30;
+  auto& pass = Open<AdventurePassPopup>("Btn_Pass", "PopupSpaceAdventure_Pass");
+  Adventure_PassList& list = *pass.passListView;
+  auto& scroll = list.node.Get<ScrollView>();
+  ASSERT_LT(std::ssize(list.GetSlotList()), levels / 3);
+
+  const auto rowOf = [&](int level) -> Node* {
+    for (const Ref<Node>& slot : list.GetSlotList()) {
+      const PassData* data = slot->Get<Item_AdventurePass>().GetPassData();
+      if (slot->IsActive() && data && data->level == level) return slot.Get();
+    }
+    return nullptr;
+  };
+  const auto expectWhole = [&](const char* when) {
+    for (const Ref<Node>& slot : list.GetSlotList()) {
+      const auto& row = slot->Get<Item_AdventurePass>();
+      ASSERT_EQ(row.disc->IsActive(), slot->IsActive()) << when;
+      if (!slot->IsActive()) continue;
+      EXPECT_EQ(row.levelText->Text(), fmt::format("{}", row.GetPassData()->level)) << when;
+      EXPECT_FLOAT_EQ(row.disc->GetRect()->Bounds().Center().y, slot->GetRect()->Bounds().Center().y) << when;
+    }
+  };
+
+  Node* middle = rowOf(19);
+  ASSERT_TRUE(middle) << "the pass opened at " << scroll.Offset();
+  const Rect view = list.node.GetRect()->Bounds();
+  const Rect row = middle->GetRect()->Bounds();
+  EXPECT_TRUE(row.min.y > view.min.y && row.max.y < view.max.y) << "the pass opened at " << scroll.Offset();
+  expectWhole("on opening");
+
+  scroll.SetOffset(scroll.MaxOffset());
+  game.Wait(0.2f);
+  Node* last = rowOf(static_cast<int>(levels));
+  ASSERT_TRUE(last);
+  expectWhole("at the end");
+  // A row handed on takes the taps of its new level.
+  last->Get<Item_AdventurePass>().rewardN->OnClick();
+  game.Run(fmt::format("expect-text Reach pass level {}", levels));
 }
 
 TEST_F(AdventureScreenTest, TheBuyCardOffersWhatTheTierLacksAndComesAndGoesByItsClips) {
