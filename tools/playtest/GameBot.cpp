@@ -1,5 +1,6 @@
 #include "playtest/GameBot.h"
 
+#include <limits>
 #include <ostream>
 
 #include "engine/scene/Scene.h"
@@ -8,6 +9,7 @@
 #include "game/lobby/LobbyMenus.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/popups/PopupManager.h"
@@ -93,21 +95,36 @@ GameBot::Progress GameBot::Progress::Current() {
 std::string GameBot::Progress::ToString() const { return fmt::format("{} {} {}", chapter, stage, level); }
 
 void GameBot::Reach(Progress goal, int maxRuns) {
-  for (int runs = 0;;) {
+  Play(goal, maxRuns, DateTime::MaxValue(), std::numeric_limits<int>::max());
+}
+
+void GameBot::PlayFor(TimeSpan span, int runsADay) {
+  // A goal past the last galaxy is never reached: the days end the play.
+  constexpr Progress kNowhere{std::numeric_limits<int>::max(), 1, 1};
+  Play(kNowhere, std::numeric_limits<int>::max(), TimeSystem::GetCurTime() + span, runsADay);
+}
+
+void GameBot::Play(Progress goal, int maxRuns, DateTime until, int runsADay) {
+  for (int runs = 0, runsToday = 0;;) {
     // A run whose result has just been left is not one to play.
     game.WaitUntil([] { return !IsInRun() || !PopupManager::Instance().IsShowTransition(); },
                    "the end of the transition");
     if (digger.IsAtResult()) digger.Leave();
     DoChores(goal);
     if (!IsInRun()) {
-      if (Progress::Current() >= goal) return;
+      if (Progress::Current() >= goal || TimeSystem::GetCurTime() >= until) return;
       if (runs >= maxRuns) {
         throw std::runtime_error(fmt::format("still at {} after {} runs", Progress::Current().ToString(), runs));
       }
-      Enter();
+      if (runsToday >= runsADay) {
+        ComeBackTomorrow();
+        runsToday = 0;
+      } else if (!Enter()) {
+        runsToday = 0;
+      }
     } else if (!digger.IsAtResult()) {
       // The events' runs cost no energy, and are not counted.
-      if (GameRoot::Instance().GetSelectedGameMode() == E_GameMode::Stage) ++runs;
+      if (GameRoot::Instance().GetSelectedGameMode() == E_GameMode::Stage) ++runs, ++runsToday;
       PlayRun();
     }
   }
@@ -214,14 +231,17 @@ bool GameBot::FlyToNextGalaxy() {
   return true;
 }
 
-void GameBot::Enter() {
+bool GameBot::Enter() {
   if (!CanPayEntry()) {
-    game.GetPlatform().SkipTime(TimeSpan::FromHours(kHoursAway));
+    ComeBackTomorrow();
     game.WaitUntil(CanPayEntry, "the next day's energy");
-    return;
+    return false;
   }
   game.Tap("Btn_Start");
   game.WaitUntil([] { return IsInRun() || !PopupManager::Instance().IsEmpty(); }, "a run");
+  return true;
 }
+
+void GameBot::ComeBackTomorrow() { game.GetPlatform().SkipTime(TimeSpan::FromHours(kHoursAway)); }
 
 }  // namespace velkaro

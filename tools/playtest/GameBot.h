@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "base/DateTime.h"
 #include "game/model/enums/ProgressEnums.h"
 #include "playtest/RunBot.h"
 
@@ -39,8 +40,12 @@ class GameBot {
   /// Prints a line for each run, and ends on the lobby's Stage page with nothing open. Throws when `maxRuns` runs of
   /// the Stage mode are not enough, and when it is stuck.
   void Reach(Progress goal, int maxRuns);
+  /// Plays on for that long on the game's clock, however far it gets, as a player who comes back each day for
+  /// `runsADay` runs of the Stage mode at most; ends as `Reach` does.
+  void PlayFor(TimeSpan span, int runsADay);
 
  private:
+  void Play(Progress goal, int maxRuns, DateTime until, int runsADay);
   void PlayRun();
   /// Until nothing is left to do in the lobby but to enter the next run, or until a run begins.
   void DoChores(Progress goal);
@@ -69,7 +74,9 @@ class GameBot {
   bool ClaimMining();
   bool Has(Habit habit) const { return habits.contains(habit); }
   bool FlyToNextGalaxy();
-  void Enter();
+  /// Enters the next run, or, out of energy, comes back the next day and returns false.
+  bool Enter();
+  void ComeBackTomorrow();
 
   Driver& game;
   RunBot digger;

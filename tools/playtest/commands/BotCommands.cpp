@@ -49,8 +49,15 @@ void PlayGame(Driver& game, Arguments& arguments) {
   GameBot(game, HabitsOf(arguments)).Reach(goal, maxRuns);
 }
 
+/// DAYS RUNS_A_DAY [HABIT...]
+void PlayDays(Driver& game, Arguments& arguments) {
+  const double days = arguments.Number();
+  const int runsADay = arguments.Int();
+  GameBot(game, HabitsOf(arguments)).PlayFor(TimeSpan::FromDays(days), runsADay);
+}
+
 /// `bot run [idle]` plays to the result, `bot to NAME [idle]` until that is there and `bot depth METRES` that far down.
-/// `bot leave` leaves the result, and `bot until` plays the whole game.
+/// `bot leave` leaves the result, and `bot until` and `bot days` play the whole game.
 void Bot(Driver& game, Arguments& arguments) {
   const std::string task = arguments.Word();
   if (task == "run") {
@@ -64,6 +71,8 @@ void Bot(Driver& game, Arguments& arguments) {
     });
   } else if (task == "until") {
     PlayGame(game, arguments);
+  } else if (task == "days") {
+    PlayDays(game, arguments);
   } else if (task == "leave") {
     RunBot(game).Leave();
   } else {

@@ -411,6 +411,42 @@ TEST_F(BalanceTest, NoPlanetWeaponDealsUnderHalfOrOverTwiceTheMedianAtEqualLevel
   }
 }
 
+/// A digger is worth what it adds to its own gear, fitted with the card that the digger boosts: the share of the gear's
+/// damage that it adds. The crew's two diggers dig rather than fire, and the events' diggers are prizes of their own.
+TEST_F(BalanceTest, NoDiggerAddsUnderHalfOrOverTwiceItsPeersMedianAtEqualGradesAndLevels) {
+  game.WaitForLobby();
+  std::vector<const DiggerData*> fighters;
+  for (const DiggerData& row : DiggerData::DiggerDataList) {
+    if (row.is_in_gacha_pool && row.gear_type != Worker) fighters.push_back(&row);
+  }
+  ASSERT_GE(fighters.size(), 20);
+
+  const auto dealt = [&](const DiggerData& row, std::optional<std::pair<int, int>> gradeAndLevel) {
+    GameRoot::UDS().AddDigger(row.index, 1);
+    DiggerRecord& digger = *GameRoot::UDS().GetDigger(row.index);
+    digger.IsUnlock = digger.IsEquip = gradeAndLevel.has_value();
+    std::tie(digger.Grade, digger.Level) = gradeAndLevel.value_or(std::pair{0, 0});
+    EnterRange(9);
+    // The card that the digger boosts, such as "Upgrade_A".
+    Mount(row.gear_type, EnumName(row.equip_b).substr(EnumName(row.gear_type).size() + 1));
+    game.Wait(3);
+    const double damage = DamagePerSecond();
+    digger.IsUnlock = digger.IsEquip = false;
+    return damage;
+  };
+  std::map<int, double> plain;
+  for (const DiggerData* row : fighters) plain[row->index] = dealt(*row, std::nullopt);
+
+  for (const auto [grade, level] : {std::pair{1, 3}, {2, 5}, {4, 10}}) {
+    std::vector<std::pair<double, std::string>> shares;
+    for (const DiggerData* row : fighters) {
+      const double added = 100 * (dealt(*row, std::pair{grade, level}) / plain.at(row->index) - 1);
+      shares.emplace_back(added, fmt::format("{} at grade {} level {} (% added)", row->addr_key, grade, level));
+    }
+    EXPECT_TRUE(NearTheMedian(shares));
+  }
+}
+
 TEST_F(BalanceTest, NoModuleSetDealsUnderHalfOrOverTwiceTheMedianForItsGrade) {
   constexpr std::array kByGrade{100.0, 160.0, 240.0};
   std::vector<std::pair<double, std::string>> damages;
