@@ -23,18 +23,18 @@ TEST_F(SafeAreaTest, FollowsTheEdgesItIsToldTo) {
     safeArea.ConformTop = c.top;
     safeArea.ConformBottom = c.bottom;
     Tick();
-    EXPECT_NEAR(panel.anchorMin.y, c.min, 1e-4);
-    EXPECT_NEAR(panel.anchorMax.y, c.max, 1e-4);
-    EXPECT_EQ(panel.anchorMin.x, 0);
+    EXPECT_NEAR(panel.AnchorMin().y, c.min, 1e-4);
+    EXPECT_NEAR(panel.AnchorMax().y, c.max, 1e-4);
+    EXPECT_EQ(panel.AnchorMin().x, 0);
   }
-  EXPECT_EQ(panel.margin.top, 0);
+  EXPECT_EQ(panel.Margin().top, 0);
 }
 
 TEST_F(SafeAreaTest, APlainScreenGetsATopMargin) {
   Screen::SetPixelSize({1081, 2339});
   RectTransform& panel = Spawn().Add<RectTransform>();
   panel.node.Add<SafeArea>();
-  EXPECT_EQ(panel.margin.top, 28);
+  EXPECT_EQ(panel.Margin().top, 28);
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ void SpriteAnimation::ShowFrame(std::size_t index) {
 void SpriteAnimation::FitImageTo(Sprite sprite) {
   RectTransform* rect = node.GetRect();
   if (rendererType != RendererType::UI || !rect) return;
-  if (UINativeSize) rect->size = sprite.Size();
-  rect->pivot = sprite.Pivot();
+  if (UINativeSize) rect->SetSize(sprite.Size());
+  rect->SetPivot(sprite.Pivot());
   node.SetLocalPosition({});
 }
 

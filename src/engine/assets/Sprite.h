@@ -13,6 +13,7 @@ struct SpriteSlice {
   float left = 0, top = 0, right = 0, bottom = 0;
 
   bool IsEmpty() const { return left + top + right + bottom == 0; }
+  bool operator==(const SpriteSlice&) const = default;
 };
 
 /// A picture of an atlas: a handle that is cheap to copy and stays valid for the life of the process. An empty one

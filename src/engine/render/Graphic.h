@@ -12,8 +12,14 @@ class Graphic : public Component {
   /// Most graphics draw. The others govern how their node and everything below it is drawn.
   enum class Role { Drawing, SortingGroup, Canvas, Clip };
 
-  explicit Graphic(Role role = Role::Drawing) : role(role) { node.graphics.push_back(this); }
-  ~Graphic() override { std::erase(node.graphics, this); }
+  explicit Graphic(Role role = Role::Drawing) : role(role) {
+    node.graphics.push_back(this);
+    node.MarkLayoutDirty();
+  }
+  ~Graphic() override {
+    std::erase(node.graphics, this);
+    node.MarkLayoutDirty();
+  }
 
   const Role role;
   Color color;

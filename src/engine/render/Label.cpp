@@ -10,6 +10,7 @@ void Label::SetText(std::string_view value) {
   if (text == value) return;
   text = value;
   for (Cache* cache : {&drawn, &forWidth, &unbounded}) cache->layout.reset();
+  node.MarkLayoutDirty();
 }
 
 const TextLayout& Label::Layout() const { return Cached(drawn, node.GetRect() ? InterfaceRect().Size() : maxSize); }

@@ -17,6 +17,8 @@ class Label : public Graphic {
  public:
   explicit Label(std::string text = {}, TextStyle style = {}) : style(style), text(std::move(text)) {}
 
+  /// Its size, smallest size, wrapping and line height size the text: whoever changes those on a laid out label marks
+  /// its node with `MarkLayoutDirty`. `SetText` does so itself.
   TextStyle style;
   /// For a node without an interface rectangle: the room to wrap or shrink into, in reference pixels; 0 is no limit.
   Vec2 maxSize;

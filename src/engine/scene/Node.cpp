@@ -37,6 +37,7 @@ Node::~Node() {
 Node& Node::AddChild(std::string childName, Vec2 localPosition) {
   Node& child = *children.emplace_back(new Node(std::move(childName), this));
   child.position = localPosition;
+  MarkLayoutDirty();
   return child;
 }
 
@@ -49,9 +50,11 @@ void Node::SetParent(Node& newParent, Keep keep) {
   const Vec2 worldScale = WorldScale();
 
   std::erase(parent->children, this);
+  parent->MarkLayoutDirty();
   parent = &newParent;
   parent->children.push_back(this);
   InvalidateWorld();
+  MarkLayoutDirty();
 
   if (keep == Keep::World) {
     const Vec2 outer = parent->WorldScale();
@@ -72,6 +75,7 @@ void Node::SetSiblingIndex(int index) {
   std::vector<Node*>& siblings = parent->children;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+  MarkLayoutDirty();
 }
 
 void Node::SetAsLastSibling() {
@@ -100,6 +104,7 @@ void Node::SetActive(bool activate) {
   if (activeSelf == activate) return;
   activeSelf = activate;
   ++generation;
+  MarkLayoutDirty();
   SkipInterpolation();
   RefreshActive();
 }
@@ -137,6 +142,11 @@ void Node::Destroy() {
 
 void Node::DestroyChildren() {
   for (Node* child : children) child->Destroy();
+}
+
+void Node::MarkLayoutDirty() {
+  // All the way up, whatever is marked already: a pass leaves the marks of the inactive nodes it skips.
+  for (Node* each = this; each; each = each->parent) each->layoutDirty = true;
 }
 
 void Node::SetLayerRecursively(Layer newLayer) {

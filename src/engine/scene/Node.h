@@ -69,6 +69,10 @@ class Node final : public Object {
   void DestroyChildren();
   bool IsDestroying() const { return destroying; }
 
+  /// Tells layout that something it reads of this node has changed: its rectangle, its content, its children or
+  /// whether it is active. Its parents are laid out again with it. The setters that change such things call it.
+  void MarkLayoutDirty();
+
   Layer GetLayer() const { return layer; }
   void SetLayer(Layer newLayer) { layer = newLayer; }
   void SetLayerRecursively(Layer newLayer);
@@ -193,6 +197,7 @@ class Node final : public Object {
  private:
   friend class Component;
   friend class Graphic;
+  friend class Layout;
   friend class PhysicsWorld;
   friend class RectTransform;
   friend class SceneGraph;
@@ -235,6 +240,8 @@ class Node final : public Object {
   bool activeSelf = true;
   bool active = true;
   bool destroying = false;
+  /// Something below it or of its own has changed since layout last passed it.
+  bool layoutDirty = true;
 };
 
 /// One life of a pooled object. It tests false once the node has been switched off or on again, or destroyed:

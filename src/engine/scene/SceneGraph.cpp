@@ -209,6 +209,7 @@ void SceneGraph::DestroyPending() {
   for (const Ref<Node>& node : nodes) {
     if (!node) continue;
     std::erase(node->parent->children, node.Get());
+    node->parent->MarkLayoutDirty();
     delete node.Get();
   }
 }

@@ -67,6 +67,8 @@ void Element::Build(Node& node) const {
   for (const Step& step : description->preparations) step(node);
   for (const Element& child : description->children) child.Build(node.AddChild());
   for (const Step& step : description->steps) step(node);
+  // The steps may have restyled a text or a picture that was laid out already.
+  node.MarkLayoutDirty();
 }
 
 Element& Element::Name(std::string name) {
@@ -83,61 +85,55 @@ Element& Element::Hidden(bool hidden) {
 
 Element& Element::Size(float width, float height) {
   return Prepare(OnRect([=](RectTransform& rect) {
-    rect.size = {width, height};
-    rect.minSize = {};
+    rect.SetSize({width, height});
+    rect.SetMinSize({});
   }));
 }
 
 Element& Element::Width(float width) {
   return Prepare(OnRect([=](RectTransform& rect) {
-    rect.size.x = width;
-    rect.minSize.x = 0;
+    rect.SetWidth(width);
+    rect.SetMinSize({0, rect.MinSize().y});
   }));
 }
 
 Element& Element::Height(float height) {
   return Prepare(OnRect([=](RectTransform& rect) {
-    rect.size.y = height;
-    rect.minSize.y = 0;
+    rect.SetHeight(height);
+    rect.SetMinSize({rect.MinSize().x, 0});
   }));
 }
 
 Element& Element::MinSize(float width, float height) {
-  return Prepare(OnRect([=](RectTransform& rect) { rect.minSize = {width, height}; }));
+  return Prepare(OnRect([=](RectTransform& rect) { rect.SetMinSize({width, height}); }));
 }
 
 Element& Element::MaxWidth(float width) {
-  return Prepare(OnRect([=](RectTransform& rect) { rect.maxSize.x = width; }));
+  return Prepare(OnRect([=](RectTransform& rect) { rect.SetMaxSize({width, rect.MaxSize().y}); }));
 }
 
 Element& Element::MaxHeight(float height) {
-  return Prepare(OnRect([=](RectTransform& rect) { rect.maxSize.y = height; }));
+  return Prepare(OnRect([=](RectTransform& rect) { rect.SetMaxSize({rect.MaxSize().x, height}); }));
 }
 
 Element& Element::Flex(float share) {
-  return Prepare(OnRect([=](RectTransform& rect) { rect.flex = share; }));
+  return Prepare(OnRect([=](RectTransform& rect) { rect.SetFlex(share); }));
 }
 
 Element& Element::FillWidth() {
-  return Do(OnRect([](RectTransform& rect) {
-    rect.anchorMin.x = 0;
-    rect.anchorMax.x = 1;
-  }));
+  return Do(OnRect([](RectTransform& rect) { rect.SetAnchors({0, rect.AnchorMin().y}, {1, rect.AnchorMax().y}); }));
 }
 
 Element& Element::FillHeight() {
-  return Do(OnRect([](RectTransform& rect) {
-    rect.anchorMin.y = 0;
-    rect.anchorMax.y = 1;
-  }));
+  return Do(OnRect([](RectTransform& rect) { rect.SetAnchors({rect.AnchorMin().x, 0}, {rect.AnchorMax().x, 1}); }));
 }
 
 Element& Element::Padding(Insets padding) {
-  return Prepare(OnRect([=](RectTransform& rect) { rect.padding = padding; }));
+  return Prepare(OnRect([=](RectTransform& rect) { rect.SetPadding(padding); }));
 }
 
 Element& Element::Margin(Insets margin) {
-  return Prepare(OnRect([=](RectTransform& rect) { rect.margin = margin; }));
+  return Prepare(OnRect([=](RectTransform& rect) { rect.SetMargin(margin); }));
 }
 
 Element& Element::Anchor(Vec2 point) {
@@ -151,7 +147,7 @@ Element& Element::Fill(Insets insets) {
 }
 
 Element& Element::Pivot(Vec2 pivot) {
-  return Prepare(OnRect([=](RectTransform& rect) { rect.pivot = pivot; }));
+  return Prepare(OnRect([=](RectTransform& rect) { rect.SetPivot(pivot); }));
 }
 
 Element& Element::At(float x, float y) {
@@ -214,8 +210,8 @@ Element& Element::BlocksTaps() {
 
 Element Group(RectTransform::Arrangement arrangement, Flow flow) {
   return Element().Prepare(OnRect([=](RectTransform& rect) {
-    rect.arrangement = arrangement;
-    rect.flow = flow;
+    rect.SetArrangement(arrangement);
+    rect.SetFlow(flow);
   }));
 }
 
@@ -258,7 +254,7 @@ Element Blocker() { return Element().Fill().BlocksTaps(); }
 Element Scroll(Element content, ScrollView::Direction direction) {
   if (direction == ScrollView::Direction::Vertical) {
     // It stays in the flow, so that the view can take its size from it.
-    content.Anchor(anchor::kTop).FillWidth().Do(OnRect([](RectTransform& rect) { rect.floating = false; }));
+    content.Anchor(anchor::kTop).FillWidth().Do(OnRect([](RectTransform& rect) { rect.SetFloating(false); }));
   } else {
     content.Anchor(anchor::kLeft).FillHeight();
   }

@@ -4,6 +4,13 @@
 
 namespace velkaro {
 
+ImageSprite& ImageSprite::operator=(const Sprite& other) {
+  const bool resizes = Size() != other.Size() || bool(*this) != bool(other) || Slice() != other.Slice();
+  Sprite::operator=(other);
+  if (resizes) node.MarkLayoutDirty();
+  return *this;
+}
+
 bool Image::IsStretchable() const {
   return style.mode == DrawMode::Tiled || (style.mode == DrawMode::Sliced && !sprite.Slice().IsEmpty());
 }

@@ -8,13 +8,26 @@
 
 namespace velkaro {
 
+/// A sprite of an `Image`. Giving it one of another size or slicing lays its node out again.
+class ImageSprite : public Sprite {
+ public:
+  ImageSprite(Node& node, Sprite sprite) : Sprite(sprite), node(node) {}
+  ImageSprite(const ImageSprite&) = delete;
+  ImageSprite& operator=(const ImageSprite& other) { return *this = static_cast<const Sprite&>(other); }
+  ImageSprite& operator=(const Sprite& other);
+
+ private:
+  Node& node;
+};
+
 /// Covers its node's rectangle with a sprite or a colour. Taps pass through it.
 class Image : public Graphic {
  public:
-  explicit Image(Sprite sprite = {}) : sprite(sprite) {}
+  explicit Image(Sprite sprite = {}) : sprite(node, sprite) {}
 
-  Sprite sprite;
-  /// Slicing, tiling, flips and partial fills.
+  ImageSprite sprite;
+  /// Slicing, tiling, flips and partial fills. Its mode and detail scale size a sliced or tiled picture, so whoever
+  /// changes them on a laid out node marks it with `MarkLayoutDirty`.
   SpriteStyle style;
   /// Fits a sprite that is neither sliced nor tiled into the rectangle, where it would otherwise be stretched.
   bool keepAspect = true;

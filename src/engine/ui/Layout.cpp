@@ -72,10 +72,22 @@ Node& Layout::RootOf(Node& node) {
 }
 
 void Layout::Run(Node& root) {
+  // A forced node that takes no room in a normal pass takes some in this one, so both are passes that change it.
+  const bool forcesInactive = forced && !forced->IsActive();
+  if (forcesInactive) const_cast<Node*>(forced)->MarkLayoutDirty();
   for (const Axis axis : {Axis{true}, Axis{false}}) {
     const float screen = axis.Of(Screen::CanvasSize());
     Measure(root, axis);
     ArrangeAnchored(root, axis, {-screen / 2, screen});
+  }
+  if (root.layoutDirty) Settle(root);
+  if (forcesInactive) const_cast<Node*>(forced)->MarkLayoutDirty();
+}
+
+void Layout::Settle(Node& node) {
+  node.layoutDirty = false;
+  for (Node* child : node.Children()) {
+    if (child->layoutDirty && Includes(*child)) Settle(*child);
   }
 }
 
@@ -89,6 +101,9 @@ void Layout::ForEachInFlow(const RectTransform& parent, Visit visit) const {
 }
 
 void Layout::Measure(Node& node, const Axis& axis) {
+  // What is unmarked asks for what it asked for last time.
+  if (!node.layoutDirty) return;
+  ++visits;
   for (Node* child : node.Children()) {
     if (Includes(*child)) Measure(*child, axis);
   }
@@ -223,16 +238,26 @@ void Layout::ArrangeGrid(RectTransform& rect, const Axis& axis, Span area) {
 
 void Layout::Place(RectTransform& rect, const Axis& axis, Span span) {
   const float beforePivot = span.length * axis.Of(rect.pivot);
+  const float origin = span.start + beforePivot;
+  Node& node = rect.node;
+  // An unmarked node in the place it had keeps the layout it had, all the way down, since each child's place is
+  // relative to its parent.
+  const bool stays = axis.Of(rect.laidOutSize) == span.length && axis.Of(rect.laidOutOrigin) == origin;
+  if (stays && rect.laidOut && !node.layoutDirty && (axis.horizontal || node.Origin() == rect.laidOutOrigin)) return;
+  ++visits;
+  // The height of a wrapping text follows its width, so a new width is measured again along the other axis.
+  if (axis.horizontal && axis.Of(rect.laidOutSize) != span.length) node.MarkLayoutDirty();
+
   axis.Set(rect.laidOutSize, span.length);
-  axis.Set(rect.laidOutOrigin, span.start + beforePivot);
+  axis.Set(rect.laidOutOrigin, origin);
   if (!axis.horizontal) {
     rect.laidOut = true;
     if (rect.node.Origin() != rect.laidOutOrigin) rect.node.SetOrigin(rect.laidOutOrigin);
   }
-  if (rect.node.Children().empty()) return;
+  if (node.Children().empty()) return;
 
   const Span whole{-beforePivot, span.length};
-  for (Node* child : rect.node.Children()) {
+  for (Node* child : node.Children()) {
     if (Includes(*child) && (!child->GetRect() || child->GetRect()->floating)) ArrangeAnchored(*child, axis, whole);
   }
 

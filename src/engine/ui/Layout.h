@@ -7,7 +7,8 @@ namespace velkaro {
 /// Sizes and places the rectangles of one tree: widths first, since the height of a text follows from its width. Each
 /// axis is measured from the leaves up and arranged from the root down.
 ///
-/// Nothing is marked dirty, so nothing can be forgotten: a pass is a few additions a node, and texts keep their sizes.
+/// A pass walks only into the nodes that are marked dirty (see `Node::MarkLayoutDirty`) or whose place has changed: an
+/// unmarked node keeps what it measured, and an unmarked node given the place it had keeps its whole subtree's layout.
 class Layout {
  public:
   /// `forced` and its parents are laid out even while they are inactive.
@@ -19,12 +20,17 @@ class Layout {
   /// Lays out `root` within the screen.
   void Run(Node& root);
 
+  /// How many times this layout measured or placed a node, for telling how much of a tree its passes walked.
+  int Visits() const { return visits; }
+
  private:
   struct Axis;
   struct Span;
   struct Demand;
 
   bool Includes(const Node& node) const;
+  /// Unmarks what the pass has laid out.
+  void Settle(Node& node);
   template <class Visit>
   void ForEachInFlow(const RectTransform& parent, Visit visit) const;
 
@@ -40,6 +46,7 @@ class Layout {
   void Place(RectTransform& rect, const Axis& axis, Span span);
 
   const Node* forced;
+  int visits = 0;
 };
 
 }  // namespace velkaro

@@ -23,6 +23,8 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 struct Insets {
   float left = 0, top = 0, right = 0, bottom = 0;
 
+  bool operator==(const Insets&) const = default;
+
   static constexpr Insets All(float room) { return {room, room, room, room}; }
   static constexpr Insets Sides(float x, float y) { return {x, y, x, y}; }
 };
@@ -39,40 +41,63 @@ struct Flow {
   Align justify = Align::Center;
   /// Of a grid, whose cells are all as big as its biggest child.
   int columns = 1;
+
+  bool operator==(const Flow&) const = default;
 };
 
 /// Makes a node part of the interface: a rectangle that layout sizes and places within its parent's, once a frame.
 ///
 /// Layout owns the node's origin. The node's local position is an offset on top of that, and like its scale and
 /// rotation it disturbs no neighbour, so tweens and clips move interface nodes freely. Inactive nodes take no room.
-/// A node without a rectangle hands its parent's size on to its children. Every field may be changed at any time.
+/// A node without a rectangle hands its parent's size on to its children. Every setting may be changed at any time:
+/// its setter marks the node, and a frame lays out again only the trees with a mark in them.
 class RectTransform final : public Component {
  public:
   /// A stack lays its children over one another, each at its anchors.
   enum class Arrangement { Stack, Row, Column, Grid };
 
-  RectTransform() { node.rect = this; }
-  ~RectTransform() override { node.rect = nullptr; }
+  RectTransform() {
+    node.rect = this;
+    node.MarkLayoutDirty();
+  }
+  ~RectTransform() override {
+    node.rect = nullptr;
+    node.MarkLayoutDirty();
+  }
 
   /// The part of the parent that it is tied to. On an axis where the two differ, it stretches between them.
-  Vec2 anchorMin = anchor::kCenter;
-  Vec2 anchorMax = anchor::kCenter;
+  Vec2 AnchorMin() const { return anchorMin; }
+  Vec2 AnchorMax() const { return anchorMax; }
+  void SetAnchors(Vec2 min, Vec2 max);
   /// The point of its own that lies on the anchor, and about which it turns and scales.
-  Vec2 pivot = anchor::kCenter;
-  Insets margin;
+  Vec2 Pivot() const { return pivot; }
+  void SetPivot(Vec2 value);
+  const Insets& Margin() const { return margin; }
+  void SetMargin(const Insets& value);
   /// A floating node is anchored to its parent's whole rectangle and counts for nothing in the parent's layout.
-  bool floating = false;
+  bool IsFloating() const { return floating; }
+  void SetFloating(bool value);
 
   /// The size it asks for. With `kAuto`, that of its picture, its text or its children.
-  Vec2 size = Vec2::All(kAuto);
-  Vec2 minSize;
-  Vec2 maxSize = Vec2::All(std::numeric_limits<float>::max());
+  Vec2 AskedSize() const { return size; }
+  void SetSize(Vec2 value);
+  void SetWidth(float width) { SetSize({width, size.y}); }
+  void SetHeight(float height) { SetSize({size.x, height}); }
+  Vec2 MinSize() const { return minSize; }
+  void SetMinSize(Vec2 value);
+  Vec2 MaxSize() const { return maxSize; }
+  void SetMaxSize(Vec2 value);
   /// Its share of the room that the other children of a row or a column leave, in place of its size.
-  float flex = 0;
+  float Flex() const { return flex; }
+  void SetFlex(float value);
 
-  Arrangement arrangement = Arrangement::Stack;
-  Flow flow;
-  Insets padding;
+  Arrangement GetArrangement() const { return arrangement; }
+  void SetArrangement(Arrangement value);
+  const Flow& GetFlow() const { return flow; }
+  void SetFlow(const Flow& value);
+  void SetColumns(int columns);
+  const Insets& Padding() const { return padding; }
+  void SetPadding(const Insets& value);
 
   /// Floats with one of its own points on the same point of the parent.
   void AnchorTo(Vec2 point);
@@ -89,6 +114,24 @@ class RectTransform final : public Component {
   friend class Layout;
 
   void OnEnable() override;
+  /// Stores `value` in `field`, and marks the node if that changes it.
+  template <class T>
+  void Change(T& field, const T& value);
+
+  Vec2 anchorMin = anchor::kCenter;
+  Vec2 anchorMax = anchor::kCenter;
+  Vec2 pivot = anchor::kCenter;
+  Insets margin;
+  bool floating = false;
+
+  Vec2 size = Vec2::All(kAuto);
+  Vec2 minSize;
+  Vec2 maxSize = Vec2::All(std::numeric_limits<float>::max());
+  float flex = 0;
+
+  Arrangement arrangement = Arrangement::Stack;
+  Flow flow;
+  Insets padding;
 
   Vec2 preferred;
   /// The width to which it can be squeezed.

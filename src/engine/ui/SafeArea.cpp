@@ -35,8 +35,7 @@ void SafeArea::Refresh() {
     max.y = 1;
   }
   RectTransform& panel = node.Get<RectTransform>();
-  panel.anchorMin = min;
-  panel.anchorMax = max;
+  panel.SetAnchors(min, max);
 }
 
 void SafeArea::Awake() {
@@ -51,7 +50,7 @@ void SafeArea::Awake() {
   if (hasSafeArea) {
     Refresh();
   } else {
-    panel->margin = {.top = MarginTopIfNoSafeArea};
+    panel->SetMargin({.top = MarginTopIfNoSafeArea});
   }
 }
 

@@ -5,11 +5,14 @@ namespace velkaro {
 void Slider::SetValue(float share) {
   value = std::isnan(share) ? 0 : Clamp01(share);
   if (fill) {
-    fill->anchorMin = fill->pivot = anchor::kBottomLeft;
-    fill->anchorMax = vertical ? Vec2{1, value} : Vec2{value, 1};
+    fill->SetAnchors(anchor::kBottomLeft, vertical ? Vec2{1, value} : Vec2{value, 1});
+    fill->SetPivot(anchor::kBottomLeft);
     fill->node.SetActive(value > 0);
   }
-  if (handle) handle->anchorMin = handle->anchorMax = vertical ? Vec2{0.5f, value} : Vec2{value, 0.5f};
+  if (handle) {
+    const Vec2 point = vertical ? Vec2{0.5f, value} : Vec2{value, 0.5f};
+    handle->SetAnchors(point, point);
+  }
 }
 
 Tween Slider::TweenTo(float share, float seconds) {

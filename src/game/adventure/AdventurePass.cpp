@@ -571,7 +571,7 @@ void AdventurePassPopup::OnClickPurchase(int type) {
 
 void Adventure_PassList::UpdatePassProgress() {
   const int rows = static_cast<int>(Const::GetPassDatas().size());
-  passProgress->node.Get<RectTransform>().size.y = RowsHeight(rows);
+  passProgress->node.Get<RectTransform>().SetHeight(RowsHeight(rows));
   passProgress->SetValue(adventure::PassGaugeShare(Pass().Level, rows));
 }
 

@@ -16,6 +16,10 @@ void Adventure_AdjustBannerAdsForPopup::Start() {
   if (ads.IsBannerAdAvailable() && ads.IsBannerAdsInit()) AdjustBottomAreaPosition();
 }
 
-void Adventure_AdjustBannerAdsForPopup::AdjustBottomAreaPosition() { rectTransform->margin.bottom += BannerHeight(); }
+void Adventure_AdjustBannerAdsForPopup::AdjustBottomAreaPosition() {
+  Insets margin = rectTransform->Margin();
+  margin.bottom += BannerHeight();
+  rectTransform->SetMargin(margin);
+}
 
 }  // namespace velkaro

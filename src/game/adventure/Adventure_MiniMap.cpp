@@ -78,7 +78,7 @@ void Adventure_MiniMap::RefreshMinimap() {
 void Adventure_MiniMap::SetMinimapSize(float size) {
   minimapSize = size;
   if (minimapContainer) {
-    if (auto* rect = minimapContainer->GetRect()) rect->size = {size, size};
+    if (auto* rect = minimapContainer->GetRect()) rect->SetSize({size, size});
   }
 }
 

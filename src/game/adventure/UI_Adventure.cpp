@@ -20,6 +20,12 @@
 namespace velkaro {
 namespace {
 
+void SetBottomMargin(RectTransform& rect, float bottom) {
+  Insets margin = rect.Margin();
+  margin.bottom = bottom;
+  rect.SetMargin(margin);
+}
+
 using enum E_AdventureObjectType;
 
 constexpr float kCheckSeconds = 0.25f;
@@ -214,12 +220,12 @@ Task<> UI_Adventure::ShowBannerAdFrame() {
     bannerFrame = frame.node;
   }
   bannerArea->SetActive(true);
-  hudAreaRt->margin.bottom = GetBannerHieght();
+  SetBottomMargin(*hudAreaRt, GetBannerHieght());
 }
 
 void UI_Adventure::HideBannerAdFrame(bool withBottomArea) {
   bannerArea->SetActive(false);
-  if (withBottomArea) hudAreaRt->margin.bottom = 0;
+  if (withBottomArea) SetBottomMargin(*hudAreaRt, 0);
 }
 
 void UI_Adventure::ShowPassStarParticle(Action cb) {

@@ -52,7 +52,7 @@ void OneTimeRankingRewardPopup::Start() {
 IconItem& OneTimeRankingRewardPopup::AddTile() {
   Node& tile = theme::ItemTile(kTileSize).AddTo(*rewardAreaContent);
   const int index = tile.SiblingIndex();
-  rewardAreaContent->GetRect()->flow.columns = std::min(index + 1, kColumns);
+  rewardAreaContent->GetRect()->SetColumns(std::min(index + 1, kColumns));
   tween::Scale(tile, 1, 0.3f).From(0.0f).Eased(Ease::OutBack).Delayed(0.2f + 0.06f * index).Unscaled();
   return tile.Get<IconItem>();
 }

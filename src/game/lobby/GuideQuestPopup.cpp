@@ -114,7 +114,7 @@ void GuideQuestPopup::OnClickTabMenu(int tabIdx) {
   currentQuestGroup = tabIdx + 1;
   for (int i = 0; i < std::ssize(navTabLayoutElements); ++i) {
     const bool isCurrent = i == tabIdx;
-    navTabLayoutElements[i]->flex = isCurrent ? 2.0f : 1.0f;
+    navTabLayoutElements[i]->SetFlex(isCurrent ? 2.0f : 1.0f);
     const Ref<Label> text = navTab->GetTabs()[i]->GetTabText();
     text->SetText(isCurrent ? Term("Popup/Popup_Quest_Step", tabIdx + 1) : std::to_string(i + 1));
   }

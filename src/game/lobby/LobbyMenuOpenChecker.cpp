@@ -63,7 +63,7 @@ void LobbyMenuOpenChecker::LoadArrow() {
   using enum E_LobbyMenu;
   if (menu == Equipment || menu == Stage || menu == SlotMachine || menu == Digger || menu == Board) {
     RectTransform& rect = tutorialArrow->Get<RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor::kCenter;
+    rect.SetAnchors(anchor::kCenter, anchor::kCenter);
     tutorialArrow->SetLocalPosition(kTabArrowPosition);
   }
   tutorialArrow->SetScale(arrowScale);

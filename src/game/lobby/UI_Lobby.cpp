@@ -127,7 +127,9 @@ void UI_Lobby::AnimateTab(int tabIndex, bool selected) {
   const Tween motion =
       tween::Sequence(label)
           .Unscaled()
-          .Then(tween::Field(room, room.flex, selected ? 2 : 1, kTabSeconds))
+          .Then(tween::Property(
+              room, [&room] { return room.Flex(); }, [&room](TweenValue now) { room.SetFlex(now.AsFloat()); },
+              selected ? 2 : 1, kTabSeconds))
           .With(tween::LocalMoveY(*navTabIconGroups.at(tabIndex), selected ? kSelectedIconRise : 0, kTabSeconds))
           .With(tween::Scale(tab.tabIcon->node, selected ? kSelectedIconScale : 1, kTabSeconds));
   if (selected) {

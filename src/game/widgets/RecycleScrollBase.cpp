@@ -67,7 +67,7 @@ void RecycleScrollBase::MeasureSlot() {
 }
 
 void RecycleScrollBase::FitContentAndPool() {
-  scrollView->content->size.y = GetContentHeight();
+  scrollView->content->SetHeight(GetContentHeight());
   cachedViewHeight = GetRealViewHeight();
 
   // The rows above the view come out of the spare ones, and the view may cut a row at each end.

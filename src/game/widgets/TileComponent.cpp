@@ -18,7 +18,10 @@ void TileComponent::Update() {
 }
 
 void TileComponent::SetTiling(Vec2 value) {
-  if (targetImg) targetImg->style.detailScale *= std::max(tiling.x, tiling.y) / std::max(value.x, value.y);
+  if (targetImg) {
+    targetImg->style.detailScale *= std::max(tiling.x, tiling.y) / std::max(value.x, value.y);
+    targetImg->node.MarkLayoutDirty();
+  }
   tiling = value;
 }
 

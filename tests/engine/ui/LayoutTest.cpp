@@ -1,5 +1,7 @@
+#include "engine/assets/Art.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Element.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "support/EngineTest.h"
 
@@ -97,7 +99,7 @@ TEST_F(LayoutTest, SizesCanBeReadBeforeTheFirstFrameAndWhileHidden) {
   root = ui::Canvas().Add(ui::Row({}, Box("A", 30, 10), Box("B", 50, 10)).Hidden()).AddTo(Scene::Root());
   ExpectAt("B", {-10, -5, 40, 5});
 
-  root->Find("A")->GetRect()->size.x = 50;
+  root->Find("A")->GetRect()->SetWidth(50);
   LayOutNow(*root->Find("B"));
   ExpectAt("B", {0, -5, 50, 5});
 }
@@ -122,6 +124,116 @@ TEST_F(LayoutTest, ASliderFillsItsShareAndNothingAtZero) {
   bar->SetValue(7);
   Tick();
   ExpectAt("Fill", {-100, -10, 100, 10});
+}
+
+/// A frame lays out only what was marked, so every change that layout reads must mark its node: the next frame must
+/// show what a pass over the whole tree shows.
+TEST_F(LayoutTest, EachChangeThatLayoutReadsIsLaidOutOnTheNextFrame) {
+  struct Case {
+    const char* change;
+    std::function<void(Node& panel)> make;
+  };
+  const auto rectOf = [](Node& panel, std::string_view name) -> RectTransform& { return *panel.Find(name)->GetRect(); };
+  const Case cases[] = {
+      {"size", [&](Node& panel) { rectOf(panel, "A").SetWidth(70); }},
+      {"limit", [&](Node& panel) { rectOf(panel, "A").SetMaxSize({15, 100}); }},
+      {"anchors", [&](Node& panel) { rectOf(panel, "Row").AnchorTo(anchor::kBottomRight); }},
+      {"pivot", [&](Node& panel) { rectOf(panel, "Panel").SetPivot(anchor::kBottomLeft); }},
+      {"margin", [&](Node& panel) { rectOf(panel, "A").SetMargin({.left = 9}); }},
+      {"padding", [&](Node& panel) { rectOf(panel, "Row").SetPadding({.top = 6}); }},
+      {"gap", [&](Node& panel) { rectOf(panel, "Row").SetFlow({.gap = 12}); }},
+      {"flex", [&](Node& panel) { rectOf(panel, "B").SetFlex(1); }},
+      {"arrangement", [&](Node& panel) { rectOf(panel, "Row").SetArrangement(RectTransform::Arrangement::Column); }},
+      {"floating", [&](Node& panel) { rectOf(panel, "A").SetFloating(true); }},
+      {"text", [](Node& panel) { panel.Find("Text")->Get<Label>().SetText("Dig deeper through the crust"); }},
+      {"picture", [](Node& panel) { panel.Find("Icon")->Get<Image>().sprite = Art("UI/Icon_Star"); }},
+      {"hidden child", [](Node& panel) { panel.Find("A")->SetActive(false); }},
+      {"hidden child read while hidden",
+       [](Node& panel) {
+         panel.Find("A")->SetActive(false);
+         LayOutNow(*panel.Find("A"));
+       }},
+      {"size beneath a plain node", [&](Node& panel) { rectOf(panel, "Deep").SetWidth(60); }},
+      {"text deep in a group", [](Node& panel) { panel.Find("Inner")->Get<Label>().SetText("Many, many coins"); }},
+      {"new child", [](Node& panel) { Box("C", 30, 30).AddTo(*panel.Find("Row")); }},
+      {"destroyed child", [](Node& panel) { panel.Find("B")->Destroy(); }},
+      {"order", [](Node& panel) { panel.Find("B")->SetAsFirstSibling(); }},
+      {"moved to another parent", [](Node& panel) { panel.Find("B")->SetParent(*panel.Find("Group")); }},
+      {"new picture", [](Node& panel) { panel.Find("Empty")->Add<Image>(Art("Fx/Star")); }},
+      {"width of a paragraph's parent", [&](Node& panel) { rectOf(panel, "Frame").SetWidth(150); }},
+      {"screen", [](Node&) { Screen::SetPixelSize({450, 1100}); }},
+  };
+  for (const Case& c : cases) {
+    Screen::SetPixelSize({540, 960});
+    if (root) root->Destroy();
+    Show(
+        ui::Column(
+            {.align = Align::Start},
+            ui::Row({.gap = 4}, Box("A", 40, 20), ui::Text("Dig", {}).Name("Text"), Box("B", 30, 10),
+                    Box("Holder", 20, 20), ui::Image(Art("Fx/Star")).Name("Icon"), ui::Stack().Name("Empty"),
+                    ui::Row({}, ui::Column({}, ui::Text("Coins", {}).Name("Inner")), Box("Tail", 10, 10)).Name("Group"))
+                .Name("Row")
+                .Width(400),
+            ui::Stack(ui::Text("A paragraph that wraps within its frame's width", {.wrap = true})
+                          .Name("Paragraph")
+                          .FillWidth())
+                .Name("Frame")
+                .Width(300),
+            Box("Below", 10, 10))
+            .Name("Panel")
+            .Anchor(anchor::kTopLeft));
+    // Beneath a node without a rectangle.
+    Box("Deep", 25, 5).AddTo(root->Find("Holder")->AddChild("Plain"));
+    Tick(2);
+
+    const std::vector<std::string> names = {"Panel", "Row",  "A",     "Text",  "B",         "Icon",
+                                            "Empty", "Deep", "Inner", "Group", "Paragraph", "Below"};
+    const auto boundsOfAll = [&] {
+      std::vector<std::array<float, 4>> all;
+      for (const std::string& name : names) {
+        const Node* node = root->Find(name);
+        const Rect bounds = node && node->IsActive() ? node->GetRect()->Bounds() : Rect{};
+        all.push_back({bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y});
+      }
+      return all;
+    };
+    const auto stale = boundsOfAll();
+    c.make(*root->Find("Panel"));
+    Tick();
+    const auto next = boundsOfAll();
+    root->ForEach([](Node& each) { each.MarkLayoutDirty(); });
+    Layout().Run(*root);
+    EXPECT_EQ(next, boundsOfAll()) << c.change;
+    EXPECT_NE(next, stale) << c.change << " changes nothing, so the case shows nothing";
+  }
+}
+
+/// A frame in which nothing has changed walks no node, and a change walks its own part of the tree: the groups that
+/// hold it and the neighbours that it moves, not the rows beside them.
+TEST_F(LayoutTest, APassWalksOnlyWhatChanged) {
+  Ref<Label> counter;
+  const ui::Elements rows = ui::Repeat(20, [&](int i) {
+    ui::Element count = ui::Text("12", {});
+    if (i == 7) count.Bind(counter);
+    return ui::Row({.gap = 8}, Box("Icon", 48, 48), ui::Text("Machine Gun", {}), count);
+  });
+  Show(ui::Column({}, rows).Fill());
+  const auto visitsOfAPass = [&] {
+    Layout layout;
+    layout.Run(*root);
+    return layout.Visits();
+  };
+  EXPECT_EQ(visitsOfAPass(), 0);
+
+  root->ForEach([](Node& each) { each.MarkLayoutDirty(); });
+  const int whole = visitsOfAPass();
+  EXPECT_GT(whole, 4 * 20 * 3);
+
+  counter->SetText("12345");
+  const int counting = visitsOfAPass();
+  EXPECT_GT(counting, 0);
+  EXPECT_LT(counting, whole / 4);
+  EXPECT_EQ(visitsOfAPass(), 0);
 }
 
 TEST_F(LayoutTest, ACopiedElementIsIndependent) {

@@ -19,7 +19,7 @@ class AdventureScreenTest : public AdventureTest {
   }
 
   static float PopupLift(const RootPopup& popup) {
-    return popup.node.FindInChildren<Adventure_AdjustBannerAdsForPopup>()->rectTransform->margin.bottom;
+    return popup.node.FindInChildren<Adventure_AdjustBannerAdsForPopup>()->rectTransform->Margin().bottom;
   }
 
   static AdventurePassRecord& Pass() { return *GameRoot::UDS().GetAdventurePassRecord(); }
@@ -29,11 +29,11 @@ TEST_F(AdventureScreenTest, TheBannersFrameLiftsTheControlsOnceNoPopupIsOpen) {
   EnterMap();
   UI_Adventure& screen = Screen();
   ASSERT_TRUE(screen.bannerArea->IsActive());
-  EXPECT_FLOAT_EQ(screen.hudAreaRt->margin.bottom, UI_Adventure::GetBannerHieght());
+  EXPECT_FLOAT_EQ(screen.hudAreaRt->Margin().bottom, UI_Adventure::GetBannerHieght());
 
   screen.HideBannerAdFrame(true);
   EXPECT_FALSE(screen.bannerArea->IsActive());
-  EXPECT_FLOAT_EQ(screen.hudAreaRt->margin.bottom, 0);
+  EXPECT_FLOAT_EQ(screen.hudAreaRt->Margin().bottom, 0);
 
   // A banner that comes while a popup is open waits for it to close.
   RootPopup& shop = Open("Btn_Shop", "PopupSpaceAdventure_Shop");
@@ -43,7 +43,7 @@ TEST_F(AdventureScreenTest, TheBannersFrameLiftsTheControlsOnceNoPopupIsOpen) {
   shop.OnClickClose();
   game.Run("wait-gone PopupSpaceAdventure_Shop\n wait 0.2");
   EXPECT_TRUE(screen.bannerArea->IsActive());
-  EXPECT_FLOAT_EQ(screen.hudAreaRt->margin.bottom, UI_Adventure::GetBannerHieght());
+  EXPECT_FLOAT_EQ(screen.hudAreaRt->Margin().bottom, UI_Adventure::GetBannerHieght());
 }
 
 TEST_F(AdventureScreenTest, APopupsBottomAreaStandsAboveTheBannerOnlyWhenThereIsOne) {

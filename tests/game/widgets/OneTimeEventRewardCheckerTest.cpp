@@ -17,7 +17,7 @@ TEST_F(OneTimeEventRewardCheckerTest, ShowsTheSeasonsTicketOnlyWhileOneCanBeEarn
     checker.rewardContainer = node;
     checker.rewardIcon = node.Add<Image>();
     Tick();
-    return node.IsActive() ? std::optional(checker.rewardIcon->sprite) : std::nullopt;
+    return node.IsActive() ? std::optional<Sprite>(checker.rewardIcon->sprite) : std::nullopt;
   };
 
   EXPECT_FALSE(shownTicket());

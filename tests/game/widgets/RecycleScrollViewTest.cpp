@@ -45,7 +45,7 @@ class RecycleScrollViewTest : public EngineTest {
     list->UpdateVisibleItems();
     Tick();
   }
-  static void FiveRowsHigh(Node& node) { node.GetRect()->size = {440, 500}; }
+  static void FiveRowsHigh(Node& node) { node.GetRect()->SetSize({440, 500}); }
 
   std::vector<int> Bound() const {
     std::vector<int> numbers;

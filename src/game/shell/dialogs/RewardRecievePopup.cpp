@@ -32,7 +32,7 @@ void RewardRecievePopup::Start() {
 IconItem& RewardRecievePopup::AddTile() {
   Node& tile = theme::ItemTile(kTileSize).AddTo(*rewardAreaContent);
   const int index = tile.SiblingIndex();
-  rewardAreaContent->GetRect()->flow.columns = std::min(index + 1, kColumns);
+  rewardAreaContent->GetRect()->SetColumns(std::min(index + 1, kColumns));
   tween::Scale(tile, 1, 0.3f).From(0.0f).Eased(Ease::OutBack).Delayed(0.15f + 0.07f * index).Unscaled();
   return tile.Get<IconItem>();
 }

@@ -23,7 +23,7 @@ void NewGearOpenPopup::SetNewGearList(const std::vector<E_GearType>& gears) {
   for (const E_GearType gear : gears) chipNewItems.at(SlotRules::IndexOf(gear))->node.SetActive(true);
 
   Node& grid = *chipNewItems.front()->node.Parent();
-  grid.GetRect()->flow.columns = std::clamp(static_cast<int>(gears.size()), 1, kMostColumns);
+  grid.GetRect()->SetColumns(std::clamp(static_cast<int>(gears.size()), 1, kMostColumns));
   if (gears.size() == 1) grid.SetScale(kLoneGearScale);
 }
 

@@ -17,7 +17,7 @@ TEST_F(HvUtilityTest, AWorldPointFindsTheInterfaceDrawnOverIt) {
   Node& canvas = Spawn();
   canvas.Add<Canvas>();
   Node& target = canvas.AddChild("Target", {0, 320});
-  target.Add<RectTransform>().size = {100, 100};
+  target.Add<RectTransform>().SetSize({100, 100});
   target.Add<PointerTarget>();
   target.SetScale({2, 2});
   Tick();
