@@ -13,7 +13,7 @@ namespace {
 enum class Frames { Idle, Counting, Resizing };
 
 /// A frame's layout of a screen of five nodes a row. In every frame, unless it is `Idle`, one text counts up as a
-/// counter does, or the window changes its size, which moves every node.
+/// counter does, or the window changes its shape.
 void LayOutScreen(benchmark::State& state, Frames frames) {
   Engine engine;
   Ref<Label> counter;
@@ -29,7 +29,8 @@ void LayOutScreen(benchmark::State& state, Frames frames) {
   for (auto _ : state) {
     ++frame;
     if (frames == Frames::Counting) counter->SetText(std::to_string(frame % 1000));
-    if (frames == Frames::Resizing) Screen::SetPixelSize(frame % 2 ? Vec2{540, 960} : Vec2{450, 1100});
+    // A canvas of another width as well as another height, so that every node moves and every row is measured again.
+    if (frames == Frames::Resizing) Screen::SetPixelSize(frame % 2 ? Vec2{450, 1100} : Vec2{1200, 1600});
     Interface::Get().LayOut();
   }
 }
