@@ -1,4 +1,5 @@
-// Precompiled for every layer. Files still include what they use.
+// Precompiled for every layer, first in each one's list of precompiled headers; the model and the game layers, the
+// tests and the tools add the project's own most included headers after it. Files still include what they use.
 #pragma once
 
 #include <fmt/format.h>

@@ -13,15 +13,21 @@
 /// Makes the enclosing struct a row of a game-data table. The arguments after its name are its fields in the sheet's
 /// column order, `index` first. `StageData` gains `StageData::StageDataList` (file order) and
 /// `StageData::StageDataMap` (by index); both are empty until the tables are loaded, and a row stays where it is
-/// until they are loaded again.
+/// until they are loaded again. They live in one file, named there by VELKARO_TABLE_ROWS: defined inline in the
+/// header, every file that includes a table would build and tear down all of them.
 #define VELKARO_TABLE(Name, ...)                         \
-  static inline ::velkaro::RowList<Name> Name##List;     \
-  static inline ::velkaro::RowMap<Name> Name##Map;       \
+  static ::velkaro::RowList<Name> Name##List;            \
+  static ::velkaro::RowMap<Name> Name##Map;              \
   static auto& List() { return Name##List; }             \
   static auto& Map() { return Name##Map; }               \
   auto Columns() { return std::tie(__VA_ARGS__); }       \
   auto Columns() const { return std::tie(__VA_ARGS__); } \
   static constexpr std::string_view kSheetName = #Name
+
+/// Defines the rows of a table declared with VELKARO_TABLE, once in the program.
+#define VELKARO_TABLE_ROWS(Name)             \
+  ::velkaro::RowList<Name> Name::Name##List; \
+  ::velkaro::RowMap<Name> Name::Name##Map
 
 namespace velkaro {
 
