@@ -101,7 +101,9 @@ void GameBot::Reach(Progress goal, int maxRuns) {
 void GameBot::PlayFor(TimeSpan span, int runsADay) {
   // A goal past the last galaxy is never reached: the days end the play.
   constexpr Progress kNowhere{std::numeric_limits<int>::max(), 1, 1};
-  Play(kNowhere, std::numeric_limits<int>::max(), TimeSystem::GetCurTime() + span, runsADay);
+  const DateTime now = TimeSystem::GetCurTime();
+  nextDay = now + TimeSpan::FromHours(kHoursAway);
+  Play(kNowhere, std::numeric_limits<int>::max(), now + span, runsADay);
 }
 
 void GameBot::Play(Progress goal, int maxRuns, DateTime until, int runsADay) {
@@ -242,6 +244,12 @@ bool GameBot::Enter() {
   return true;
 }
 
-void GameBot::ComeBackTomorrow() { game.GetPlatform().SkipTime(TimeSpan::FromHours(kHoursAway)); }
+void GameBot::ComeBackTomorrow() {
+  const TimeSpan day = TimeSpan::FromHours(kHoursAway);
+  if (!nextDay) return game.GetPlatform().SkipTime(day);
+  const TimeSpan left = *nextDay - TimeSystem::GetCurTime();
+  game.GetPlatform().SkipTime(left > TimeSpan() ? left : day);
+  *nextDay += day;
+}
 
 }  // namespace velkaro

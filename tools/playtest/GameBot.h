@@ -3,6 +3,7 @@
 #include <compare>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -76,6 +77,7 @@ class GameBot {
   bool FlyToNextGalaxy();
   /// Enters the next run, or, out of energy, comes back the next day and returns false.
   bool Enter();
+  /// The next day at the hour the days began, or, when they are not counted, a day from now.
   void ComeBackTomorrow();
 
   Driver& game;
@@ -88,6 +90,8 @@ class GameBot {
   bool isAdventureDue = true;
   std::set<int> mapVisited;
   int flights = 0;
+  /// Where the next day begins, when the bot plays for days.
+  std::optional<DateTime> nextDay;
   /// The taps made on each of the adventure's screens since the last run.
   std::map<std::string, int> popupTaps;
 };
