@@ -1,5 +1,6 @@
-// module NAME [COUNT]: hands the player board modules, unequipped, by table name or index.
-//   module Floor_Gun 3      module 403
+// module NAME [COUNT [LEVEL]]: hands the player board modules, unequipped, by table name or index, at level 1 or
+// at LEVEL, as if upgraded so far.
+//   module Floor_Gun 3      module 403      module Floor_Gun 1 6
 // next-seed SEED...: puts seeds at the front of the record's queue, so that the next draws and merges play out so.
 
 #include "game/model/GameRoot.h"
@@ -21,7 +22,13 @@ void GiveModule(Driver& game, Arguments& args) {
   game.WaitUntil([] { return GameRoot::Instance().IsInit(); }, "the save to load");
   const BoardModuleData& row = ModuleRow(args.Word());
   const int count = args.HasMore() ? args.Int() : 1;
-  for (int i = 0; i < count; ++i) GameRoot::UDS().AddBoardModule(row.index);
+  const int level = args.HasMore() ? args.Int() : 1;
+  if (level < 1) throw std::runtime_error("a module's level starts at 1");
+  auto& modules = GameRoot::UDS().GetUD().BoardModuleList;
+  for (int i = 0; i < count; ++i) {
+    GameRoot::UDS().AddBoardModule(row.index);
+    modules.back().Level = level;
+  }
 }
 
 void NextSeed(Driver& game, Arguments& args) {
