@@ -66,16 +66,29 @@ void HvTapjoyProp::Handle(const OfferwallEvent& event) {
       case Kind::ConnectSuccess:
         return HandleConnectSuccess();
       case Kind::ConnectFailure:
-      case Kind::ConnectWarning:
         return HandleConnectFailure(event);
+      case Kind::ConnectWarning:
+        return HandleConnectWarning(event);
       case Kind::PlacementRequestSuccess:
         return HandlePlacementRequestSuccess(event);
       case Kind::PlacementRequestFailure:
         return HandlePlacementRequestFailure(event);
+      case Kind::PlacementContentReady:
+        return HandlePlacementContentReady(event);
       case Kind::PlacementContentShow:
         return HandlePlacementContentShow();
       case Kind::PlacementContentDismiss:
         return HandlePlacementContentDismiss();
+      case Kind::PurchaseRequest:
+        return HandleOnPurchaseRequest(event);
+      case Kind::RewardRequest:
+        return HandleOnRewardRequest(event);
+      case Kind::AwardCurrencyResponse:
+        return HandleAwardCurrencyResponse(event);
+      case Kind::AwardCurrencyResponseFailure:
+        return HandleAwardCurrencyResponseFailure(event);
+      case Kind::EarnedCurrency:
+        return HandleEarnedCurrency(event);
       case Kind::GetCurrencyBalanceResponse:
         return HandleGetCurrencyBalanceResponse(event.amount);
       case Kind::GetCurrencyBalanceResponseFailure:
@@ -84,8 +97,6 @@ void HvTapjoyProp::Handle(const OfferwallEvent& event) {
         return HandleSpendCurrencyResponse(event);
       case Kind::SpendCurrencyResponseFailure:
         return HandleSpendCurrencyResponseFailure(event);
-      default:
-        Log::Info("Offerwall: {} {}", event.kind, event.message);
     }
   });
 }
@@ -99,6 +110,10 @@ void HvTapjoyProp::HandleConnectFailure(const OfferwallEvent& event) {
   Log::Info("The offerwall did not connect: {}", event.message);
 }
 
+void HvTapjoyProp::HandleConnectWarning(const OfferwallEvent& event) {
+  Log::Info("The offerwall warned on connecting: {}", event.message);
+}
+
 void HvTapjoyProp::HandlePlacementRequestSuccess(const OfferwallEvent& event) {
   RunCallback();
   if (!Service().IsContentAvailable(event.placement)) return Log::Info("The offerwall has no content");
@@ -108,6 +123,31 @@ void HvTapjoyProp::HandlePlacementRequestSuccess(const OfferwallEvent& event) {
 void HvTapjoyProp::HandlePlacementRequestFailure(const OfferwallEvent& event) {
   Log::Info("The offerwall placement {} failed: {}", event.placement, event.message);
   RunCallback();
+}
+
+void HvTapjoyProp::HandlePlacementContentReady(const OfferwallEvent& event) {
+  Log::Info("The offerwall placement {} is ready", event.placement);
+  if (!Service().IsContentAvailable(event.placement)) Log::Info("The offerwall has no content");
+}
+
+void HvTapjoyProp::HandleOnPurchaseRequest(const OfferwallEvent& event) {
+  Service().CompleteActionRequest(event.requestId);
+}
+
+void HvTapjoyProp::HandleOnRewardRequest(const OfferwallEvent& event) {
+  Service().CompleteActionRequest(event.requestId);
+}
+
+void HvTapjoyProp::HandleAwardCurrencyResponse(const OfferwallEvent& event) {
+  Log::Info("The offerwall awarded {}", event.amount);
+}
+
+void HvTapjoyProp::HandleAwardCurrencyResponseFailure(const OfferwallEvent& event) {
+  Log::Info("The offerwall's award failed: {}", event.message);
+}
+
+void HvTapjoyProp::HandleEarnedCurrency(const OfferwallEvent& event) {
+  Log::Info("The offerwall reports {} earned", event.amount);
 }
 
 void HvTapjoyProp::RunCallback() {

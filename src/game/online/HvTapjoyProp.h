@@ -37,10 +37,18 @@ class HvTapjoyProp final : public OfferwallPort, public OfferwallSurface {
   void Handle(const OfferwallEvent& event);
   void HandleConnectSuccess();
   void HandleConnectFailure(const OfferwallEvent& event);
+  void HandleConnectWarning(const OfferwallEvent& event);
   void HandlePlacementRequestSuccess(const OfferwallEvent& event);
   void HandlePlacementRequestFailure(const OfferwallEvent& event);
+  void HandlePlacementContentReady(const OfferwallEvent& event);
   void HandlePlacementContentShow();
   void HandlePlacementContentDismiss();
+  /// An offer's purchase or reward request is only acknowledged: what an offer pays comes through the balance.
+  void HandleOnPurchaseRequest(const OfferwallEvent& event);
+  void HandleOnRewardRequest(const OfferwallEvent& event);
+  void HandleAwardCurrencyResponse(const OfferwallEvent& event);
+  void HandleAwardCurrencyResponseFailure(const OfferwallEvent& event);
+  void HandleEarnedCurrency(const OfferwallEvent& event);
   void HandleGetCurrencyBalanceResponse(int balance);
   void HandleGetCurrencyBalanceResponseFailure(const OfferwallEvent& event);
   void HandleSpendCurrencyResponse(const OfferwallEvent& event);

@@ -26,6 +26,8 @@ class LocalOfferwall : public Offerwall {
   void ShowContent(const std::string& placement) override;
   void GetCurrencyBalance() override;
   void SpendCurrency(int amount, const std::string& spendId) override;
+  /// The offers of the game's own surface pay only through the balance, and ask for nothing.
+  void CompleteActionRequest(const std::string&) override {}
 
  private:
   void Load();

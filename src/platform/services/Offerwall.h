@@ -20,6 +20,8 @@ struct OfferwallEvent {
   int amount = 0;
   /// Of a spend answer: the spend it answers.
   std::string spendId;
+  /// Of a purchase or reward request from an offer: what the game completes it by.
+  std::string requestId;
   std::string message;
 };
 
@@ -49,6 +51,8 @@ class Offerwall {
   virtual void GetCurrencyBalance() = 0;
   /// A spend of an id that the service has already taken is answered as done, and takes nothing more.
   virtual void SpendCurrency(int amount, const std::string& spendId) = 0;
+  /// Tells an offer that asked for a purchase or a reward that the game has dealt with it.
+  virtual void CompleteActionRequest(const std::string& requestId) = 0;
 };
 
 }  // namespace velkaro

@@ -28,6 +28,7 @@ class ScriptedOfferwall : public Offerwall {
   void ShowContent(const std::string&) override {}
   void GetCurrencyBalance() override { ++balanceQueries; }
   void SpendCurrency(int amount, const std::string& id) override { spends.emplace_back(id, amount); }
+  void CompleteActionRequest(const std::string& id) override { completed.push_back(id); }
 
   void Emit(OfferwallEvent event) { listener(event); }
 
@@ -35,6 +36,7 @@ class ScriptedOfferwall : public Offerwall {
   int connects = 0;
   int balanceQueries = 0;
   std::vector<std::pair<std::string, int>> spends;
+  std::vector<std::string> completed;
 };
 
 struct OfferwallTest : testing::Test {
@@ -123,6 +125,22 @@ TEST_F(OfferwallTest, TheCrystalsAreSavedBeforeTheSpendIsAskedFor) {
   // A second save in one frame waits for the next.
   game.Tick(2);
   EXPECT_EQ(Saved(), std::pair(before + 25, size_t{0}));
+}
+
+TEST_F(OfferwallTest, AnOffersRequestsAreCompletedAndOnlyTheBalancePays) {
+  const double before = Crystals();
+  service->Emit({.kind = Kind::PurchaseRequest, .requestId = "purchase-7"});
+  service->Emit({.kind = Kind::RewardRequest, .amount = 50, .requestId = "reward-8"});
+  service->Emit({.kind = Kind::AwardCurrencyResponse, .amount = 50});
+  service->Emit({.kind = Kind::EarnedCurrency, .amount = 50});
+  EXPECT_THAT(service->completed, testing::ElementsAre("purchase-7", "reward-8"));
+  EXPECT_EQ(Crystals(), before);
+  EXPECT_TRUE(service->spends.empty());
+  EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
+
+  Bridge().UpdateReward();
+  Balance(50);
+  EXPECT_EQ(Crystals(), before + 50);
 }
 
 TEST_F(OfferwallTest, ASpendThatWentThroughUnheardIsSettledWithoutPayingAgain) {
