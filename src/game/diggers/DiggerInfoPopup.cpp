@@ -12,13 +12,42 @@
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/tutorial/TutorialManager.h"
+#include "game/shop/LimitedPackagePopup.h"
+#include "game/shop/LimitedPackages.h"
 #include "game/widgets/GradeIcon.h"
 #include "game/widgets/PriceButton.h"
+#include "platform/Preferences.h"
 
 namespace velkaro {
 namespace {
 
 constexpr float kRankUpSeconds = 1.5f;
+constexpr float kOfferDelaySeconds = 1;
+
+/// The limited diggers whose package the popup offers, and the event package that must have been bought first.
+struct LimitedDiggerOffer {
+  int digger;
+  int package;
+  int needs;
+};
+constexpr LimitedDiggerOffer kLimitedDiggerOffers[] = {{100001, Const::DIGGER_LIMITED_PACKAGE_1_IDX, 901007},
+                                                       {100003, Const::DIGGER_LIMITED_PACKAGE_2_IDX, 901707}};
+
+std::string OfferShownKey(const StoreData& package) {
+  return fmt::format("is_show_package_from_digger_{}_before", package.index);
+}
+
+/// The package is on sale to this player, within the two hours since its button first showed, and not yet offered here.
+bool IsOfferDue(const StoreData& package, int needs) {
+  UserDataSystem& player = GameRoot::UDS();
+  if (package.category != E_StoreCategory::Limited || !package.popup || !package.enable) return false;
+  if (!IsUnLock(package) || IsSoldOut(package) || !player.IsPurchasedBefore(needs)) return false;
+  const auto& opened = player.GetUD().PackageOpenDateMap;
+  const auto found = opened.find(package.index);
+  if (found == opened.end()) return false;
+  if (TimeSystem::GetCurTime() - found->second >= TimeSpan::FromHours(Const::LIMITED_PACKAGE_SHOW_HOUR)) return false;
+  return Prefs().GetInt(OfferShownKey(package)) != 1;
+}
 
 int CopiesOf(const DiggerData& row) { return GameRoot::UDS().GetDiggerCount(row.digger_type); }
 
@@ -152,6 +181,7 @@ void DiggerInfoPopup::LevelUp() {
   GameRoot::UDS().LevelUpDigger(diggerData->index);
   SoundManager::Instance().PlaySfx("sfx_lv_up", 0.6f);
   UpdateUI();
+  CheckLimitedDiggerPopup();
 }
 
 Task<> DiggerInfoPopup::GradeUp() {
@@ -163,9 +193,28 @@ Task<> DiggerInfoPopup::GradeUp() {
     co_await Delay(kRankUpSeconds, TimeBase::Real);
     UpdateUI();
     upgradeButton->GetButton().SetInteractable(true);
+    CheckLimitedDiggerPopup();
   } catch (const std::exception& failure) {
     LogFailure("DiggerInfoPopup::GradeUp", failure);
   }
+}
+
+Task<> DiggerInfoPopup::CheckLimitedDiggerPopup() {
+  co_await Delay(kOfferDelaySeconds, TimeBase::Real);
+  Attempt("DiggerInfoPopup::CheckLimitedDiggerPopup", [this] {
+    const auto offer = std::ranges::find(kLimitedDiggerOffers, diggerData->index, &LimitedDiggerOffer::digger);
+    if (offer == std::end(kLimitedDiggerOffers)) return;
+    const StoreData* package = StoreData::StoreDataMap.Find(offer->package);
+    const DiggerRecord* digger = GameRoot::UDS().GetDigger(diggerData->index);
+    if (!package || !digger) return;
+    if (Balancing::GetDiggerCostWhatEver(digger->Grade, digger->Level) <= CopiesOf(*diggerData)) return;
+    if (!IsOfferDue(*package, offer->needs)) return;
+    Prefs().SetInt(OfferShownKey(*package), 1);
+    GameRoot::SHS().curLocation = ShopSystem::InAppPurchaseLocation::popup;
+    auto& popup = PopupManager::Instance().Add<LimitedPackagePopup>(LimitedPackagePopupKey(*package));
+    popup.SetData(*package);
+    popup.SetOnWillCloseListener(Bind(*this, &DiggerInfoPopup::UpdateUI));
+  });
 }
 
 void DiggerInfoPopup::OnClickGetInfo() {

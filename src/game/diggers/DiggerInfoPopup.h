@@ -27,6 +27,9 @@ class DiggerInfoPopup final : public RootPopup {
   void OnClickUpgrade();
   void LevelUp();
   Task<> GradeUp();
+  /// After a step, a digger of the event's own packages whose next step is out of reach offers its package, once,
+  /// while the package's two hours run.
+  Task<> CheckLimitedDiggerPopup();
   void OnClickGetInfo();
   void OnClickEquip();
   void OnClickUnEquip();

@@ -6,6 +6,7 @@
 #include "game/diggers/Item_Digger.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
+#include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
 #include "playtest/Driver.h"
@@ -122,6 +123,47 @@ TEST_F(DiggerTabTest, TheUpgradeButtonShowsLevelOrEvolutionAndRefusesWhatIsNotHe
   game.Run("expect-text (+2)\nexpect-text 499/60\ntap Btn_Upgrade\nwait 0.2");
   EXPECT_EQ(digger.Level, 13);
   EXPECT_EQ(digger.Count, 439);
+}
+
+// The event digger's package, whose button first showed an hour ago, after the event package it follows was bought.
+TEST_F(DiggerTabTest, AStepThatLeavesTheNextOutOfReachOffersTheDiggersPackageOnce) {
+  struct Case {
+    const char* name;
+    int digger;
+    bool boughtEventPackage;
+    double hoursSinceButton;
+    int spareCopies;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"without the event package", 100001, false, 1, 0, false},
+      {"after the package's two hours", 100001, true, 2.5, 0, false},
+      {"with the next step affordable", 100001, true, 1, 500, false},
+      {"for a digger with no package", 100002, true, 1, 0, false},
+      {"when everything holds", 100001, true, 1, 0, true},
+      {"a second time", 100001, true, 1, 0, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const DiggerData& row = DiggerData::DiggerDataMap.at(test.digger);
+    std::erase_if(Player().GetUD().PurchaseList, [](const PurchaseRecord& bought) { return bought.Index == 901007; });
+    if (test.boughtEventPackage) Player().AddPurchaseRecord(901007);
+    Player().GetUD().PackageOpenDateMap[Const::DIGGER_LIMITED_PACKAGE_1_IDX] =
+        TimeSystem::GetCurTime() - TimeSpan::FromHours(test.hoursSinceButton);
+    game.Run(fmt::format("give Digger_{} 1", row.digger_type));
+    DiggerRecord& digger = *Player().GetDigger(test.digger);
+    digger.IsUnlock = true;
+    digger.Grade = 1;
+    digger.Level = 0;
+    digger.Count = static_cast<int>(Balancing::GetDiggerCostWhatEver(1, 0).ToDouble()) + test.spareCopies;
+
+    PopupManager::Instance().Add<DiggerInfoPopup>("PopupDiggerInfo").SetData(row);
+    game.Run("wait 0.5\ntap Btn_Upgrade\nwait 1.5");
+    EXPECT_EQ(digger.Level, 1);
+    EXPECT_EQ(PopupManager::Instance().GetPopup("PopupLimitedPack_201001") != nullptr, test.offered);
+    PopupManager::Instance().CloseAllPopup();
+    game.Run("wait 0.5");
+  }
 }
 
 TEST_F(DiggerTabTest, ASlotOpensForItsPriceAndTheNextOneCostsMore) {
