@@ -56,7 +56,9 @@ std::string AsTyped(std::string_view text) {
 
 std::string NameParam() { return GameRoot::UDS().GetUD().IsChangeRankingUserTag ? "1" : "0"; }
 
-ui::Element Scenery(const EventTheme& theme) {
+namespace {
+
+ui::Element SkyAround(const EventTheme& theme, ui::Element back) {
   // The tower's sparks rise; the balloons' petals drift past them upward, as though the ride were going down.
   const ParticleDef motes{.sprites = {Art(theme.isOdd ? "Fx/Dot" : "Fx/Star")},
                           .colors = {theme.Accent().WithAlpha(0.55f), Color::Hex(0xffffff, 0.45f)},
@@ -72,9 +74,19 @@ ui::Element Scenery(const EventTheme& theme) {
                           .base = TimeBase::Real};
   return ui::Gradient(theme.SkyTop(), theme.SkyBottom())
       .Fill()
-      .Add(ui::Image(theme.Art("Back")).Anchor(anchor::kBottom))
+      .Add(std::move(back))
       .Add(ui::Stack().With<ParticleEmitter>(motes));
 }
+
+ui::Element Back(const EventTheme& theme) {
+  return ui::Image(theme.Art("Back")).Anchor(anchor::kBottom).Name("SceneryBack");
+}
+
+}  // namespace
+
+ui::Element Scenery(const EventTheme& theme) { return SkyAround(theme, Back(theme)); }
+
+ui::Element Scenery(const EventTheme& theme, Ref<Node>& back) { return SkyAround(theme, Back(theme).Bind(back)); }
 
 }  // namespace event
 }  // namespace velkaro

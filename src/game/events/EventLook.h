@@ -52,6 +52,8 @@ std::string NameParam();
 
 /// The whole screen behind an event page: the theme's sky, with its scenery.
 ui::Element Scenery(const EventTheme& theme);
+/// The same, handing over the scenery's picture, which a page may move.
+ui::Element Scenery(const EventTheme& theme, Ref<Node>& back);
 
 }  // namespace event
 }  // namespace velkaro

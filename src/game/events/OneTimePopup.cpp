@@ -25,6 +25,8 @@ constexpr float kFloorStep = OneTimePassReward::kHeight + 40;
 constexpr float kContentPad = 80;
 constexpr int kPathPoints = 20;
 constexpr float kDiggerX = 56;
+/// How far the scenery moves, as a share of the tower's height, between its foot and its top.
+constexpr float kParallax = 0.065f;
 
 EventOneTimeRecord* Season() { return GameRoot::UDS().GetOneTimeRecord(); }
 
@@ -163,7 +165,7 @@ void OneTimePopup::Build(Node& root, EventTheme theme) {
   Ref<Node> flashNode;
   const auto page = ui::Column({.gap = 8}, title.Margin({0, 20, 0, 0}), scroll, footer).Fill();
   theme::Overlay(root,
-                 event::Scenery(theme)
+                 event::Scenery(theme, popup.bg)
                      .Add(lobby::SafePanel().Add(page))
                      .Add(flash.Bind(flashNode))
                      .Add(ui::Stack().Fill().Name("Tickets").Bind(popup.ticketLayer))
@@ -176,7 +178,7 @@ void OneTimePopup::Build(Node& root, EventTheme theme) {
 
 void OneTimePopup::Start() {
   RootPopup::Start();
-  for (int i = 0; i < kInitialPoolSize; ++i) ReturnTicketToPool(GetTicketFromPool());
+  InitTicketPool();
 
   const auto rows = Const::GetOneTimeFloorDatas();
   for (size_t i = 0; i < floorList.size(); ++i) {
@@ -189,6 +191,7 @@ void OneTimePopup::Start() {
   LayOutNow(node);
   diggerObj->SetLocalPosition(GetDiggerPos());
   UpdateUI();
+  InitParallax();
   MoveContainer(false);
 
   const EventOneTimeRecord* season = Season();
@@ -213,7 +216,7 @@ void OneTimePopup::UpdateUI() {
 
 void OneTimePopup::OnClickCharge() {
   const double now = Time::Now(TimeBase::Real);
-  if (now - lastClickTime < kClickCooldown) return;
+  if (now - lastClickTime < CLICK_COOLDOWN) return;
   wasLongPressed = chargeButton->IsPressed();
   if (isProcessingClick) return;
   lastClickTime = now;
@@ -326,19 +329,39 @@ int OneTimePopup::TargetFloor() const {
   return reached;
 }
 
-void OneTimePopup::MoveContainer(bool withAnim) {
+float OneTimePopup::GetScrollPos() const {
   const int floor = std::clamp(TargetFloor(), 1, std::max(FloorCount(), 1));
+  return std::clamp(-FloorY(floor) - floorScrollRect->node.GetRect()->LocalRect().Height() / 2, 0.0f,
+                    floorScrollRect->MaxOffset());
+}
+
+void OneTimePopup::MoveContainer(bool withAnim) {
   const float from = floorScrollRect->Offset();
-  floorScrollRect->ScrollTo(floorList.at(floor - 1)->node);
-  if (!withAnim) return;
-  const float to = floorScrollRect->Offset();
-  floorScrollRect->SetOffset(from);
+  const float to = GetScrollPos();
+  if (!withAnim) return floorScrollRect->SetOffset(to);
   tween::Value(*this, from, to, 0.5f,
                [scroll = floorScrollRect](float offset) {
                  if (scroll) scroll->SetOffset(offset);
                })
       .Eased(Ease::OutBack)
       .Unscaled();
+}
+
+void OneTimePopup::InitParallax() {
+  if (!parallaxScroll || !bg || !floorScrollRect) return;
+  floorScrollRect->onValueChanged.Add(*this, &OneTimePopup::OnScrollValueChanged);
+  OnScrollValueChanged(floorScrollRect->NormalizedPosition());
+}
+
+void OneTimePopup::OnScrollValueChanged(float scrollPos) {
+  const RectTransform* content = slotContainer ? slotContainer->GetRect() : nullptr;
+  if (!bg || !content) return;
+  // The scenery stands on the bottom edge at the tower's foot, and sinks as the view climbs.
+  bg->SetLocalY(-scrollPos * content->LocalRect().Height() * kParallax);
+}
+
+void OneTimePopup::InitTicketPool() {
+  for (int i = 0; i < INITIAL_POOL_SIZE; ++i) ReturnTicketToPool(GetTicketFromPool());
 }
 
 Node& OneTimePopup::GetTicketFromPool() {

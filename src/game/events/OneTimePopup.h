@@ -22,8 +22,9 @@ class ScrollView;
 /// "PopupOneTimeEvent_Upgrade_Down" for the balloons.
 class OneTimePopup final : public RootPopup {
  public:
-  static constexpr float kClickCooldown = 0.05f;
-  static constexpr int kInitialPoolSize = 10;
+  /// Real seconds between two charges, which a held button repeats.
+  static constexpr float CLICK_COOLDOWN = 0.05f;
+  static constexpr int INITIAL_POOL_SIZE = 10;
 
   static void BuildTower(Node& root) { Build(root, EventTheme{.isOdd = true}); }
   static void BuildBalloons(Node& root) { Build(root, EventTheme{.isOdd = false}); }
@@ -33,6 +34,8 @@ class OneTimePopup final : public RootPopup {
   void MoveContainer(bool withAnim);
   Task<> MoveDigger();
   Vec2 GetDiggerPos() const;
+  /// The scroll offset that centres the floor to look at: the first whose reward waits, or the one being charged.
+  float GetScrollPos() const;
 
   static float EaseInOutQuad(float t);
   static float EaseOutQuad(float t);
@@ -49,13 +52,18 @@ class OneTimePopup final : public RootPopup {
 
   void AddTicket();
   void CheckNext();
+  void InitTicketPool();
   Node& GetTicketFromPool();
   void ReturnTicketToPool(Node& ticket);
-  /// The floor that should be in view: the first whose reward waits, or the one being charged.
+  /// The scenery behind the tower follows its scroll, a little, so that the floors stand out in front of it.
+  void InitParallax();
+  void OnScrollValueChanged(float scrollPos);
   int TargetFloor() const;
   float FloorY(int floor) const;
 
   EventTheme theme;
+  bool parallaxScroll = true;
+  Ref<Node> bg;
   Ref<ScrollView> floorScrollRect;
   Ref<Node> slotContainer;
   Ref<Node> ticketLayer;

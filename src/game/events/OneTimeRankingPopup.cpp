@@ -170,9 +170,9 @@ void OneTimeRankingPopup::InitRankList() {
   EventOneTimeRecord* season = Season();
   if (!season) return;
   const int count = static_cast<int>(season->GetRankList().size());
-  AddRows(0, std::min(count, kMaxLoadCount));
+  AddRows(0, std::min(count, maxLoadCount));
   RefreshMyRank();
-  loadMoreObj->SetActive(count >= kMaxLoadCount);
+  loadMoreObj->SetActive(count >= maxLoadCount);
   loadMoreObj->SetSiblingIndex(999);
   loadCount = 1;
 }
@@ -205,10 +205,10 @@ Task<> OneTimeRankingPopup::OnClickLoadMore() {
   EventOneTimeRecord* season = Season();
   if (!season) co_return;
   const int count = static_cast<int>(season->GetRankList().size());
-  const int shown = kMaxLoadCount * loadCount;
-  const int more = std::clamp(count - shown, 0, kMaxLoadCount);
+  const int shown = maxLoadCount * loadCount;
+  const int more = std::clamp(count - shown, 0, maxLoadCount);
   AddRows(shown, more);
-  loadMoreObj->SetActive(more == kMaxLoadCount && loadCount < kMorePages);
+  loadMoreObj->SetActive(more == maxLoadCount && loadCount < kMorePages);
   loadMoreObj->SetSiblingIndex(999);
   ++loadCount;
 }

@@ -17,7 +17,7 @@ class OneTimeRankGradeIcon;
 /// "PopupOneTimeEvent_Ranking_Down" for the balloons.
 class OneTimeRankingPopup final : public RootPopup {
  public:
-  static constexpr int kMaxLoadCount = 20;
+  static constexpr int maxLoadCount = 20;
   /// Pages after the first.
   static constexpr int kMorePages = 4;
 

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "game/events/CrystalEventPopup.h"
 #include "game/events/EditNickNamePopup.h"
@@ -105,6 +107,24 @@ TEST_F(EventScreensTest, EachTicketGoesIntoTheFloorBeingChargedAndTheLastFillsIt
   game.Wait(0.1f);
   pass.OnClickCharge();
   EXPECT_EQ(Season().UseCountTotal, 16) << "a charge without tickets";
+}
+
+TEST_F(EventScreensTest, ThePassOpensOnTheFirstFloorLeftToClaimAndItsSceneryFollowsTheClimb) {
+  Season().CurrentFloor = 4;
+  Season().RewardReceivedFloorList = {1, 2};
+  auto& pass = PopupManager::Instance().Add<OneTimePopup>("PopupOneTimeEvent_Upgrade");
+  game.Wait(1);
+  ScrollView& scroll = *pass.node.AllInChildren<ScrollView>().at(0);
+  EXPECT_NEAR(CenterOf(*game.FindAll("Btn_Floor_3").at(0)).y, CenterOf(scroll.node).y, 2);
+
+  const Node& scenery = *game.FindAll("SceneryBack").at(0);
+  const float onFloor3 = scenery.LocalPosition().y;
+  scroll.SetOffset(scroll.MaxOffset());
+  game.Wait(0.2f);
+  EXPECT_NEAR(scenery.LocalPosition().y, 0, 0.01f) << "at the tower's foot the scenery stands on the ground";
+  scroll.SetOffset(0);
+  game.Wait(0.2f);
+  EXPECT_LT(scenery.LocalPosition().y, onFloor3 - 50) << "at its top the scenery has sunk";
 }
 
 TEST_F(EventScreensTest, TheLeaderboardGrowsPageByPageToAHundredRows) {
