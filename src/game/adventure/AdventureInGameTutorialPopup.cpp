@@ -11,11 +11,14 @@ namespace {
 
 using theme::Style;
 
-/// Over the first adventure run: the two diggers that the ship brings, then on a tap its two planet weapons.
+/// Over the first adventure run: the two diggers that the ship brings, then on a tap its two planet weapons, each
+/// large and again in the frame of the slot where the run shows it.
 class AdventureInGameTutorialPopup final : public RootPopup {
  public:
   Ref<Image> digger1, digger2;
+  Ref<Image> diggerSlot1, diggerSlot2;
   Ref<Image> weapon1, weapon2;
+  Ref<Image> weaponSlot1, weaponSlot2;
   Ref<Node> diggerPage, weaponPage;
 
   void OnClickNext() {
@@ -36,40 +39,53 @@ class AdventureInGameTutorialPopup final : public RootPopup {
     RootPopup::Start();
     const AdventureRecord* season = GameRoot::UDS().GetAdventureRecord();
     if (!season) return;
-    const std::pair<Ref<Image>&, int> diggers[] = {{digger1, 0}, {digger2, 1}};
-    for (const auto& [image, slot] : diggers) {
+    const auto show = [](Image& image, std::optional<Sprite> sprite) {
+      image.node.SetActive(sprite.has_value());
+      if (sprite) image.sprite = *sprite;
+    };
+    AtlasManager& atlases = AtlasManager::Instance();
+    const std::tuple<Ref<Image>&, Ref<Image>&, int> diggers[] = {{digger1, diggerSlot1, 0}, {digger2, diggerSlot2, 1}};
+    for (const auto& [image, slotImage, slot] : diggers) {
       const DiggerData* row = DiggerData::DiggerDataMap.Find(season->GetEquippedDigger(slot));
-      image->node.SetActive(row != nullptr);
-      if (row) image->sprite = AtlasManager::Instance().GetDiggerSprite(row->digger_type);
+      const auto sprite = row ? std::optional(atlases.GetDiggerSprite(row->digger_type)) : std::nullopt;
+      show(*image, sprite);
+      show(*slotImage, sprite);
     }
-    const std::pair<Ref<Image>&, int> weapons[] = {{weapon1, 0}, {weapon2, 1}};
-    for (const auto& [image, slot] : weapons) {
+    const std::tuple<Ref<Image>&, Ref<Image>&, int> weapons[] = {{weapon1, weaponSlot1, 0}, {weapon2, weaponSlot2, 1}};
+    for (const auto& [image, slotImage, slot] : weapons) {
       const E_GearType weapon = season->GetEquippedPlanetWeapon(slot);
-      image->node.SetActive(weapon != E_GearType::None);
-      if (weapon != E_GearType::None)
-        image->sprite = AtlasManager::Instance().GetSprite(E_AtlasType::Gear, EnumName(weapon));
+      const bool held = weapon != E_GearType::None;
+      show(*image,
+           held ? std::optional(atlases.GetSprite(E_AtlasType::Gear, fmt::format("W_{}", weapon))) : std::nullopt);
+      show(*slotImage, held ? std::optional(atlases.GetSprite(E_AtlasType::Gear, EnumName(weapon))) : std::nullopt);
     }
   }
 
   int currentTutorial = 0;
 };
 
-ui::Element Page(const char* title, const char* desc, Ref<Image>& left, Ref<Image>& right, Ref<Node>& page) {
-  const auto slot = [](Ref<Image>& image) {
-    return ui::Stack(ui::Image("UI/Disc_Blue").Size(200), ui::Image().Size(160).Bind(image));
-  };
+/// One of the two: large on its disc, and below it in its slot's frame.
+ui::Element Pair(Ref<Image>& large, Ref<Image>& inSlot) {
+  return ui::Column({.gap = 14},
+                    ui::Stack(ui::Image("UI/Disc_Blue").Size(200), theme::Bob(ui::Image().Size(160).Bind(large), 6)),
+                    theme::Tile(theme::Grade::Rare, ui::Image().Size(84).Bind(inSlot), 112));
+}
+
+ui::Element Page(const char* title, const char* desc, std::array<Ref<Image>*, 4> images, Ref<Node>& page) {
   return ui::Column({.gap = 24}, theme::Ribbon(Term(title), theme::Hue::Blue),
-                    ui::Row({.gap = 40}, slot(left), slot(right)), theme::Text(Term(desc), Style::Body).Width(560))
+                    ui::Row({.gap = 40}, Pair(*images[0], *images[1]), Pair(*images[2], *images[3])),
+                    theme::Text(Term(desc), Style::Body).Width(560))
       .Bind(page);
 }
 
 void BuildGuide(Node& root) {
   auto& popup = root.Add<AdventureInGameTutorialPopup>();
-  const auto pages = ui::Stack(Page("Popup/PopupAdventureGuide_Diggers", "Popup/PopupAdventureGuide_Diggers_Desc",
-                                    popup.digger1, popup.digger2, popup.diggerPage),
-                               Page("Popup/PopupAdventureGuide_Weapons", "Popup/PopupAdventureGuide_Weapons_Desc",
-                                    popup.weapon1, popup.weapon2, popup.weaponPage)
-                                   .Hidden());
+  const auto pages =
+      ui::Stack(Page("Popup/PopupAdventureGuide_Diggers", "Popup/PopupAdventureGuide_Diggers_Desc",
+                     {&popup.digger1, &popup.diggerSlot1, &popup.digger2, &popup.diggerSlot2}, popup.diggerPage),
+                Page("Popup/PopupAdventureGuide_Weapons", "Popup/PopupAdventureGuide_Weapons_Desc",
+                     {&popup.weapon1, &popup.weaponSlot1, &popup.weapon2, &popup.weaponSlot2}, popup.weaponPage)
+                    .Hidden());
   const auto next = theme::Tappable("Btn_Close", theme::Text(Term("Popup/PopupAdventureGuide_Next"), Style::Small))
                         .Size(720, 120)
                         .OnTap(popup, &AdventureInGameTutorialPopup::OnClickNext);

@@ -169,6 +169,12 @@ ui::Element PassQuestRow(int index) {
   });
 }
 
+/// A price that no longer holds, crossed out.
+ui::Element StruckPrice(Ref<Shop_Price_Info>& price) {
+  return ui::Stack(Shop_Price_Info::Row().Bind(price).Alpha(0.7f),
+                   ui::Solid(theme::kRed).Height(5).FillWidth().Rotate(-8).Name("Strike"));
+}
+
 ui::Element BuyCard(AdventurePassPopup& popup) {
   const auto previews = [&](int count, std::vector<Ref<IconItem>>& icons) {
     return ui::Row({.gap = 6}, ui::Repeat(count, [&](int) { return theme::ItemTile(80).Bind(icons); }));
@@ -182,15 +188,16 @@ ui::Element BuyCard(AdventurePassPopup& popup) {
         .Width(620)
         .Bind(button);
   };
-  const auto card = ui::Column({.gap = 12},
-                               offer("Btn_BuyElite", "Popup/Popup_Adventure_Pass_Elite", popup.elitePassPriceInfo,
-                                     popup.elitePassPurchaseBtn, 0, previews(3, popup.elitePassRewards)),
-                               offer("Btn_BuyMaster", "Popup/Popup_Adventure_Pass_Master", popup.masterPassPriceInfo,
-                                     popup.masterPassPurchaseBtn, 1, previews(6, popup.masterPassRewards)),
-                               offer("Btn_BuyMasterUpgrade", "Popup/Popup_Adventure_Pass_Upgrade",
-                                     popup.masterPassDiscountInfo, popup.masterPassDiscountBtn, 2, ui::Stack()),
-                               theme::Button("Btn_HideBuyPass", Term("Common/Common_Close"), theme::Hue::Violet)
-                                   .OnTap(popup, &AdventurePassPopup::OnClickHideBuyPass));
+  const auto card =
+      ui::Column({.gap = 12},
+                 offer("Btn_BuyElite", "Popup/Popup_Adventure_Pass_Elite", popup.elitePassPriceInfo,
+                       popup.elitePassPurchaseBtn, 0, previews(3, popup.elitePassRewards)),
+                 offer("Btn_BuyMaster", "Popup/Popup_Adventure_Pass_Master", popup.masterPassPriceInfo,
+                       popup.masterPassPurchaseBtn, 1, previews(6, popup.masterPassRewards)),
+                 offer("Btn_BuyMasterUpgrade", "Popup/Popup_Adventure_Pass_Upgrade", popup.masterPassDiscountInfo,
+                       popup.masterPassDiscountBtn, 2, StruckPrice(popup.masterPassDiscountOriginInfo)),
+                 theme::Button("Btn_HideBuyPass", Term("Common/Common_Close"), theme::Hue::Violet)
+                     .OnTap(popup, &AdventurePassPopup::OnClickHideBuyPass));
   // The holder stays active, so that its animator can bring the card in.
   return ui::Stack(ui::Stack(ui::Solid(kBlack.WithAlpha(0.7f)).Fill().BlocksTaps(), ui::Element(card).Name("Offers"))
                        .Fill()
@@ -473,6 +480,7 @@ void AdventurePassPopup::Start() {
   price(elitePassPriceInfo, kElitePass);
   price(masterPassPriceInfo, kMasterPass);
   price(masterPassDiscountInfo, kMasterUpgrade);
+  price(masterPassDiscountOriginInfo, kMasterPass);
   for (int i = 0; i < std::ssize(kPreviewLevels); ++i) {
     const PassData* row = RowOfLevel(kPreviewLevels[i]);
     if (!row) continue;

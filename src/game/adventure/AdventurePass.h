@@ -138,6 +138,8 @@ class AdventurePassPopup final : public RootPopup {
   Ref<Shop_Price_Info> elitePassPriceInfo;
   Ref<Shop_Price_Info> masterPassPriceInfo;
   Ref<Shop_Price_Info> masterPassDiscountInfo;
+  /// The Master pass's own price, struck through above the upgrade's.
+  Ref<Shop_Price_Info> masterPassDiscountOriginInfo;
   std::vector<Ref<IconItem>> elitePassRewards;
   std::vector<Ref<IconItem>> masterPassRewards;
   std::vector<Ref<Node>> elitePassOnOffObjs;

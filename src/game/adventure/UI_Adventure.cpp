@@ -324,35 +324,63 @@ Task<> UI_Adventure::WaitForPopup(const char* key) {
   co_await Until([key] { return PopupManager::Instance().GetPopup(key) != nullptr; });
 }
 
+Task<> UI_Adventure::WaitForAdventureViewPopup() { co_await WaitForPopup("PopupSpaceAdventure_View"); }
+
+Task<> UI_Adventure::WaitForEquipPopup() { co_await WaitForPopup("PopupSpaceAdventure_Equip"); }
+
 Task<> UI_Adventure::StartFirstTutorialSequence() {
   // Whatever ends the walk, the box comes home and the player can fly and leave again.
   const ScopeGuard release{Bind(*this, [this] {
     RescueTutorialBox();
     if (isFirstEnterTutorial) ShowFinalTutorial();
   })};
-  co_await WaitForPopup("PopupSpaceAdventure_View");
-  Ref<RootPopup> info = PopupManager::Instance().GetPopup("PopupSpaceAdventure_View");
-  if (!info) co_return;
-  info->SetOnWillDestroyListener(Bind(*this, &UI_Adventure::RescueTutorialBox));
-  ChangeTutorialParent(info->node);
-  co_await ShowTutorialAsync(6, 7, FindChild(info ? &info->node : nullptr, "Btn_Start"));
-  if (info) co_await ShowTutorialAsync(8, 12, FindChild(info ? &info->node : nullptr, "Btn_Skip"));
+  co_await WaitForAdventureViewPopup();
+  Ref<RootPopup> infoPopup = PopupManager::Instance().GetPopup("PopupSpaceAdventure_View");
+  if (!infoPopup) co_return;
+  infoPopup->SetOnWillDestroyListener(Bind(*this, &UI_Adventure::RescueTutorialBox));
+  const Ref<Node> tutorialParent = adventureTutorialContainer->Parent();
+  ChangeTutorialParent(infoPopup->node);
+  co_await ShowStartButtonTutorial(infoPopup);
+  if (infoPopup) co_await ShowSkipButtonTutorial(infoPopup, tutorialParent);
   RescueTutorialBox();
-  co_await Until([info] { return !info; });
-  co_await ShowStationSteps();
+  co_await Until([infoPopup] { return !infoPopup; });
+  co_await ShowStationButtonTutorial();
 }
 
-Task<> UI_Adventure::ShowStationSteps() {
+Task<> UI_Adventure::ShowStartButtonTutorial(Ref<RootPopup> infoPopup) {
+  co_await ShowTutorialAsync(6, 7, FindChild(infoPopup ? &infoPopup->node : nullptr, "Btn_Start"));
+}
+
+Task<> UI_Adventure::ShowSkipButtonTutorial(Ref<RootPopup> infoPopup, Ref<Node> tutorialParent) {
+  co_await ShowTutorialAsync(8, 12, FindChild(infoPopup ? &infoPopup->node : nullptr, "Btn_Skip"));
+  if (tutorialParent) ChangeTutorialParent(*tutorialParent);
+}
+
+Task<> UI_Adventure::ShowStationButtonTutorial() {
   if (!stationButton->IsActiveSelf()) co_return;
   co_await ShowTutorialAsync(13, 16, FindChild(&node, "Btn_Station"));
-  co_await WaitForPopup("PopupSpaceAdventure_Equip");
-  Ref<RootPopup> station = PopupManager::Instance().GetPopup("PopupSpaceAdventure_Equip");
-  if (!station) co_return;
-  station->SetOnWillDestroyListener(Bind(*this, &UI_Adventure::RescueTutorialBox));
-  ChangeTutorialParent(station->node);
-  co_await ShowTutorialAsync(17, 18, FindChild(station ? &station->node : nullptr, "Btn_Upgrade"));
-  if (station) co_await ShowTutorialAsync(19, 21, FindChild(station ? &station->node : nullptr, "Btn_Back"));
+  co_await WaitForEquipPopup();
+  co_await ShowEquipPopupTutorials();
+}
+
+Task<> UI_Adventure::ShowEquipPopupTutorials() {
+  Ref<RootPopup> equipPopup = PopupManager::Instance().GetPopup("PopupSpaceAdventure_Equip");
+  if (!equipPopup) co_return;
+  equipPopup->SetOnWillDestroyListener(Bind(*this, &UI_Adventure::RescueTutorialBox));
+  const Ref<Node> tutorialParent = adventureTutorialContainer->Parent();
+  ChangeTutorialParent(equipPopup->node);
+  co_await ShowUpgradeButtonTutorial(equipPopup);
+  if (equipPopup) co_await ShowBackButtonTutorial(equipPopup, tutorialParent);
   RescueTutorialBox();
+}
+
+Task<> UI_Adventure::ShowUpgradeButtonTutorial(Ref<RootPopup> equipPopup) {
+  co_await ShowTutorialAsync(17, 18, FindChild(equipPopup ? &equipPopup->node : nullptr, "Btn_Upgrade"));
+}
+
+Task<> UI_Adventure::ShowBackButtonTutorial(Ref<RootPopup> equipPopup, Ref<Node> tutorialParent) {
+  co_await ShowTutorialAsync(19, 21, FindChild(equipPopup ? &equipPopup->node : nullptr, "Btn_Back"));
+  if (tutorialParent) ChangeTutorialParent(*tutorialParent);
 }
 
 void UI_Adventure::ShowFinalTutorial() {

@@ -76,9 +76,18 @@ class UI_Adventure final : public Component {
   void OpenScreen(const char* key);
   void ShowMoveGuide();
   void ArriveAtFirstTarget();
+  // The walk through the object's info and the station, one awaited step after another.
   Task<> StartFirstTutorialSequence();
   Task<> WaitForPopup(const char* key);
-  Task<> ShowStationSteps();
+  Task<> WaitForAdventureViewPopup();
+  Task<> ShowStartButtonTutorial(Ref<RootPopup> infoPopup);
+  /// Gives the box back to `tutorialParent` once the skip button is tapped.
+  Task<> ShowSkipButtonTutorial(Ref<RootPopup> infoPopup, Ref<Node> tutorialParent);
+  Task<> ShowStationButtonTutorial();
+  Task<> WaitForEquipPopup();
+  Task<> ShowEquipPopupTutorials();
+  Task<> ShowUpgradeButtonTutorial(Ref<RootPopup> equipPopup);
+  Task<> ShowBackButtonTutorial(Ref<RootPopup> equipPopup, Ref<Node> tutorialParent);
   void ShowFinalTutorial();
   /// Gives the dialogue box back to the screen if a popup that holds it is about to go.
   void RescueTutorialBox();

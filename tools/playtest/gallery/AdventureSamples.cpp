@@ -83,6 +83,14 @@ GallerySample::Opener OnMap(const char* script) {
   };
 }
 
+/// The guide over the first run, on the map here, turned on by that many taps.
+void Guide(Driver& game, int taps) {
+  Map(game, 1);
+  PopupManager::Instance().Add("PopupSpaceAdventure_Guide", E_PopupType::DoNotClose);
+  game.Wait(1);
+  for (int tap = 0; tap < taps; ++tap) game.Run("tap Btn_Close\n wait 0.6");
+}
+
 const GallerySample kSamples[] = {
     {kAdventureScene,
      [](Driver& game) {
@@ -120,8 +128,16 @@ const GallerySample kSamples[] = {
     {"PopupSpaceAdventure_Pass", OnMap("tap Btn_Pass\n wait 1")},
     {"PopupSpaceAdventure_Pass_Quests", OnMap("tap Btn_Pass\n wait 1\n tap Btn_PassTab_Quest\n wait 0.5")},
     {"PopupSpaceAdventure_Pass_Buy", OnMap("tap Btn_Pass\n wait 1\n tap Btn_ShowBuyPass\n wait 0.5")},
+    {"PopupSpaceAdventure_Pass_Buy_Upgrade",
+     [](Driver& game) {
+       Map(game, 1);
+       GameRoot::UDS().GetAdventurePassRecord()->PassPurchaseType = E_PassPurchaseType::Elite;
+       game.Run("tap Btn_Pass\n wait 1\n tap Btn_ShowBuyPass\n wait 0.5");
+     }},
     {"PopupSpaceAdventure_QuestList", OnMap("tap Btn_SpaceQuest\n wait 1")},
     {"PopupSpaceAdventure_Shop", OnMap("tap Btn_Shop\n wait 1")},
+    {"PopupSpaceAdventure_Guide", [](Driver& game) { Guide(game, 0); }},
+    {"PopupSpaceAdventure_Guide_Weapons", [](Driver& game) { Guide(game, 1); }},
     {"PopupSpaceAdventure_Equip_First",
      [](Driver& game) {
        game.Run("progress 0 5 1\n equip Digger_Saw_A 2\n equip Hive\n wait 1\n tap Btn_Adventure\n wait 1.5");
