@@ -39,7 +39,8 @@ constexpr float kBannerGap = 4;
 
 AdventureRecord* Season() { return GameRoot::UDS().GetAdventureRecord(); }
 
-Node* FindChild(Node* parent, std::string_view name) {
+/// The first node of that name at or below `parent`, parents first; none without a parent.
+Node* FindChildByName(Node* parent, std::string_view name) {
   if (!parent) return nullptr;
   Node* found = nullptr;
   parent->ForEach([&](Node& child) {
@@ -274,7 +275,7 @@ void UI_Adventure::ArriveAtFirstTarget() {
   ship->DragDisable();
   ship->StopAutoMovement();
   if (arrowForTutorialObj) arrowForTutorialObj->SetActive(false);
-  Node* clickArea = FindChild(&objInfo->node, "ClickArea");
+  Node* clickArea = FindChildByName(&objInfo->node, "ClickArea");
   ShowTurotial(4, 5, kLabelStep, clickArea, Bind(*this, [this] { StartFirstTutorialSequence(); }));
 }
 
@@ -348,17 +349,17 @@ Task<> UI_Adventure::StartFirstTutorialSequence() {
 }
 
 Task<> UI_Adventure::ShowStartButtonTutorial(Ref<RootPopup> infoPopup) {
-  co_await ShowTutorialAsync(6, 7, FindChild(infoPopup ? &infoPopup->node : nullptr, "Btn_Start"));
+  co_await ShowTutorialAsync(6, 7, FindChildByName(infoPopup ? &infoPopup->node : nullptr, "Btn_Start"));
 }
 
 Task<> UI_Adventure::ShowSkipButtonTutorial(Ref<RootPopup> infoPopup, Ref<Node> tutorialParent) {
-  co_await ShowTutorialAsync(8, 12, FindChild(infoPopup ? &infoPopup->node : nullptr, "Btn_Skip"));
+  co_await ShowTutorialAsync(8, 12, FindChildByName(infoPopup ? &infoPopup->node : nullptr, "Btn_Skip"));
   if (tutorialParent) ChangeTutorialParent(*tutorialParent);
 }
 
 Task<> UI_Adventure::ShowStationButtonTutorial() {
   if (!stationButton->IsActiveSelf()) co_return;
-  co_await ShowTutorialAsync(13, 16, FindChild(&node, "Btn_Station"));
+  co_await ShowTutorialAsync(13, 16, FindChildByName(&node, "Btn_Station"));
   co_await WaitForEquipPopup();
   co_await ShowEquipPopupTutorials();
 }
@@ -375,11 +376,11 @@ Task<> UI_Adventure::ShowEquipPopupTutorials() {
 }
 
 Task<> UI_Adventure::ShowUpgradeButtonTutorial(Ref<RootPopup> equipPopup) {
-  co_await ShowTutorialAsync(17, 18, FindChild(equipPopup ? &equipPopup->node : nullptr, "Btn_Upgrade"));
+  co_await ShowTutorialAsync(17, 18, FindChildByName(equipPopup ? &equipPopup->node : nullptr, "Btn_Upgrade"));
 }
 
 Task<> UI_Adventure::ShowBackButtonTutorial(Ref<RootPopup> equipPopup, Ref<Node> tutorialParent) {
-  co_await ShowTutorialAsync(19, 21, FindChild(equipPopup ? &equipPopup->node : nullptr, "Btn_Back"));
+  co_await ShowTutorialAsync(19, 21, FindChildByName(equipPopup ? &equipPopup->node : nullptr, "Btn_Back"));
   if (tutorialParent) ChangeTutorialParent(*tutorialParent);
 }
 
