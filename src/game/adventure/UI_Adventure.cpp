@@ -329,6 +329,13 @@ Task<> UI_Adventure::WaitForAdventureViewPopup() { co_await WaitForPopup("PopupS
 
 Task<> UI_Adventure::WaitForEquipPopup() { co_await WaitForPopup("PopupSpaceAdventure_Equip"); }
 
+Ref<Node> UI_Adventure::LendTutorialTo(RootPopup& popup) {
+  popup.SetOnWillDestroyListener(Bind(*this, &UI_Adventure::RescueTutorialBox));
+  const Ref<Node> tutorialParent = adventureTutorialContainer->Parent();
+  ChangeTutorialParent(popup.node);
+  return tutorialParent;
+}
+
 Task<> UI_Adventure::StartFirstTutorialSequence() {
   // Whatever ends the walk, the box comes home and the player can fly and leave again.
   const ScopeGuard release{Bind(*this, [this] {
@@ -338,9 +345,7 @@ Task<> UI_Adventure::StartFirstTutorialSequence() {
   co_await WaitForAdventureViewPopup();
   Ref<RootPopup> infoPopup = PopupManager::Instance().GetPopup("PopupSpaceAdventure_View");
   if (!infoPopup) co_return;
-  infoPopup->SetOnWillDestroyListener(Bind(*this, &UI_Adventure::RescueTutorialBox));
-  const Ref<Node> tutorialParent = adventureTutorialContainer->Parent();
-  ChangeTutorialParent(infoPopup->node);
+  const Ref<Node> tutorialParent = LendTutorialTo(*infoPopup);
   co_await ShowStartButtonTutorial(infoPopup);
   if (infoPopup) co_await ShowSkipButtonTutorial(infoPopup, tutorialParent);
   RescueTutorialBox();
@@ -367,9 +372,7 @@ Task<> UI_Adventure::ShowStationButtonTutorial() {
 Task<> UI_Adventure::ShowEquipPopupTutorials() {
   Ref<RootPopup> equipPopup = PopupManager::Instance().GetPopup("PopupSpaceAdventure_Equip");
   if (!equipPopup) co_return;
-  equipPopup->SetOnWillDestroyListener(Bind(*this, &UI_Adventure::RescueTutorialBox));
-  const Ref<Node> tutorialParent = adventureTutorialContainer->Parent();
-  ChangeTutorialParent(equipPopup->node);
+  const Ref<Node> tutorialParent = LendTutorialTo(*equipPopup);
   co_await ShowUpgradeButtonTutorial(equipPopup);
   if (equipPopup) co_await ShowBackButtonTutorial(equipPopup, tutorialParent);
   RescueTutorialBox();

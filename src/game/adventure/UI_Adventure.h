@@ -91,6 +91,8 @@ class UI_Adventure final : public Component {
   void ShowFinalTutorial();
   /// Gives the dialogue box back to the screen if a popup that holds it is about to go.
   void RescueTutorialBox();
+  /// Moves the dialogue box into `popup`, which hands it back should it go first, and says where the box was.
+  Ref<Node> LendTutorialTo(RootPopup& popup);
   void EndTutorialLocks();
 
   Ref<SpaceShip> ship;
