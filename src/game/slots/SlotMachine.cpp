@@ -99,7 +99,9 @@ BigNumber SlotMachine::GetSpinCost() const {
 }
 
 void SlotMachine::CheckSpinButton() {
-  for (Button* button : {&*spinButton, &*rateButton, &*infoButton}) button->SetInteractable(!isPlayingRound);
+  for (Button* button : {&*spinButton, &*handleButton, &*rateButton, &*infoButton}) {
+    button->SetInteractable(!isPlayingRound);
+  }
   spinButtonRedDot->SetActive(!isPlayingRound && GameRoot::UDS().GetItemCount(E_ItemType::Coin_A) >= GetSpinCost());
   spinCostText->SetText(GetSpinCost().ToString());
   bettingRateText->SetText(fmt::format("x{}", bettingRate));

@@ -25,6 +25,8 @@ namespace velkaro {
 class SlotMachine final : public Component {
  public:
   Ref<Button> spinButton;
+  /// The cabinet's handle, which pulls as `spinButton` taps and rests with it.
+  Ref<Button> handleButton;
   Ref<Button> infoButton;
   Ref<Button> rateButton;
   Ref<Node> spinButtonRedDot;

@@ -249,6 +249,34 @@ TEST_F(SlotMachineTest, SpinningAgainDuringTheFlightNeitherLosesNorRetypesChips)
   EXPECT_EQ(Machine().glass->chips.size(), 260);
 }
 
+TEST_F(SlotMachineTest, TheHandleLooksLockedWhileAJackpotPaysAndIsItselfAgainAfter) {
+  MakeLevelsDear();
+  Node& handle = Machine().handleButton->node;
+  const auto looksLocked = [&handle] {
+    for (const Node* at = &handle; at; at = at->Parent()) {
+      if (at->grey) return true;
+    }
+    return false;
+  };
+  const auto spins = [] { return Player().GetUD().SlotMachineUseCount; };
+  ASSERT_FALSE(looksLocked());
+
+  Spin(kJackpot);
+  game.WaitUntil([] { return Machine().jackpotEffect->IsActive(); }, "the jackpot");
+  EXPECT_TRUE(looksLocked());
+  const int paid = spins();
+  game.Tap(handle);
+  Finish();
+  EXPECT_EQ(spins(), paid);
+
+  EXPECT_FALSE(looksLocked());
+  game.Tap(handle);
+  game.WaitUntil([&] { return spins() == paid + 1; }, "a pull of the handle");
+  EXPECT_TRUE(looksLocked());
+  Finish();
+  EXPECT_FALSE(looksLocked());
+}
+
 TEST_F(SlotMachineTest, ACollectionTakesWhatItPouredAndKeepsWhatCameLater) {
   game.Run("progress 0 1 3\n give Chip_Drone 30\n give Chip_DiceBuster 20");
   OpenTab();
