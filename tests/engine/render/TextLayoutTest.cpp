@@ -53,6 +53,20 @@ TEST(TextLayoutTest, WrapsWhereEachScriptAllows) {
   EXPECT_EQ(TextLayout("a\n\nb", kWrapping, {}).lineCount, 3);
 }
 
+TEST(TextLayoutTest, AParagraphBreaksIntoLinesOfALikeLengthAndKeepsMarksWithTheirWords) {
+  // Broken greedily, each of these would leave its last word or character alone on a line.
+  for (const std::string_view text : {"Crack open a crate of rig parts. Rare ones come now and then.",
+                                      "マシンのパーツ箱を開けよう。ときどきレアが出ます。"}) {
+    const std::u32string letters = Text::DecodeUtf8(text);
+    const float width = WidthOf(Text::EncodeUtf8(letters.substr(0, letters.size() - 2)));
+    const std::vector<std::string> lines = LinesOf(text, kWrapping, {width, 0});
+    ASSERT_EQ(lines.size(), 2) << text;
+    EXPECT_GT(WidthOf(lines.back()), 0.6f * WidthOf(lines.front())) << text;
+  }
+  EXPECT_THAT(LinesOf("深く「掘る", kWrapping, {WidthOf("深く「"), 0}), ElementsAre("深く", "「掘る"));
+  EXPECT_THAT(LinesOf("すごいジャンプ", kWrapping, {WidthOf("すごいジ"), 0}), ElementsAre("すごい", "ジャンプ"));
+}
+
 TEST(TextLayoutTest, ShrinksNoMoreThanItMustAndNoFurtherThanItMay) {
   const float width = WidthOf("Equipment");
   for (bool wrap : {false, true}) {

@@ -44,9 +44,13 @@ bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
 bool IsIdeographic(char32_t code) { return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef); }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』ー…,.!?:;)%";
+  // Closing marks and the small kana stay with what they follow, opening marks with what they lead.
+  constexpr std::u32string_view kNeverFirst =
+      U"、。，．！？：；）」』】〉》ー…～・,.!?:;)%ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+  constexpr std::u32string_view kNeverLast = U"（「『【〈《(";
   if (before == ' ') return true;
-  return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == std::u32string_view::npos;
+  return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == std::u32string_view::npos &&
+         kNeverLast.find(before) == std::u32string_view::npos;
 }
 
 std::vector<Letter> Measure(std::string_view text, float baseSize, std::u32string& missing) {
@@ -100,6 +104,26 @@ Lines BreakLines(std::span<const Letter> letters, const TextStyle& style, float 
   }
 }
 
+/// The narrowest width that breaks the text into no more lines than `lines` has, so that a paragraph's lines come
+/// out of a like length and none is left with a lone word or character.
+Lines Balance(std::span<const Letter> letters, const TextStyle& style, Lines lines) {
+  constexpr float kPrecision = 0.5f;
+  const size_t count = lines.list.size();
+  float tooNarrow = lines.size.x / static_cast<float>(count);
+  float wide = lines.size.x;
+  while (wide - tooNarrow > kPrecision) {
+    const float width = (tooNarrow + wide) / 2;
+    Lines tried = BreakLines(letters, style, width);
+    if (tried.splitsWord || tried.list.size() > count) {
+      tooNarrow = width;
+    } else {
+      wide = width;
+      lines = std::move(tried);
+    }
+  }
+  return lines;
+}
+
 /// A single line is never too tall, and the leading above the first line and below the last may stick out.
 bool Fits(const Lines& lines, const TextStyle& style, Vec2 room) {
   const float leading = std::max(style.lineHeight - 1, 0.0f) * style.size;
@@ -119,6 +143,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
     scale = std::max(scale * kShrinkStep, smallest);
     lines = BreakLines(letters, style, room.x / scale);
   }
+  if (style.wrap && lines.list.size() > 1 && !lines.splitsWord) lines = Balance(letters, style, std::move(lines));
   size = lines.size * scale;
   fontSize = style.size * scale;
   lineCount = static_cast<int>(lines.list.size());
