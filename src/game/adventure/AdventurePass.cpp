@@ -230,11 +230,12 @@ void BuildPass(Node& root) {
       ui::Column({.gap = 4},
                  theme::Bar(theme::Hue::Gold)
                      .Add(theme::Text(Style::Small).Bind(popup.passLevelProgressText))
-                     .Size(300, 34)
+                     .Size(260, 34)
                      .Bind(popup.passLevelProgress),
                  ui::Row({.gap = 6}, theme::Icon("Clock", 30), theme::Text(Style::Small).Bind(popup.leftTimeText))),
+      // Wide enough for the word in every language at its own size.
       theme::Button("Btn_ShowBuyPass", Term("Popup/Popup_Adventure_Pass_Buy"), theme::Hue::Gold)
-          .Size(180, 96)
+          .Size(220, 96)
           .OnTap(popup, &AdventurePassPopup::OnClickShowBuyPass));
   const auto rewards =
       ui::Column({.gap = 8}, TrackHeads(), PassList(popup).Width(640).Flex()).Fill().Bind(popup.rewardFragment);

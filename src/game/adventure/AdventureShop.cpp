@@ -19,6 +19,7 @@ using theme::Style;
 
 constexpr const char* kShopMark = "is_enter_adventure_shop";
 constexpr float kBottomRoom = 24;
+constexpr float kCardWidth = 200;
 
 bool IsAdventureShelf(const StoreData& row) {
   return row.category >= E_StoreCategory::Adventure_Space_1 && row.category <= E_StoreCategory::Adventure_Space_3;
@@ -33,11 +34,12 @@ ui::Element Card(int index) {
                            theme::Text(Style::CardNote).Bind(card.infoText)),
                    Shop_Price_Info::Row().Bind(card.priceInfo)),
         theme::Badge(Term("Popup/Popup_Adventure_SoldOut"), theme::Hue::Grey).Rotate(-10).Bind(card.soldOutObj),
-        // The lock lies over the reward's picture, clear of its count.
-        ui::Stack(theme::Icon("Lock", 64).At(0, 62), theme::Text(Term("Common/Common_Space"), Style::Small).At(0, -50))
+        // The lock lies over the reward's picture, clear of its count, and its words below.
+        ui::Stack(theme::Icon("Lock", 64).At(0, 62),
+                  theme::Text(Term("Common/Common_Space"), Style::Small).Width(kCardWidth - 24).Wrap().At(0, -64))
             .Bind(card.lockedObj));
     return theme::Tappable(fmt::format("Btn_ShopItem_{}", index), face)
-        .Size(200, 280)
+        .Size(kCardWidth, 280)
         .OnTap(card, &Item_AdventureShop::OnClickPurchase);
   });
 }
@@ -78,8 +80,10 @@ void Item_AdventureShop::UpdateUI() {
   bg->color = Const::ParseColor(locked || soldOut ? "#676767" : "#FFFFFF");
   soldOutObj->SetActive(soldOut);
   lockedObj->SetActive(locked);
-  // The lock's words take the place of the stock, which keeps its room.
-  if (Node* stock = infoText->node.Parent()) stock->tint.a = locked ? 0 : 1;
+  // The lock's words, which may take two lines, take the place of the stock and the price, which keep their room.
+  for (Node* line : {infoText->node.Parent(), &priceInfo->node}) {
+    if (line) line->tint.a = locked ? 0 : 1;
+  }
 }
 
 void Item_AdventureShop::OnClickPurchase() {

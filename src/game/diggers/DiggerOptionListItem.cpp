@@ -8,6 +8,13 @@
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
+namespace {
+
+/// The lock's width and its gap from the end, less the row's gap.
+constexpr float kLockRoom = 38;
+
+}  // namespace
+
 ui::Element DiggerOptionListItem::Describe() {
   return ui::Widget<DiggerOptionListItem>([](DiggerOptionListItem& line) {
     const ui::Element shade = ui::Image("UI/Well")
@@ -24,7 +31,9 @@ ui::Element DiggerOptionListItem::Describe() {
                     .AlignText(TextAlign::Left)
                     .Flex()
                     .FillHeight()
-                    .Bind(line.descText));
+                    .Bind(line.descText),
+                // The shade's lock keeps its end of the line.
+                ui::Stack().Width(kLockRoom).Hidden().Bind(line.lockRoom));
     return ui::Stack(theme::Well(body).FillWidth().FillHeight(), shade).FillWidth().Height(66);
   });
 }
@@ -55,6 +64,7 @@ void DiggerOptionListItem::Show(int diggerIndex, int unlockGrade, std::string_vi
   const DiggerRecord* digger = GameRoot::UDS().GetDigger(diggerIndex);
   const bool isUnlocked = digger && digger->IsUnlock;
   lockBgObj->SetActive(!isUnlocked || digger->Grade < unlockGrade);
+  lockRoom->SetActive(lockBgObj->IsActiveSelf());
   if (isUnlocked && growingOption) {
     const float gain = Balancing::GetDiggerOptionValueByLevel(digger->Level, *growingOption);
     if (gain > 0) text += fmt::format("  <color=#258400>(+{})</color>", ToPercent(gain));

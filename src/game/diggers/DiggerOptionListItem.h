@@ -20,6 +20,7 @@ class DiggerOptionListItem final : public Component {
   Ref<GradeIcon> unlockGradeIcon;
   Ref<Node> lockBgObj;
   Ref<Label> descText;
+  Ref<Node> lockRoom;
 
  private:
   void Show(int diggerIndex, int unlockGrade, std::string_view optionName, float value, bool isWorkerOption,

@@ -32,10 +32,11 @@ ui::Element Tab(Fragment_Shop& shop, const char* name, const char* term, int ind
       .OnTap(shop, [index, &shop] { shop.OnClickTab(index); });
 }
 
+/// Its words keep clear of the corner, on which a reward or a red dot may hang.
 ui::Element Banner(const char* name, const char* picture, const char* term, theme::Hue hue) {
   return theme::Button(name,
                        ui::Row({.gap = 8}, theme::Bob(ui::Image(picture).Size(72), 5),
-                               theme::Text(Term(term), Style::Heading).FontSize(28).MaxWidth(190).Wrap()),
+                               theme::Text(Term(term), Style::Heading).FontSize(28).MaxWidth(170).Wrap()),
                        hue)
       .Size(kBannerSize.x, kBannerSize.y)
       .Add(theme::Shine());
