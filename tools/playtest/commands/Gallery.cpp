@@ -17,13 +17,31 @@ void SaveAtlasSheets(const std::filesystem::path& folder) {
   }
 }
 
+/// A player of the second galaxy, with every tab open and something to spend on each, before the sample sets up its
+/// own part.
+constexpr std::string_view kLateSave = R"(progress 1 2 1
+gear-levels 60
+give Coin_A 5000000
+give Coin_B 200000
+give Coin_C 200000
+give Crystal 20000
+give Energy 500
+give Warp_Card 500
+give Key_A 20
+module Floor_Gun 9
+module Machine_Speaker 3
+equip Volcano
+equip Digger_Saw_A 2
+wait 1)";
+
 /// A new game, in a folder of its own, on the script's seed, clock and language, with the sample opened and settled.
 /// The same sample opens the same way every time.
-void OpenSample(Driver& game, const std::string& key, const GallerySample::Opener& open) {
+void OpenSample(Driver& game, const std::string& key, const GallerySample::Opener& open, bool late = false) {
   game.Restart([&](TestPlatformOptions& next) {
     next = {.seed = game.options.seed, .clock = game.options.clock, .language = game.options.language};
   });
   game.WaitForLobby();
+  if (late) game.Run(kLateSave);
   open(game);
   if (!key.starts_with("Page") && key != kSplashScene) game.Wait(kSettleSeconds);
 }
@@ -98,15 +116,24 @@ bool LooksSwitchedOff(const Node& node) {
 /// Samples that lay cards out on a blank page, away from the screen that wires them up.
 constexpr std::array kShowcases{"Shop_Item"};
 
-/// `check-buttons [PREFIX]`: on every screen of the gallery, taps each button that would take a tap, one at a time on
-/// a screen opened afresh, and fails for each after whose tap nothing differs from the same screen left alone for the
-/// same time: a button that looks tappable and does nothing.
+/// `check-buttons [PREFIX] [late]`: on every screen of the gallery, taps each button that would take a tap, one at a
+/// time on a screen opened afresh, and fails for each after whose tap nothing differs from the same screen left alone
+/// for the same time: a button that looks tappable and does nothing. `late` opens each screen for a player far on.
 void CheckButtons(Driver& game, Arguments& args) {
-  const std::string prefix = args.HasMore() ? args.Word() : "";
+  std::string prefix;
+  bool late = false;
+  while (args.HasMore()) {
+    std::string word = args.Word();
+    if (word == "late") {
+      late = true;
+    } else {
+      prefix = std::move(word);
+    }
+  }
   const TestPlatformOptions original = game.GetPlatform().RestartOptions();
   // A tap takes one frame; the screen left alone is given the same.
   const auto leaveAlone = [&](const std::string& key, const GallerySample::Opener& open) {
-    OpenSample(game, key, open);
+    OpenSample(game, key, open, late);
     game.Tick();
     game.Wait(kAnswerSeconds);
     return Observed(game);
@@ -118,7 +145,7 @@ void CheckButtons(Driver& game, Arguments& args) {
   for (const auto& [key, open] : GallerySample::All()) {
     if (!key.starts_with(prefix) || std::ranges::find(kShowcases, key) != kShowcases.end()) continue;
     try {
-      OpenSample(game, key, open);
+      OpenSample(game, key, open, late);
       std::vector<std::string> names;
       for (const Node* button : game.TappableButtons()) {
         names.push_back(IsCurrentTab(*button) || LooksSwitchedOff(*button) ? "" : button->Path());
@@ -133,7 +160,7 @@ void CheckButtons(Driver& game, Arguments& args) {
       const int twinkle = again.PixelsApart(alone);
       for (size_t i = 0; i < names.size(); ++i) {
         if (names[i].empty()) continue;
-        OpenSample(game, key, open);
+        OpenSample(game, key, open, late);
         const std::vector<Node*> buttons = game.TappableButtons();
         if (i >= buttons.size() || buttons[i]->Path() != names[i]) {
           throw std::runtime_error("the screen opened differently the second time, at " + names[i]);
