@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/ScopeGuard.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Wait.h"
 #include "game/adventure/AdventureManager.h"
@@ -54,6 +55,14 @@ Node* FindChildByName(Node* parent, std::string_view name) {
 void HideBanner() {
   AdManager& ads = AdManager::Instance();
   if (ads.IsBannerAdsInit()) ads.HideBannerAd();
+}
+
+/// A wanderer stands still while the ship is beside it, and one that has been explored stays where it was found.
+void LetWander(AdventureObject& obj) {
+  AdventureRecord* record = Season();
+  const bool exploredAlien =
+      (obj.type == Alien || obj.type == Alien_Special) && record && record->GetAdventureObjectRecord(obj.objIdx);
+  if (!exploredAlien) obj.SetMoveEnabled(true);
 }
 
 void ShowAll(const std::vector<Ref<Node>>& nodes, bool show) {
@@ -134,10 +143,12 @@ void UI_Adventure::CheckNearstObject() {
       nearestDistance = distance;
     }
   }
+  AdventureObject* labelled = objInfo->GetTargetObj();
   if (nearest && nearestDistance <= ReachOf(nearest->type)) {
-    const bool shown = objInfo->node.IsActiveSelf();
     const bool isFirstTarget = nearest == manager->adventureMap->FirstTargetObject();
-    if (shown || (isFirstEnterTutorial && !isFirstTarget) || objInfo->GetTargetObj() == nearest) return;
+    if ((isFirstEnterTutorial && !isFirstTarget) || labelled == nearest) return;
+    // The label moves on to what the ship is beside now, also when the last find it named has gone from the map.
+    if (labelled) LetWander(*labelled);
     objInfo->SetTargetObj(*nearest);
     objInfo->node.SetActive(false);
     objInfo->node.SetActive(true);
@@ -149,12 +160,8 @@ void UI_Adventure::CheckNearstObject() {
   if (!objInfo->node.IsActiveSelf()) return;
   objInfo->ReleaseTarget();
   objInfo->node.SetActive(false);
-  AdventureRecord* record = Season();
   for (const Ref<AdventureObject>& obj : manager->adventureMap->objects) {
-    if (!obj) continue;
-    const bool exploredAlien =
-        (obj->type == Alien || obj->type == Alien_Special) && record && record->GetAdventureObjectRecord(obj->objIdx);
-    if (!exploredAlien) obj->SetMoveEnabled(true);
+    if (obj) LetWander(*obj);
   }
 }
 
@@ -170,12 +177,15 @@ void UI_Adventure::CheckObjectProgress() {
 }
 
 void UI_Adventure::CheckResetDate() {
-  if (isShowNewDayAlert) return;
+  // Not while the map is being left for a run: the alert would come up over the run, and its road home would end the
+  // run without a result. The map asks again when the player is back on it.
+  if (isShowNewDayAlert || PopupManager::Instance().IsShowTransition()) return;
   const AdventureRecord* record = Season();
   if (!record || TimeSystem::GetCurTime() <= Const::GetNextResetTime(record->EnterDate)) return;
   isShowNewDayAlert = true;
   // Nothing is saved on this road: the ship comes back where it was last left.
   PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_New_Day"), [] {
+    if (Scene::Name() != kAdventureScene) return;
     PopupManager::Instance().CloseAllPopup();
     HideBanner();
     SceneStackManager::Instance().Clear();

@@ -100,6 +100,19 @@ TEST_F(AdventureFaultTest, ARunThatCannotBeLoadedTakesTheCoverDownAndGivesTheShi
   EXPECT_LT(Ship().node.Position().x, from.x - 0.5f);
 }
 
+// The day may turn while the cover comes down for a planet's run. The map's new-day alert, whose road leads home, must
+// not come up over the run: a tap on it would end the run without a result.
+TEST_F(AdventureFaultTest, TheDayTurningAsARunStartsLeavesTheRunAlone) {
+  EnterMap();
+  FlyTo(ObjectOf(Planet));
+  OpenLabel();
+  game.Run("wait-tap Btn_Start");
+  ASSERT_TRUE(PopupManager::Instance().IsShowTransition());
+  game.Run("skip-time 24\n wait-for InGameScene\n wait 3");
+  EXPECT_FALSE(PopupManager::Instance().IsShowDialog("PopupAlert"));
+  EXPECT_EQ(Scene::Name(), kInGameScene);
+}
+
 // The map's banner is up when a purchase ends the banners or the connection drops. Whatever road leaves the map,
 // the banner must not stay on over the next screen, where it lies on the bottom buttons.
 TEST_F(AdventureFaultTest, TheMapsBannerGoesWithItOnEveryRoadOnceBannersHaveEnded) {

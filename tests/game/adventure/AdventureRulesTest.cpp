@@ -55,6 +55,25 @@ TEST_F(AdventureRulesTest, TheNearestObjectInReachGetsTheLabelAndWandererStops) 
   EXPECT_TRUE(alien.moveEnabled);
 }
 
+TEST_F(AdventureRulesTest, TheLabelMovesOnToWhatTheShipIsBesideNow) {
+  AdventureObject& alien = ObjectOf(Alien);
+  AdventureObject& asteroid = ObjectOf(Asteroid);
+  AdventureObject& planet = ObjectOf(Planet);
+  alien.SetMoveEnabled(true);
+  FlyTo(alien);
+  ASSERT_EQ(Screen().objInfo->GetTargetObj(), &alien);
+  // Straight on to the next find, never out of reach of one.
+  FlyTo(asteroid);
+  EXPECT_EQ(Screen().objInfo->GetTargetObj(), &asteroid);
+  EXPECT_TRUE(alien.moveEnabled);
+  // The find that the label names goes from the map, with another one in reach.
+  planet.node.SetPosition(Ship().node.Position() + Vec2{2.5f, 0});
+  asteroid.node.SetActive(false);
+  game.Wait(0.5f);
+  EXPECT_EQ(Screen().objInfo->GetTargetObj(), &planet);
+  EXPECT_TRUE(Screen().objInfo->node.IsActiveSelf());
+}
+
 TEST_F(AdventureRulesTest, TheRadarShowsWanderersPlanetsAndBossesWithinForty) {
   Adventure_MiniMap& radar = *Screen().miniMap;
   AdventureObject& planet = ObjectOf(Planet);
