@@ -78,6 +78,9 @@ RunBot::Outcome RunBot::Play() {
   bool cleared = false;
   Logbook logbook;
   PlayUntil([&] {
+    if (!GameManager::GetInstance()) {
+      throw std::runtime_error("the run went away without a result: " + game.Dump(false).dump());
+    }
     logbook.Update();
     if (GameManager::Instance().GetGameState() == E_GameState::End) cleared |= game.IsThere("StageResult/Clear");
     return IsAtResult();

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Screen.h"
 #include "platform/Localization.h"
@@ -36,8 +37,11 @@ int Main(int argc, char** argv) {
       ->capture_default_str();
   flags.add_flag("--developer-tools", options.developerTools, "Show the cheat button, in a debug build");
   flags.add_flag("--allow-errors", options.allowErrors, "Go on when the game logs an error");
+  bool verbose = false;
+  flags.add_flag("--verbose", verbose, "Print the game's info lines as well as its warnings and errors");
   flags.add_option("script", script, "The script's file, or - for the standard input")->required();
   CLI11_PARSE(flags, argc, argv);
+  Log::SetInfoEnabled(verbose);
 
   const std::optional<DateTime> start = DateTime::Parse(clock, "yyyy-MM-ddTHH:mm:ss");
   if (!start) throw std::runtime_error("--clock takes a time such as 2026-01-05T12:00:00");
