@@ -11,7 +11,7 @@ namespace velkaro {
 namespace {
 
 /// The lock's width and its gap from the end, less the row's gap.
-constexpr float kLockRoom = 38;
+constexpr float kLockRoom = 46;
 
 }  // namespace
 

@@ -21,9 +21,16 @@ ui::Element PlanetWeaponSkillListItem::Describe() {
                            .Size(84)
                            .Bind(item.levelIcon)
                            .Add(theme::Text(theme::Style::Heading).At(0, 2).Bind(item.questLevelText));
-    const auto row = ui::Row(
-        {.gap = 18, .justify = Align::Start}, level, PlanetWeponSkillIcon::Describe(92).Bind(item.planetWeponSkillIcon),
-        theme::Text(theme::Style::Label).AlignText(TextAlign::Left).Flex().Bind(item.skillDescText));
+    const auto row = ui::Row({.gap = 18, .justify = Align::Start}, level,
+                             PlanetWeponSkillIcon::Describe(92).Bind(item.planetWeponSkillIcon),
+                             // A long bonus takes a second line rather than shrink.
+                             theme::Text(theme::Style::Label)
+                                 .FontSize(26)
+                                 .AlignText(TextAlign::Left)
+                                 .Wrap()
+                                 .Flex()
+                                 .FillHeight()
+                                 .Bind(item.skillDescText));
     return ui::Stack(ui::Image("Equipment/Quest_Glow").Fill(-10).Hidden().Bind(item.glowEffect),
                      theme::Panel(row).FillWidth().Height(120))
         .FillWidth();

@@ -59,7 +59,7 @@ void Fragment_Shop::Build(Node& root) {
   const auto freeCash = Banner("Btn_FreeCash", "Online/Rocket", "Shop/Free_Cash_Banner", theme::Hue::Green)
                             .Add(FreeCashDailyReward::Describe()
                                      .Anchor(anchor::kTopRight, anchor::kCenter)
-                                     .At(-8, -6)
+                                     .At(0, 0)
                                      .Bind(shop.freeCashDailyReward))
                             .OnTap(shop, &Fragment_Shop::OnClickFreeCash)
                             .Bind(shop.freeCashBanner);

@@ -66,7 +66,7 @@ void ShopItem_Simple::Build(Node& root, int heap) {
       // Astride the top edge, clear of the name beneath it.
       .Add(theme::Badge("", theme::Hue::Gold)
                .Anchor(anchor::kTop, anchor::kCenter)
-               .At(0, -4)
+               .At(0, 6)
                .Hidden()
                .Bind(card.moreBadge)
                .Bind(card.moreText))

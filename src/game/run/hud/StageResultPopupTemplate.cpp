@@ -15,9 +15,12 @@ constexpr float kWidth = 580;
 
 const Template kStageResult{"PopupStageResult", StageResultPopup::Build};
 
-/// A miner who stands on the title, with only the feet behind it.
+/// A miner who stands on the title, with only the feet behind it. A long title shrinks before the ribbon's tails
+/// reach the screen's edges.
 Element Crest(Element miner, std::string_view title, Hue hue) {
-  return ui::Column({.gap = -10}, miner, theme::Ribbon(Term(title), hue).Scale(1.3f));
+  constexpr float kScale = 1.3f;
+  constexpr float kWidest = 660 / kScale;
+  return ui::Column({.gap = -10}, miner, theme::Ribbon(Term(title), hue).MaxWidth(kWidest).Scale(kScale));
 }
 
 Element RewardLine(Element icon, Ref<Label>& amount) {
