@@ -24,6 +24,9 @@ namespace {
 /// Some popups open by themselves a moment after the player's last tap.
 constexpr float kQuietSeconds = 1.5f;
 constexpr float kLongestChore = 120;
+/// A flight across the adventure's map takes well under a minute: a ship that flies on and on while nothing is won is
+/// stuck.
+constexpr float kLongestFlying = 600;
 constexpr float kGlanceSeconds = 0.1f;
 constexpr double kHoursAway = 24;
 
@@ -151,12 +154,12 @@ void GameBot::PlayRun() {
 
 void GameBot::DoChores(Progress goal) {
   // What the chores change: the purse, and the ship's flights on the adventure's map.
-  const auto state = [this] {
-    return GameRoot::Instance().IsInit() ? Purse().dump() + std::to_string(flights) : std::string();
-  };
+  const auto wealth = [] { return GameRoot::Instance().IsInit() ? Purse().dump() : std::string(); };
+  const auto state = [this, &wealth] { return wealth() + std::to_string(flights); };
   double busyAt = Time::RealNow();
   double paidAt = Time::RealNow();
-  for (std::string purse = state(); !IsInRun() && Time::RealNow() < busyAt + kQuietSeconds;) {
+  double earnedAt = Time::RealNow();
+  for (std::string purse = state(), held = wealth(); !IsInRun() && Time::RealNow() < busyAt + kQuietSeconds;) {
     const bool isBusy = FollowTutorial() || PlayAdventure() || TrainDiggers() || ArmPlanetWeapons() || PlayEvents() ||
                         FitBoard() || ClaimGuideQuest() || ClaimMining() || AnswerInterruption() || OpenChest() ||
                         Spin() || TurnTo(Progress::Current().stage) ||
@@ -167,7 +170,8 @@ void GameBot::DoChores(Progress goal) {
 
     // A rich player spins for as long as it takes.
     if (std::exchange(purse, state()) != purse) paidAt = Time::RealNow();
-    if (Time::RealNow() > paidAt + kLongestChore)
+    if (std::exchange(held, wealth()) != held) earnedAt = Time::RealNow();
+    if (Time::RealNow() > paidAt + kLongestChore || Time::RealNow() > earnedAt + kLongestFlying)
       throw std::runtime_error("the bot is stuck: " + game.Dump(false).dump());
   }
 }

@@ -14,6 +14,7 @@
 namespace velkaro {
 
 class AdventureObject;
+struct DiggerData;
 struct BoardModuleRecord;
 
 /// Plays the whole game by taps alone, from wherever it stands: it digs, opens every chest, spends its coins on spins
@@ -59,6 +60,8 @@ class GameBot {
   /// Opens a lobby tab, and returns whether it is open already.
   bool IsOnTab(E_LobbyMenu menu);
   bool TrainDiggers();
+  /// Taps the digger's card on its tab, or drags the list towards it.
+  bool TapDiggerCard(const DiggerData& row);
   bool ArmPlanetWeapons();
   bool PlayEvents();
   bool FitBoard();

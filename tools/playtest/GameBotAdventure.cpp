@@ -109,6 +109,11 @@ std::optional<std::string> EmptySlot() {
   return std::nullopt;
 }
 
+bool IsOnWalkThrough() {
+  const AdventureManager* manager = AdventureManager::Instance();
+  return manager && manager->GetUI() && manager->GetUI()->IsFirstEnterTutorial();
+}
+
 /// Whether the player holds enough to load the ship for its first flight.
 bool CanLoadShip() {
   constexpr int kLeastAboard = 2;
@@ -141,6 +146,9 @@ bool GameBot::FillShipSlot() {
   }
   if (front != "PopupSpaceAdventure_Equip_First" && front != "PopupSpaceAdventure_Equip") return false;
   if (digger.TryTap("Btn_TutorialNext")) return true;
+  // The first visit's walk-through points at the station's buttons a moment after it opens, one after the other, and
+  // waits for them: a tap of the bot's own before then would leave it waiting for a station that has closed.
+  if (IsOnWalkThrough()) return true;
   if (const std::optional<std::string> slot = EmptySlot(); slot && digger.TryTap(*slot)) return true;
   if (front == "PopupSpaceAdventure_Equip_First") {
     // A ship without two diggers and two planet weapons cannot set off: it waits for more recruits.

@@ -1,6 +1,8 @@
 // The lobby tabs past the slot machine, as GameBot uses them: each chore makes one tap at most, and says whether it had
 // anything to do.
 
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/diggers/DiggerInfoPopup.h"
 #include "game/diggers/Fragment_Digger.h"
 #include "game/equipment/EquipmentRules.h"
@@ -20,6 +22,9 @@
 namespace velkaro {
 namespace {
 
+/// A drag that scrolls a list by about a card and a half, slowly enough not to fling it.
+constexpr float kListDrag = 280;
+constexpr float kListDragSeconds = 0.5f;
 /// A planet weapon's level costs at most this share of the star coins, so that the spins get the rest.
 constexpr double kPlanetWeaponShare = 0.5;
 
@@ -217,7 +222,24 @@ bool GameBot::TrainDiggers() {
   if (!IsOnTab(E_LobbyMenu::Digger)) return true;
   if (warps >= 10 * Fragment_Digger::kGachaCost) return digger.TryTap("Btn_Summon_10");
   if (warps >= Fragment_Digger::kGachaCost) return digger.TryTap("Btn_Summon_1");
-  return digger.TryTap(fmt::format("Item_Digger_{}", next->digger_type));
+  return TapDiggerCard(*next) || true;
+}
+
+bool GameBot::TapDiggerCard(const DiggerData& row) {
+  const std::string name = fmt::format("Item_Digger_{}", row.digger_type);
+  if (digger.TryTap(name)) return true;
+  const std::vector<Node*> card = game.FindAll(name);
+  std::vector<Vec2> shown;
+  for (const Node* button : game.TappableButtons()) {
+    if (button->name.starts_with("Item_Digger_")) shown.push_back(Screen::CanvasToWindow(CenterOf(*button)));
+  }
+  if (card.empty() || shown.empty()) return false;
+  // Out of view: the list is dragged towards it, from the lowest card in view up, or from the highest down.
+  const auto [highest, lowest] = std::ranges::minmax(shown, {}, &Vec2::y);
+  const bool isBelow = Screen::CanvasToWindow(CenterOf(*card.front())).y > lowest.y;
+  const Vec2 from = isBelow ? lowest : highest;
+  game.Drag(from, from + Vec2{0, isBelow ? -kListDrag : kListDrag}, kListDragSeconds);
+  return true;
 }
 
 bool GameBot::ArmPlanetWeapons() {
