@@ -34,10 +34,10 @@ ui::Element OneTimePassReward::Describe(bool isOdd, int floor) {
   return ui::Widget<OneTimePassReward>([isOdd, floor](OneTimePassReward& item) {
     const EventTheme theme{.isOdd = isOdd};
     const auto tiles = ui::Row({.gap = 12}, ui::Repeat(kMostRewards, [&item](int) {
-                                 return theme::ItemTile(112).Do(theme::TapThrough).Bind(item.rewardItems);
+                                 return theme::ItemTile(100).Do(theme::TapThrough).Bind(item.rewardItems);
                                }));
     const auto charging = theme::Bar(theme::Hue::Blue)
-                              .Size(220, 46)
+                              .Size(190, 46)
                               .Add(theme::Text(Style::Small).Bind(item.progressText))
                               .Bind(item.progress);
     const auto claim = ui::Column({.gap = 4}, theme::Text(Term("Page/OneTime_Pass_Claim"), Style::Small),
@@ -47,9 +47,10 @@ ui::Element OneTimePassReward::Describe(bool isOdd, int floor) {
         ui::Row({.gap = 6}, theme::Icon("Check", 56), theme::Text(Term("Page/OneTime_Pass_Received"), Style::Small))
             .Bind(item.rewardRecievedObj);
     const auto locked = theme::Icon("Lock", 72).Bind(item.lockObj);
-    const auto state = ui::Stack(charging, claim, received, locked).Size(230, 150);
+    const auto state = ui::Stack(charging, claim, received, locked).Size(200, 150);
+    // All of it fits the floor's width, so that a long price word stays inside the frame's dashes.
     const auto face =
-        ui::Row({.gap = 14}, theme::Text(Style::Heading).Tint(theme.Accent()).Width(110).Bind(item.titleText), tiles,
+        ui::Row({.gap = 14}, theme::Text(Style::Heading).Tint(theme.Accent()).Width(100).Bind(item.titleText), tiles,
                 ui::Spacer(), state)
             .Padding(18, 10)
             .Fill();

@@ -65,6 +65,12 @@ TEST(TextLayoutTest, AParagraphBreaksIntoLinesOfALikeLengthAndKeepsMarksWithThei
   }
   EXPECT_THAT(LinesOf("深く「掘る", kWrapping, {WidthOf("深く「"), 0}), ElementsAre("深く", "「掘る"));
   EXPECT_THAT(LinesOf("すごいジャンプ", kWrapping, {WidthOf("すごいジ"), 0}), ElementsAre("すごい", "ジャンプ"));
+  // At no width does a line start with a dash.
+  constexpr std::string_view kDashed = "Tickets fill the floors — hold to charge faster";
+  for (float width = WidthOf("floors —"); width < WidthOf(kDashed); width += 5) {
+    for (const std::string& line : LinesOf(kDashed, kWrapping, {width, 0}))
+      EXPECT_FALSE(line.starts_with("—")) << width;
+  }
 }
 
 TEST(TextLayoutTest, ShrinksNoMoreThanItMustAndNoFurtherThanItMay) {

@@ -48,6 +48,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst =
       U"、。，．！？：；）」』】〉》ー…～・,.!?:;)%ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
   constexpr std::u32string_view kNeverLast = U"（「『【〈《(";
+  // A dash ends the clause before it, and starts no line.
+  if (after == U'—' || after == U'–') return false;
   if (before == ' ') return true;
   return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == std::u32string_view::npos &&
          kNeverLast.find(before) == std::u32string_view::npos;
