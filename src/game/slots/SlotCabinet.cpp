@@ -13,7 +13,8 @@ constexpr int kReelCount = 3;
 constexpr float kReelPitch = 158;
 constexpr float kEyeX = 84;
 constexpr float kEyeY = 164;
-constexpr Vec2 kHandleHub{312, 0};
+/// Low on the ear, so that the knob stays clear of the lobby's side buttons on a narrow screen.
+constexpr Vec2 kHandleHub{312, -56};
 constexpr float kHandleLength = 170;
 
 /// In icons a second. The pull ends, and every outcome begins, on a whole turn at this speed.
