@@ -65,6 +65,7 @@ TEST(TextLayoutTest, AParagraphBreaksIntoLinesOfALikeLengthAndKeepsMarksWithThei
   }
   EXPECT_THAT(LinesOf("深く「掘る", kWrapping, {WidthOf("深く「"), 0}), ElementsAre("深く", "「掘る"));
   EXPECT_THAT(LinesOf("すごいジャンプ", kWrapping, {WidthOf("すごいジ"), 0}), ElementsAre("すごい", "ジャンプ"));
+  EXPECT_THAT(LinesOf("ワーカー+2", kWrapping, {WidthOf("ワーカー"), 0}), ElementsAre("ワーカー", "+2"));
   // At no width does a line start with a dash.
   constexpr std::string_view kDashed = "Tickets fill the floors — hold to charge faster";
   for (float width = WidthOf("floors —"); width < WidthOf(kDashed); width += 5) {

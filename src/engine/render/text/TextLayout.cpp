@@ -43,6 +43,9 @@ bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
 /// Chinese and Japanese break between any two characters; Korean, like English, at spaces.
 bool IsIdeographic(char32_t code) { return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef); }
 
+/// A word in katakana, with its long vowel marks, holds together as a word of letters does.
+bool IsKatakana(char32_t code) { return code >= 0x30a0 && code <= 0x30ff; }
+
 bool MayBreakBetween(char32_t before, char32_t after) {
   // Closing marks and the small kana stay with what they follow, opening marks with what they lead.
   constexpr std::u32string_view kNeverFirst =
@@ -51,6 +54,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   // A dash ends the clause before it, and starts no line.
   if (after == U'—' || after == U'–') return false;
   if (before == ' ') return true;
+  if (IsKatakana(before) && IsKatakana(after)) return false;
   return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == std::u32string_view::npos &&
          kNeverLast.find(before) == std::u32string_view::npos;
 }
