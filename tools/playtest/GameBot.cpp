@@ -47,9 +47,8 @@ bool CanPayEntry() {
          player.GetItemCount(E_ItemType::Energy) >= BigNumber(Const::STAGE_ENERGY_COST);
 }
 
-bool CanPaySpins(int bet) {
-  UserDataSystem& player = GameRoot::UDS();
-  return player.GetItemCount(E_ItemType::Coin_A) >= SlotRules::SpinCost(player.GetUD().SlotMachineUseCount, bet);
+bool CanPaySpins(int bet, double starCoins) {
+  return BigNumber(starCoins) >= SlotRules::SpinCost(GameRoot::UDS().GetUD().SlotMachineUseCount, bet);
 }
 
 double MeanGearLevel() {
@@ -160,6 +159,7 @@ void GameBot::DoChores(Progress goal) {
   double paidAt = Time::RealNow();
   double earnedAt = Time::RealNow();
   for (std::string purse = state(), held = wealth(); !IsInRun() && Time::RealNow() < busyAt + kQuietSeconds;) {
+    SaveForPlanetWeapon();
     const bool isBusy = FollowTutorial() || PlayAdventure() || TrainDiggers() || ArmPlanetWeapons() || PlayEvents() ||
                         FitBoard() || ClaimGuideQuest() || ClaimMining() || AnswerInterruption() || OpenChest() ||
                         Spin() || TurnTo(Progress::Current().stage) ||
@@ -205,7 +205,15 @@ bool GameBot::OpenChest() {
 
 bool GameBot::Spin() {
   if (!Has(Habit::Spins) || !LobbyMenus::IsOpen(E_LobbyMenu::SlotMachine)) return false;
-  if (!CanPaySpins(1) && GameRoot::UDS().GetHeldGearChips().empty()) return false;
+  const double held = GameRoot::UDS().GetItemCount(E_ItemType::Coin_A).ToDouble();
+  // What is put by for a planet weapon is not spun.
+  const double spare = held - weaponSavings;
+  const bool hasChips = !GameRoot::UDS().GetHeldGearChips().empty();
+  if (!CanPaySpins(1, held) && !hasChips) return false;
+  if (!CanPaySpins(1, spare) && CanPaySpins(1, held)) {
+    // The machine collects the held chips by itself once it is on show.
+    return hasChips && !IsOnTab(E_LobbyMenu::SlotMachine);
+  }
 
   if (!IsOnTab(E_LobbyMenu::SlotMachine)) return true;
   Node* page = UI_Lobby::Find()->GetFragment(E_LobbyMenu::SlotMachine);
@@ -213,7 +221,9 @@ bool GameBot::Spin() {
   constexpr int kSpinsWanted = 6;
   BigNumber stake = SlotRules::SpinCost(GameRoot::UDS().GetUD().SlotMachineUseCount, 1);
   for (const int bet : SlotRules::kBets) {
-    if (CanPaySpins(bet * kSpinsWanted)) stake = SlotRules::SpinCost(GameRoot::UDS().GetUD().SlotMachineUseCount, bet);
+    if (CanPaySpins(bet * kSpinsWanted, spare)) {
+      stake = SlotRules::SpinCost(GameRoot::UDS().GetUD().SlotMachineUseCount, bet);
+    }
   }
   digger.TryTap(page->AllInChildren<SlotMachine>().at(0)->GetSpinCost() == stake ? "Btn_Spin" : "Btn_Bet");
   return true;

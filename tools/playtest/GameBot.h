@@ -63,6 +63,9 @@ class GameBot {
   /// Taps the digger's card on its tab, or drags the list towards it.
   bool TapDiggerCard(const DiggerData& row);
   bool ArmPlanetWeapons();
+  /// Puts a share of the star coins earned since the last look by for the equipped planet weapon's next level, which
+  /// may cost more than a chest pays, and which the spins then leave alone.
+  void SaveForPlanetWeapon();
   bool PlayEvents();
   bool FitBoard();
   /// The module list's cell of the first module that is `wanted`, among those in view.
@@ -93,6 +96,10 @@ class GameBot {
   bool isAdventureDue = true;
   std::set<int> mapVisited;
   int flights = 0;
+  /// The star coins put by, the level they are put by for, and the star coins held at the last look.
+  double weaponSavings = 0;
+  std::string weaponSavedFor;
+  double starCoinsSeen = 0;
   /// Where the next day begins, when the bot plays for days.
   std::optional<DateTime> nextDay;
   /// The taps made on each of the adventure's screens since the last run.

@@ -25,7 +25,7 @@ namespace {
 /// A drag that scrolls a list by about a card and a half, slowly enough not to fling it.
 constexpr float kListDrag = 280;
 constexpr float kListDragSeconds = 0.5f;
-/// A planet weapon's level costs at most this share of the star coins, so that the spins get the rest.
+/// The share of each star coin earned that is put by for the planet weapon's next level; the spins get the rest.
 constexpr double kPlanetWeaponShare = 0.5;
 
 std::string FrontPopup() {
@@ -94,29 +94,40 @@ E_GearType BestPlanetWeapon() {
   return best;
 }
 
-/// The equipped weapon's next level, when it is paid in planet coins or leaves enough star coins for the spins.
-bool IsNextLevelDue(E_GearType weapon) {
+/// The price of the equipped weapon's next level, if it has one.
+std::optional<ItemAmount> NextLevelPrice(E_GearType weapon) {
   const PlanetWeaponRecord* record = Player().GetPlanetWeapon(weapon);
-  if (!record || !Player().IsEquipedPlanetWeapon(weapon)) return false;
-  if (record->Level >= Const::MAX_PLANET_WEAPON_LEVEL && record->Grade >= Const::MAX_PLANET_WEAPON_GRADE) return false;
-  const ItemAmount price = Balancing::GetPlanetWeaponLevelUpCost(record->Grade, record->Level);
-  if (price.type != E_ItemType::Coin_A) return CanAfford(price);
-  return price.amount <= Player().GetItemCount(E_ItemType::Coin_A) * BigNumber(kPlanetWeaponShare);
+  if (!record || !Player().IsEquipedPlanetWeapon(weapon)) return std::nullopt;
+  if (record->Level >= Const::MAX_PLANET_WEAPON_LEVEL && record->Grade >= Const::MAX_PLANET_WEAPON_GRADE) {
+    return std::nullopt;
+  }
+  return Balancing::GetPlanetWeaponLevelUpCost(record->Grade, record->Level);
+}
+
+/// The equipped weapon's next level, when it is paid in planet coins, or in star coins by those put by for it or by a
+/// share of those held.
+bool IsNextLevelDue(E_GearType weapon, double savings) {
+  const std::optional<ItemAmount> price = NextLevelPrice(weapon);
+  if (!price || !CanAfford(*price)) return false;
+  const double held = Player().GetItemCount(E_ItemType::Coin_A).ToDouble();
+  return price->type != E_ItemType::Coin_A || price->amount <= BigNumber(std::max(savings, held * kPlanetWeaponShare));
 }
 
 /// Whether the card of that weapon has something to do: unlocking, equipping or a level.
-bool IsWorthATap(E_GearType weapon) {
+bool IsWorthATap(E_GearType weapon, double savings) {
   if (!Player().GetPlanetWeapon(weapon)) {
     return weapon != E_GearType::IronDragon && CanAfford(Balancing::GetPlanetWeaponUnlockCost(weapon));
   }
-  return (weapon == BestPlanetWeapon() && !Player().IsEquipedPlanetWeapon(weapon)) || IsNextLevelDue(weapon);
+  return (weapon == BestPlanetWeapon() && !Player().IsEquipedPlanetWeapon(weapon)) || IsNextLevelDue(weapon, savings);
 }
 
 /// The place of the first card with something to do, counted from 1 as the cards' names are.
-std::optional<int> PlanetWeaponCardToSee() {
+std::optional<int> PlanetWeaponCardToSee(double savings) {
   for (int i = 0; i < EquipmentRules::kCardCount; ++i) {
     const E_GearType weapon = EquipmentRules::CardWeapon(i);
-    if (EquipmentRules::IsCardShown(weapon, EquipmentRules::CardStage(i)) && IsWorthATap(weapon)) return i + 1;
+    if (EquipmentRules::IsCardShown(weapon, EquipmentRules::CardStage(i)) && IsWorthATap(weapon, savings)) {
+      return i + 1;
+    }
   }
   return std::nullopt;
 }
@@ -259,10 +270,11 @@ bool GameBot::ArmPlanetWeapons() {
   if (const PlanetWeaponInfoPopup* info = Front<PlanetWeaponInfoPopup>()) {
     const E_GearType weapon = info->planetWeaponType;
     if (!Player().GetPlanetWeapon(weapon)) {
-      if (!IsWorthATap(weapon) || !digger.TryTap("Btn_Unlock")) digger.TryTap("PopupPlanetWeaponInfo/Btn_Close");
+      if (!IsWorthATap(weapon, weaponSavings) || !digger.TryTap("Btn_Unlock"))
+        digger.TryTap("PopupPlanetWeaponInfo/Btn_Close");
     } else if (weapon == BestPlanetWeapon() && !Player().IsEquipedPlanetWeapon(weapon)) {
       digger.TryTap("Btn_Equip");
-    } else if (IsNextLevelDue(weapon)) {
+    } else if (IsNextLevelDue(weapon, weaponSavings)) {
       digger.TryTap("Btn_Upgrade") || digger.TryTap("Btn_Upgrade_Planet");
     } else {
       digger.TryTap("PopupPlanetWeaponInfo/Btn_Close");
@@ -271,11 +283,27 @@ bool GameBot::ArmPlanetWeapons() {
   }
   if (!front.empty()) return false;
 
-  const std::optional<int> card = PlanetWeaponCardToSee();
+  const std::optional<int> card = PlanetWeaponCardToSee(weaponSavings);
   const bool isQuestDone = Player().IsCompletePlanetWeaponQuest();
   if (!card && !isQuestDone) return false;
   if (!IsOnTab(E_LobbyMenu::Equipment)) return true;
   return digger.TryTap(card ? fmt::format("Btn_PlanetWeapon_{}", *card) : "Btn_PlanetWeaponQuest");
+}
+
+void GameBot::SaveForPlanetWeapon() {
+  if (!Has(Habit::PlanetWeapons) || !GameRoot::Instance().IsInit()) return;
+  const double held = Player().GetItemCount(E_ItemType::Coin_A).ToDouble();
+  // Savings are kept for one level at a time: once it is bought, or another weapon is equipped, they start afresh.
+  const E_GearType weapon = Player().GetEquipedPlanetWeapon();
+  const std::optional<ItemAmount> price = NextLevelPrice(weapon);
+  const PlanetWeaponRecord* record = Player().GetPlanetWeapon(weapon);
+  const std::string saved = price && price->type == E_ItemType::Coin_A
+                                ? fmt::format("{} {} {}", EnumName(weapon), record->Grade, record->Level)
+                                : "";
+  if (std::exchange(weaponSavedFor, saved) != saved || saved.empty()) weaponSavings = 0;
+  if (!saved.empty() && held > starCoinsSeen) weaponSavings += (held - starCoinsSeen) * kPlanetWeaponShare;
+  starCoinsSeen = held;
+  weaponSavings = std::min(weaponSavings, held);
 }
 
 bool GameBot::PlayEvents() {
