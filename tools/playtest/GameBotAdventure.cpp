@@ -8,6 +8,7 @@
 #include "game/adventure/AdventureMap.h"
 #include "game/adventure/AdventureObject.h"
 #include "game/adventure/AdventureObjectInfoPopup.h"
+#include "game/adventure/AdventureQuests.h"
 #include "game/adventure/Adventure_ObjectInfo.h"
 #include "game/adventure/SpaceShip.h"
 #include "game/adventure/UI_Adventure.h"
@@ -81,7 +82,10 @@ bool IsWorthAVisit(const AdventureObject& object) {
     return entry->IsDone() ||
            Player().GetItemCount(E_ItemType::Ticket_SKip_Adventure).ToInt() >= object.GetNeedSkipTicketCount();
   }
-  return CanPayEnergy(object) && std::ssize(season.AdventureObjectRecords) < season.GetEquippedDiggerCount();
+  // The warp to the next galaxy waits for every exploration under way: with the galaxy's quests done, none is begun.
+  const bool isWarpDue = adventure::IsGalaxyCleared(season) && season.CurrentMapIdx < adventure::kLastGalaxy;
+  return !isWarpDue && CanPayEnergy(object) &&
+         std::ssize(season.AdventureObjectRecords) < season.GetEquippedDiggerCount();
 }
 
 bool HasShipLevelToBuy() {

@@ -15,8 +15,8 @@
 namespace velkaro {
 namespace {
 
+using adventure::kLastGalaxy;
 using theme::Style;
-constexpr int kLastGalaxy = 3;
 
 AdventureRecord& Season() {
   AdventureRecord* record = GameRoot::UDS().GetAdventureRecord();

@@ -16,6 +16,9 @@ class IconItem;
 
 namespace adventure {
 
+/// The season's galaxies are numbered from 1; the last one has no warp.
+inline constexpr int kLastGalaxy = 3;
+
 /// The galaxy quests of the map that the player is on.
 E_AdventureQuestCategory GalaxyCategory(int mapIdx);
 std::vector<const AdventureQuestData*> GalaxyQuests(const AdventureRecord& record);
