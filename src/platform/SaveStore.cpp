@@ -66,6 +66,7 @@ SaveStore::~SaveStore() { worker.WaitUntilIdle(); }
 SaveStore::LoadResult SaveStore::Load(const Validator& validate) {
   worker.WaitUntilIdle();
   cache.clear();
+  cacheProgress.reset();
   readFailure = latestReadFailure = {};
   stuck.clear();
   isPreviousHeld = false;
@@ -141,7 +142,7 @@ std::int64_t SaveStore::ProgressOnDisk(const fs::path& path) const {
 void SaveStore::WriteFile() {
   worker.WaitUntilIdle();
   try {
-    Store(RawBytes(), ProgressOf(cache), false);
+    Store(RawBytes(), cacheProgress ? *cacheProgress : ProgressOf(cache), false);
   } catch (const std::exception& error) {
     Report(CodeOf(error));
     throw;
@@ -151,9 +152,14 @@ void SaveStore::WriteFile() {
 
 void SaveStore::WriteFileAsync(WriteCallback done) {
   auto failure = std::make_shared<std::error_code>();
-  auto job = [this, failure, isHeard = static_cast<bool>(done), bytes = RawBytes(), values = cache] {
+  // Measuring a record may mean reading it whole. The worker does that only when the owner has not said, and only
+  // then takes a copy of the cache to measure.
+  std::optional<Values> unmeasured;
+  if (!cacheProgress) unmeasured = cache;
+  auto job = [this, failure, isHeard = static_cast<bool>(done), bytes = RawBytes(), known = cacheProgress,
+              values = std::move(unmeasured)] {
     try {
-      Store(bytes, ProgressOf(values), false);
+      Store(bytes, known ? *known : ProgressOf(*values), false);
     } catch (const std::exception& error) {
       *failure = CodeOf(error);
       if (!isHeard) Log::Error("{}", error.what());
@@ -189,14 +195,16 @@ void SaveStore::Replace(std::string_view bytes, const Validator& validate) {
   Values values = Decode(bytes);
   if (validate) validate(values);
   worker.WaitUntilIdle();
+  const std::int64_t chosenProgress = ProgressOf(values);
   try {
-    Store(bytes, ProgressOf(values), true);
+    Store(bytes, chosenProgress, true);
   } catch (const std::system_error& error) {
     Report(error.code());
     throw;
   }
   Report({});
   cache = std::move(values);
+  cacheProgress = chosenProgress;
   latestReadFailure = {};
 }
 

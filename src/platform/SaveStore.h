@@ -59,7 +59,16 @@ class SaveStore {
 
   bool Has(const std::string& key) const { return cache.contains(key); }
   const std::string& Get(const std::string& key) const { return cache.at(key); }
-  void Set(const std::string& key, std::string value) { cache[key] = std::move(value); }
+  /// The cache's progress is measured again when it is written.
+  void Set(const std::string& key, std::string value) {
+    cache[key] = std::move(value);
+    cacheProgress.reset();
+  }
+  /// For an owner who knows how far the cache with this value has come, which spares measuring it on every write.
+  void Set(const std::string& key, std::string value, std::int64_t progressOfCache) {
+    Set(key, std::move(value));
+    cacheProgress = progressOfCache;
+  }
 
   /// Returns when the cache is on the disk. Throws on failure, leaving the last good file.
   void WriteFile();
@@ -92,6 +101,8 @@ class SaveStore {
   BackgroundWorker& worker;
   FileIo& io;
   Values cache;
+  /// What the owner said of the cache's progress, until the cache changes without a word of it.
+  std::optional<std::int64_t> cacheProgress;
   WriteListener writeListener;
   Progress progress;
   std::error_code readFailure;

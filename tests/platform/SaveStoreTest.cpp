@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 
 #include "base/FailingIo.h"
@@ -128,6 +129,27 @@ TEST_F(SaveStoreTest, ThePreviousFileIsNeverReplacedByOneWithLessProgressUnlessT
   store.Load();
   Write("9");
   EXPECT_EQ(Previous(), "8");
+}
+
+TEST_F(SaveStoreTest, AProgressGivenWithAValueStandsForMeasuringTheCacheUntilAValueComesWithoutOne) {
+  std::atomic<int> measured = 0;
+  store.SetProgress([&](const SaveStore::Values& values) {
+    ++measured;
+    return Progress(values);
+  });
+  Write("5");
+  // Measured, this value would have no progress, and the file before would be kept in place of it.
+  store.Set("Key", "said to be 6", 6);
+  store.WriteFileAsync();
+  store.Set("Key", "said to be 7", 7);
+  store.WriteFile();
+  EXPECT_EQ(Previous(), "said to be 6");
+  EXPECT_EQ(measured, 1) << "the write on the worker or the one that waits measured what it was told";
+
+  Write("1");
+  EXPECT_EQ(measured, 2) << "a plain value kept the word given for the one before";
+  Write("2");
+  EXPECT_EQ(Previous(), "said to be 7") << "the plain value was taken to have come as far as the one before";
 }
 
 TEST_F(SaveStoreTest, AFileThatCannotBeSetAsideHidesNeitherThePreviousOneNorIsOverwritten) {

@@ -1,5 +1,10 @@
 #include "game/model/player/SaveFormat.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
+
 #include "base/Log.h"
 #include "base/ScopeGuard.h"
 #include "base/Text.h"
@@ -128,35 +133,85 @@ std::optional<DateTime> ParseDate(const std::string& text) {
   return *date + TimeSpan::FromTicks(*ticks);
 }
 
+/// Text that JSON holds as it stands, between its quotes.
+bool IsPlainText(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+}
+
+void WriteText(std::string_view text, std::string& out) {
+  if (!IsPlainText(text)) {
+    // Escapes, and text that is not UTF-8, are the library's to write.
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+/// The number's decimal digits, written into `room`.
+std::string_view Digits(std::array<char, 24>& room, auto number) {
+  return {room.data(), std::to_chars(room.data(), room.data() + room.size(), number).ptr};
+}
+
+/// Appends the value in the library's own compact form, without building the library's tree of the whole record:
+/// that tree took most of a save's frame.
 template <class T>
-Json Write(const T& value) {
-  if constexpr (Plain<T>) {
-    return value;
+void Write(const T& value, std::string& out) {
+  std::array<char, 24> room;
+  const auto key = [&out](const char*& separator, std::string_view name) {
+    out += std::exchange(separator, ",");
+    out += '"';
+    out += name;
+    out += "\":";
+  };
+  if constexpr (std::same_as<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_floating_point_v<T>) {
+    // The shortest digits that read back to the same number, as the library writes them.
+    out += Json(value).dump();
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    out += Digits(room, value);
+  } else if constexpr (std::same_as<T, std::string>) {
+    WriteText(value, out);
   } else if constexpr (std::is_enum_v<T>) {
-    return static_cast<int>(value);
+    out += Digits(room, static_cast<int>(value));
   } else if constexpr (std::same_as<T, DateTime>) {
-    return DateText(value);
+    WriteText(DateText(value), out);
   } else if constexpr (std::same_as<T, BigNumber>) {
-    if (value == value.ToInt64()) return value.ToInt64();
-    return value.ToString();
+    if (value == value.ToInt64()) {
+      out += Digits(room, value.ToInt64());
+    } else {
+      WriteText(value.ToString(), out);
+    }
   } else if constexpr (Optional<T>) {
-    return value ? Write(*value) : Json();
+    if (value) {
+      Write(*value, out);
+    } else {
+      out += "null";
+    }
   } else if constexpr (Map<T>) {
-    Json object = Json::object();
-    for (const auto& [key, item] : value) object[std::to_string(static_cast<int>(key))] = Write(item);
-    return object;
+    out += '{';
+    for (const char* separator = ""; const auto& [number, item] : value) {
+      key(separator, Digits(room, static_cast<int>(number)));
+      Write(item, out);
+    }
+    out += '}';
   } else if constexpr (std::ranges::range<T>) {
-    Json array = Json::array();
-    for (const auto& item : value) array.push_back(Write(item));
-    return array;
+    out += '[';
+    for (const char* separator = ""; const auto& item : value) {
+      out += std::exchange(separator, ",");
+      Write(item, out);
+    }
+    out += ']';
   } else {
-    // Room is made first because an object that grows copies its members, with everything in them.
-    std::size_t fieldCount = 0;
-    VisitFields(value, [&](const char*, const auto&) { ++fieldCount; });
-    Json::object_t fields;
-    fields.reserve(fieldCount);
-    VisitFields(value, [&](const char* name, const auto& field) { fields.emplace_back(name, Write(field)); });
-    return fields;
+    out += '{';
+    const char* separator = "";
+    VisitFields(value, [&](const char* name, const auto& field) {
+      key(separator, name);
+      Write(field, out);
+    });
+    out += '}';
   }
 }
 
@@ -318,7 +373,11 @@ Json ParseRecord(std::string_view text) {
 }  // namespace
 
 std::string SerializeUserData(const UserData& record) {
-  return Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string text;
+  // About what a late game's record takes, so that the text seldom moves as it grows.
+  text.reserve(64 << 10);
+  Write(record, text);
+  return text;
 }
 
 UserData ParseUserData(std::string_view text) {
@@ -336,8 +395,13 @@ std::int64_t SavedProgress(std::string_view text) {
   const Json json = ParseRecord(text);
   ReadField(json, "Chapter", record.Chapter);
   ReadField(json, "GameRecordMap", record.GameRecordMap);
-  const GameRecord& stage = record.GameRecordMap[E_GameMode::Stage];
-  // Unrepaired, so held apart where the count could overflow.
+  return RecordProgress(record);
+}
+
+std::int64_t RecordProgress(const UserData& record) {
+  const auto found = record.GameRecordMap.find(E_GameMode::Stage);
+  const GameRecord& stage = found != record.GameRecordMap.end() ? found->second : GameRecord{};
+  // Perhaps unrepaired, so held apart where the count could overflow.
   const auto bounded = [](int value) { return std::clamp<std::int64_t>(value, 0, 1 << 20); };
   return (bounded(record.Chapter) * Const::MAX_STAGE + bounded(stage.Stage)) * Const::MAX_STAGE_LEVEL +
          bounded(stage.Level);

@@ -18,5 +18,7 @@ UserData ParseUserData(std::string_view text);
 /// How far the record's player has come in the stages, to be compared with another record's; it reads no table.
 /// Throws when the text is no record.
 std::int64_t SavedProgress(std::string_view text);
+/// The same measure of a record in memory, which spares writing and reading it.
+std::int64_t RecordProgress(const UserData& record);
 
 }  // namespace velkaro

@@ -153,7 +153,7 @@ bool UserDataSystem::SaveNow() { return SaveToCache() && WriteSaveFile(); }
 
 bool UserDataSystem::SaveToCache() {
   if (!CanSave()) return false;
-  Store().Set(kSaveKey, SerializeUserData(userData));
+  Store().Set(kSaveKey, SerializeUserData(userData), RecordProgress(userData));
   return true;
 }
 

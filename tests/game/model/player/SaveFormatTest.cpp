@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/Json.h"
 #include "support/ModelTest.h"
 
 namespace velkaro {
@@ -136,6 +137,23 @@ TEST_F(SaveFormatTest, EveryFieldSurvivesARestart) {
   EXPECT_TRUE(Record() == FullRecord()) << Json::diff(full, Json::parse(SerializeUserData(Record())));
 }
 
+TEST_F(SaveFormatTest, TheTextIsTheCompactFormThatJsonItselfWouldGiveTheRecord) {
+  UserData odd = FullRecord();
+  odd.CreatedVersion = "a\ttab, a\nline, \x01, a back\\slash, \"quotes\", \x7F";
+  odd.EventRankingUserTag = "cut short: \xE2\x82";
+  odd.InhouseRewardList = {"", "Zoë", "두더지"};
+  odd.GameSpeed = 1e-7f;
+  odd.HighestAdRevenue = 1e300;
+  odd.HighestAdRevenueAllTime = -0.0;
+  odd.GameRecordMap[E_GameMode::Stage].BestRecord = 3.0f;
+  odd.Inventory[E_ItemType::Coin_A] = BigNumber(-2);
+  for (const UserData& record : {UserData{}, FullRecord(), odd}) {
+    const std::string text = SerializeUserData(record);
+    EXPECT_EQ(JsonText(nlohmann::ordered_json::parse(text)), text);
+  }
+  EXPECT_TRUE(ParseUserData(SerializeUserData(odd)).CreatedVersion == odd.CreatedVersion);
+}
+
 /// Every field of what was written arrives in what was loaded; fields added since may come too.
 void ExpectArrived(const Json& written, const Json& loaded, const std::string& path = "") {
   if (written.is_object() && loaded.is_object()) {
@@ -169,6 +187,19 @@ TEST_F(SaveFormatTest, FieldsThatASaveLacksKeepTheirDefaults) {
                           .Inventory = {{E_ItemType::Coin_B, BigNumber(1001)}}};
   EXPECT_TRUE(ParseUserData(R"({"Chapter": 0, "GameRecordMap": {"2": {"Level": 9, "LastRecord": null}},
                                 "Inventory": {"2002": 1001}, "FromALaterVersion": 1})") == expected);
+}
+
+TEST_F(SaveFormatTest, ARecordInMemoryMeasuresAsFarAsItsSave) {
+  const auto stage = [](int chapter, int stageNumber, int level) {
+    return UserData{.Chapter = chapter, .GameRecordMap = {{E_GameMode::Stage, {.Stage = stageNumber, .Level = level}}}};
+  };
+  for (const UserData& record : {UserData{}, stage(0, 1, 1), stage(1, 4, 6), stage(3, 2, 1),
+                                 UserData{.Chapter = 2, .GameRecordMap = {{E_GameMode::Dungeon_A, {.Level = 9}}}},
+                                 stage(2'000'000'000, -5, 2'000'000'000)}) {
+    EXPECT_EQ(RecordProgress(record), SavedProgress(SerializeUserData(record))) << SerializeUserData(record);
+  }
+  EXPECT_LT(RecordProgress(stage(1, 4, 6)), RecordProgress(stage(1, 5, 1)));
+  EXPECT_LT(RecordProgress(stage(1, 6, 6)), RecordProgress(stage(2, 1, 1)));
 }
 
 TEST_F(SaveFormatTest, RefusesWhatIsNotARecord) {

@@ -21,7 +21,10 @@ class SavingTest : public ModelTest {
     std::filesystem::remove(file);
     std::ofstream(file, std::ios::binary) << bytes;
   }
-  int ChapterOnDisk() { return ParseUserData(SaveStore::Decode(*SafeFile::Read(File())).at("UserData")).Chapter; }
+  static int ChapterIn(const std::filesystem::path& file) {
+    return ParseUserData(SaveStore::Decode(*SafeFile::Read(file)).at("UserData")).Chapter;
+  }
+  int ChapterOnDisk() { return ChapterIn(File()); }
   static void SaveChapter(int chapter, bool withFile = true) {
     Record().Chapter = chapter;
     Player().Save(withFile);
@@ -54,6 +57,20 @@ TEST_F(SavingTest, FurtherSavesOfAFrameAreMadeInTheNext) {
   SaveChapter(4, false);
   Tick(2);
   EXPECT_EQ(ChapterOnDisk(), 3);
+}
+
+TEST_F(SavingTest, ThePreviousSaveHoldsOnToTheFurthestRecordWhileLaterOnesHaveComeLessFar) {
+  for (const int chapter : {3, 1, 2}) {
+    SaveChapter(chapter);
+    Tick();
+  }
+  EXPECT_EQ(ChapterOnDisk(), 2);
+  EXPECT_EQ(ChapterIn(PreviousFile()), 3);
+  SaveChapter(4);
+  Tick();
+  SaveChapter(5);
+  Tick();
+  EXPECT_EQ(ChapterIn(PreviousFile()), 4);
 }
 
 TEST_F(SavingTest, PausingAndQuittingAlwaysWriteTheCurrentRecord) {
