@@ -83,10 +83,15 @@ std::map<E_BoardModulePartsType, std::string> BestFit() {
   return fit;
 }
 
-/// A fitted module that ought to be elsewhere or gone, or a wanted one not yet fitted.
+/// A fitted module that ought to be elsewhere or gone, or a wanted one not yet fitted. The two weapons fire alike
+/// from either side, so a wanted weapon on the other side is fitted: its info popup offers no equip button.
 std::optional<std::string> ModuleToFit() {
+  const auto isFitted = [](E_BoardModulePartsType parts, const std::string& uid) {
+    if (parts != Weapon_L && parts != Weapon_R) return Player().GetEquippedBoardModule(parts) == uid;
+    return Player().GetEquippedBoardModule(Weapon_L) == uid || Player().GetEquippedBoardModule(Weapon_R) == uid;
+  };
   for (const auto& [parts, uid] : BestFit()) {
-    if (Player().GetEquippedBoardModule(parts) != uid) return uid;
+    if (!isFitted(parts, uid)) return uid;
   }
   return std::nullopt;
 }
