@@ -50,8 +50,17 @@ void PlayRun(Driver& game, int number) {
   bot.Play();
   bot.Leave();
   game.WaitForHome();
-  // An adventure run comes back to the map, which the player leaves for the lobby.
-  if (Scene::Name() == kAdventureScene) game.Run("wait-tap Btn_Exit\nwait-tap Btn_Positive");
+  // An adventure run comes back to the map, which the player leaves for the lobby, once they have answered what came
+  // over it on the way, such as an ad break's gift.
+  if (Scene::Name() == kAdventureScene) {
+    const auto canLeave = [&] {
+      if (game.CanTap("Btn_Exit")) return true;
+      bot.AnswerPopup();
+      return false;
+    };
+    game.WaitUntil(canLeave, "the map's way home");
+    game.Run("tap Btn_Exit\nwait-tap Btn_Positive");
+  }
   game.WaitForLobby();
 }
 

@@ -69,8 +69,6 @@ const Command kCommands[] = {
     {"offer-interstitial", [](Driver&, Arguments&) { AdManager::Instance().CheckInterstitialAd("main_finished"); }},
     {"install-app", [](Driver& game, Arguments& args) { game.GetPlatform().SetAppInstalled(args.Word(), true); }},
     {"uninstall-app", [](Driver& game, Arguments& args) { game.GetPlatform().SetAppInstalled(args.Word(), false); }},
-    {"install-app", [](Driver& game, Arguments& args) { game.GetPlatform().SetAppInstalled(args.Word(), true); }},
-    {"uninstall-app", [](Driver& game, Arguments& args) { game.GetPlatform().SetAppInstalled(args.Word(), false); }},
     {"open-popup", [](Driver&, Arguments& args) { PopupManager::Instance().Add(args.Word()); }},
     {"pretend-spun", [](Driver&, Arguments&) { ++GameRoot::UDS().GetUD().SlotMachineUseCount; }},
     {"expect-text", ExpectText},
