@@ -94,10 +94,11 @@ void BuildGearLevelUpPopup(Node& root) {
   const theme::PopupParts parts = theme::Overlay(
       root,
       ui::Column({.gap = 28}, title,
-                 ui::Scroll(Element(cards).Padding(24, 10).OnTap(popup, &GearLevelUpPopup::Close)).MaxHeight(740),
+                 ui::Scroll(Element(cards).Padding(24, 10).Name("TapToClose").OnTap(popup, &GearLevelUpPopup::Close))
+                     .MaxHeight(740),
                  ui::Stack(close).Height(72)),
       {.dim = 0.88f});
-  ui::Stack().Fill().OnTap(popup, &GearLevelUpPopup::Close).AddTo(parts.window).SetAsFirstSibling();
+  ui::Stack().Name("TapToClose").Fill().OnTap(popup, &GearLevelUpPopup::Close).AddTo(parts.window).SetAsFirstSibling();
 
   parts.animator.GetClip("Show").Then("Reveal");
   parts.animator.AddClip("Reveal", kRevealTime)
