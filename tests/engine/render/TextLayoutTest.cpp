@@ -47,7 +47,7 @@ TEST(TextLayoutTest, WrapsWhereEachScriptAllows) {
   EXPECT_THAT(LinesOf("dig <color=#ffd23f>very deep</color> now\nok", kWrapping, {WidthOf("dig very de"), 0}),
               ElementsAre("digvery", "deepnow", "ok"));
   EXPECT_THAT(LinesOf("dig very deep", kWrapping, {WidthOf("dig very deep"), 0}), ElementsAre("digverydeep"));
-  EXPECT_THAT(LinesOf("深く掘る。宝", kWrapping, {WidthOf("深く掘る"), 0}), ElementsAre("深く掘", "る。宝"));
+  EXPECT_THAT(LinesOf("深く掘る。宝", kWrapping, {WidthOf("深く掘る"), 0}), ElementsAre("深く", "掘る。宝"));
   EXPECT_THAT(LinesOf("깊이 파세요", kWrapping, {WidthOf("깊이 파세"), 0}), ElementsAre("깊이", "파세요"));
   EXPECT_THAT(LinesOf("abc", kWrapping, {1, 0}), ElementsAre("a", "b", "c"));
   EXPECT_EQ(TextLayout("a\n\nb", kWrapping, {}).lineCount, 3);
@@ -71,6 +71,33 @@ TEST(TextLayoutTest, AParagraphBreaksIntoLinesOfALikeLengthAndKeepsMarksWithThei
   for (float width = WidthOf("floors —"); width < WidthOf(kDashed); width += 5) {
     for (const std::string& line : LinesOf(kDashed, kWrapping, {width, 0}))
       EXPECT_FALSE(line.starts_with("—")) << width;
+  }
+}
+
+TEST(TextLayoutTest, JapaneseBreaksBetweenPhrasesAndChineseBetweenAnyCharacters) {
+  struct Case {
+    std::string_view text, fitting;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // A verb keeps its ending, though the halves would come out more alike.
+      {"敵を倒して進もう", "敵を倒して", {"敵を倒して", "進もう"}},
+      {"レベルが上がった！", "レベルが上が", {"レベルが", "上がった！"}},
+      // A particle ends its phrase before more hiragana.
+      {"コインをあつめよう", "コインをあつ", {"コインを", "あつめよう"}},
+      // A run of hiragana with no phrase's end in it still breaks, but never before a small kana.
+      {"ちょっとまってね", "ちょっと", {"ちょっと", "まってね"}},
+      {"每一局的票券都會填滿樓層", "每一局的票券都會", {"每一局的票券", "都會填滿樓層"}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(LinesOf(test.text, kWrapping, {WidthOf(test.fitting), 0}), test.lines) << test.text;
+  }
+  // Two particles that make one, でも, stay together at every width.
+  constexpr std::string_view kJoined = "一段ずつ進もう。どの段でも広告スキップチケットが出ます。";
+  for (float width = WidthOf("どの段で"); width < WidthOf(kJoined); width += 6) {
+    for (const std::string& line : LinesOf(kJoined, kWrapping, {width, 0})) {
+      EXPECT_FALSE(line.starts_with("も")) << width;
+    }
   }
 }
 

@@ -36,27 +36,72 @@ struct Lines {
   std::vector<Line> list;
   Vec2 size;
   bool splitsWord = false;
+  /// Japanese lines that end inside a word, for want of a phrase's end within them.
+  int breaksInsideWords = 0;
 };
 
 bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
 
-/// Chinese and Japanese break between any two characters; Korean, like English, at spaces.
+/// Chinese and Japanese break between characters; Korean, like English, at spaces.
 bool IsIdeographic(char32_t code) { return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef); }
 
-/// A word in katakana, with its long vowel marks, holds together as a word of letters does.
-bool IsKatakana(char32_t code) { return code >= 0x30a0 && code <= 0x30ff; }
+bool IsHiragana(char32_t code) { return code >= 0x3041 && code <= 0x309f; }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-  // Closing marks and the small kana stay with what they follow, opening marks with what they lead.
+/// With its long vowel mark, but not the dot that parts two katakana words.
+bool IsKatakana(char32_t code) { return code >= 0x30a1 && code <= 0x30ff && code != U'・'; }
+
+bool IsHan(char32_t code) { return (code >= 0x3400 && code <= 0x9fff) || code == U'々'; }
+
+/// Japanese words are told apart by their script: a phrase is a word in kanji or katakana, then the hiragana that
+/// ends it, such as its inflection or a particle.
+bool IsWordLetter(char32_t code) {
+  const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+  return IsHan(code) || IsKatakana(code) || within('0', '9') || within('A', 'Z') || within('a', 'z') ||
+         within(U'０', U'９') || within(U'Ａ', U'Ｚ') || within(U'ａ', U'ｚ');
+}
+
+/// Whether a line may end between two letters, and how gladly.
+enum class Break { Never, InsideWord, BetweenWords };
+
+/// The particles that, after a word in kanji or katakana, end its phrase even when more hiragana follows, unless a
+/// second particle joins them, as in でも or には. が ends one only after katakana, since after kanji it is as often
+/// the verb's own ending, as in 上がる; and で followed by き is the verb できる, as in 保存できる.
+bool EndsPhrase(char32_t word, char32_t particle, char32_t next) {
+  constexpr std::u32string_view kParticles = U"はにでともへのや";
+  constexpr std::u32string_view kJoining = U"はもの";
+  if (kJoining.find(next) != std::u32string_view::npos || (particle == U'で' && next == U'き')) return false;
+  if (particle == U'を') return true;
+  if (!IsHan(word) && !IsKatakana(word)) return false;
+  return kParticles.find(particle) != std::u32string_view::npos || (particle == U'が' && IsKatakana(word));
+}
+
+/// Between the letter at `i` and the one before it. In Japanese (`phrased`), a line breaks between phrases where it
+/// can, and inside a word only where no phrase ends within the line.
+Break BreakBefore(std::span<const Letter> letters, size_t i, bool phrased) {
+  // Closing marks, small kana and repeat marks stay with what they follow, opening marks with what they lead.
   constexpr std::u32string_view kNeverFirst =
-      U"、。，．！？：；）」』】〉》ー…～・,.!?:;)%ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+      U"、。，．！？：；）」』】〉》ー…～〜・々ゝゞヽヾ,.!?:;)%ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
   constexpr std::u32string_view kNeverLast = U"（「『【〈《(";
+  const char32_t before = letters[i - 1].code, after = letters[i].code;
   // A dash ends the clause before it, and starts no line.
-  if (after == U'—' || after == U'–') return false;
-  if (before == ' ') return true;
-  if (IsKatakana(before) && IsKatakana(after)) return false;
-  return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == std::u32string_view::npos &&
-         kNeverLast.find(before) == std::u32string_view::npos;
+  if (after == U'—' || after == U'–') return Break::Never;
+  if (before == ' ') return Break::BetweenWords;
+  if (!IsIdeographic(before) && !IsIdeographic(after)) return Break::Never;
+  if (kNeverFirst.find(after) != std::u32string_view::npos || kNeverLast.find(before) != std::u32string_view::npos) {
+    return Break::Never;
+  }
+  if (IsKatakana(before) && IsKatakana(after)) return Break::Never;
+  if (phrased && IsHiragana(after)) {
+    // A word keeps its inflection and its particles; a run of hiragana breaks after a particle, or else anywhere.
+    if (IsHiragana(before)) {
+      return i >= 2 && EndsPhrase(letters[i - 2].code, before, after) ? Break::BetweenWords : Break::InsideWord;
+    }
+    constexpr std::u32string_view kClosingBrackets = U"）」』】〉》)";
+    if (IsWordLetter(before) || kClosingBrackets.find(before) != std::u32string_view::npos) return Break::Never;
+  }
+  // Chinese breaks between any two of its characters, Japanese inside its words of kanji only for want of better.
+  if (!IsWordLetter(before) || !IsWordLetter(after)) return Break::BetweenWords;
+  return !phrased && IsHan(before) && IsHan(after) ? Break::BetweenWords : Break::InsideWord;
 }
 
 std::vector<Letter> Measure(std::string_view text, float baseSize, std::u32string& missing) {
@@ -75,27 +120,45 @@ std::vector<Letter> Measure(std::string_view text, float baseSize, std::u32strin
   return letters;
 }
 
-/// Where the line that starts at `begin` ends: at a newline, or at the last break that keeps it within `width`.
-size_t FindLineEnd(std::span<const Letter> letters, size_t begin, float width, bool& splitsWord) {
-  size_t lastBreak = begin;
+/// Where the line that starts at `begin` ends: at a newline, or at the last break that keeps it within `width`,
+/// between words if there is one.
+size_t FindLineEnd(std::span<const Letter> letters, size_t begin, float width, bool phrased, Lines& lines) {
+  size_t betweenWords = begin, insideWord = begin;
   float x = 0;
   for (size_t i = begin; i < letters.size(); ++i) {
     const Letter& letter = letters[i];
     if (letter.code == '\n') return i;
     x += letter.advance + (i > begin ? letter.kerning : 0);
     if (i == begin || IsBlank(letter.code)) continue;
-    if (MayBreakBetween(letters[i - 1].code, letter.code)) lastBreak = i;
+    switch (BreakBefore(letters, i, phrased)) {
+      case Break::BetweenWords:
+        betweenWords = i;
+        break;
+      case Break::InsideWord:
+        insideWord = i;
+        break;
+      case Break::Never:
+        break;
+    }
     if (x <= width) continue;
-    splitsWord |= lastBreak == begin;
-    return lastBreak == begin ? i : lastBreak;
+    if (betweenWords > begin) return betweenWords;
+    if (insideWord > begin) {
+      ++lines.breaksInsideWords;
+      return insideWord;
+    }
+    lines.splitsWord = true;
+    return i;
   }
   return letters.size();
 }
 
 Lines BreakLines(std::span<const Letter> letters, const TextStyle& style, float width) {
   Lines lines;
+  const bool phrased = std::ranges::any_of(letters, [](const Letter& letter) {
+    return IsHiragana(letter.code) || (IsKatakana(letter.code) && letter.code != U'ー');
+  });
   for (size_t begin = 0;;) {
-    const size_t end = FindLineEnd(letters, begin, style.wrap ? width : kUnlimited, lines.splitsWord);
+    const size_t end = FindLineEnd(letters, begin, style.wrap ? width : kUnlimited, phrased, lines);
     Line line{begin, end, 0, begin == end ? style.size : 0};
     float x = 0;
     for (size_t i = begin; i < end; ++i) {
@@ -120,7 +183,7 @@ Lines Balance(std::span<const Letter> letters, const TextStyle& style, Lines lin
   while (wide - tooNarrow > kPrecision) {
     const float width = (tooNarrow + wide) / 2;
     Lines tried = BreakLines(letters, style, width);
-    if (tried.splitsWord || tried.list.size() > count) {
+    if (tried.splitsWord || tried.list.size() > count || tried.breaksInsideWords > lines.breaksInsideWords) {
       tooNarrow = width;
     } else {
       wide = width;
