@@ -28,20 +28,22 @@ ui::Element Item_PlanetWeapon::Describe(int place) {
     using ui::Element;
     const auto picture =
         ui::Stack(theme::Rays(theme::kGold.WithAlpha(0.7f), 230).Anchor(anchor::kCenter).Bind(card.glowEffect),
-                  theme::Bob(ui::Image().Size(136).Bind(card.gearIcon), 5, 2.2f + 0.2f * static_cast<float>(place)))
+                  theme::Bob(ui::Image().Size(120).Bind(card.gearIcon), 5, 2.2f + 0.2f * static_cast<float>(place)))
             .Anchor(anchor::kCenter);
     const auto window =
         ui::Stack(
             picture,
             theme::Pill(theme::Text(Style::Small).Bind(card.levelText)).Height(40).Anchor(anchor::kTopLeft).At(8, -8))
-            .Size(164, 140)
+            .Size(164, 122)
             .Anchor(anchor::kTop)
-            .At(0, -18);
+            .At(0, -19);
     const auto caption =
-        ui::Column({.gap = 0}, theme::Text(Style::CardLabel).FontSize(26).MaxWidth(184).Bind(card.nameText),
+        // A long name takes a second line, under the window, rather than shrinking below its neighbours' size.
+        ui::Column({.gap = 0},
+                   theme::Text(Style::CardLabel).FontSize(26).Wrap().MaxWidth(184).MaxHeight(58).Bind(card.nameText),
                    theme::GradeStars(Const::MAX_PLANET_WEAPON_GRADE, 26).Bind(card.gradeStar))
             .Anchor(anchor::kBottom)
-            .At(0, 12);
+            .At(0, 10);
     const auto equipped = theme::Badge(Term("Equipment/Equipped"), theme::Hue::Green)
                               .Anchor(anchor::kTop, anchor::kCenter)
                               .At(0, -2)

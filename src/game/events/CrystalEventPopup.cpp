@@ -29,8 +29,8 @@ namespace {
 
 using theme::Style;
 
-/// The shop's card is made for a wider page.
-constexpr float kPackageScale = 0.72f;
+/// Room for the shop's card at its own size, so that its words read as they do in the shop.
+constexpr Vec2 kPackageRoom{620, 340};
 constexpr float kRepeatPause = 0.5f;
 constexpr int kPiles = 3;
 
@@ -152,10 +152,11 @@ void CrystalEventPopup::Build(Node& root) {
                                  arrow(popup.crystalArrow));
   const auto buttons = ui::Row({.gap = 16}, free, paid, getPick, collect);
 
-  const auto body = ui::Column({.gap = 14}, ui::Spacer().Height(6),
-                               theme::Ribbon(Term("Popup/Crystal_Title"), theme::Hue::Blue), timer, mineScene, count,
-                               buttons, ui::Stack().Size(620, 250).Bind(popup.crystalPackageObj), ui::Spacer())
-                        .Fill({0, HUD_Top::kHeight, 0, 0});
+  const auto body =
+      ui::Column({.gap = 10}, ui::Spacer().Height(6), theme::Ribbon(Term("Popup/Crystal_Title"), theme::Hue::Blue),
+                 timer, mineScene, count, buttons,
+                 ui::Stack().Size(kPackageRoom.x, kPackageRoom.y).Bind(popup.crystalPackageObj), ui::Spacer())
+          .Fill({0, HUD_Top::kHeight, 0, 0});
   auto back = ui::Gradient(Color::Hex(0x0b1633), Color::Hex(0x254a6b))
                   .Fill()
                   .Add(ui::Image("Event/Cave").Anchor(anchor::kBottom))
@@ -257,7 +258,6 @@ void CrystalEventPopup::UpdateCrystalPackage() {
   crystalPackageObj->SetActive(!rows.empty());
   if (rows.empty()) return;
   Node& card = Instantiate(rows.front()->addr_key, *crystalPackageObj);
-  card.SetScale(kPackageScale);
   card.Get<ShopItem_Root>().SetData(*rows.front(), Bind(*this, &CrystalEventPopup::OnClickPurchase));
   packageCard = card;
 }

@@ -24,7 +24,9 @@ using theme::Style;
 constexpr float kFloorStep = OneTimePassReward::kHeight + 40;
 constexpr float kContentPad = 80;
 constexpr int kPathPoints = 20;
-constexpr float kDiggerX = 56;
+constexpr float kDiggerX = 40;
+/// The floors stand clear of the spine and the digger that climbs it, so that neither touches a floor's number.
+constexpr float kFloorsLeft = 72;
 /// How far the scenery moves, as a share of the tower's height, between its foot and its top.
 constexpr float kParallax = 0.065f;
 
@@ -134,17 +136,17 @@ void OneTimePopup::Build(Node& root, EventTheme theme) {
   const auto spine =
       ui::Image(theme.Art("Spine")).Width(40).Anchor(anchor::kLeft).FillHeight().At(kDiggerX - 20, 0).Stretched();
   const auto column =
-      ui::Stack(
-          spine,
-          ui::Column({.gap = kFloorStep - OneTimePassReward::kHeight}, items).Padding({0, kContentPad, 0, kContentPad}),
-          digger)
+      ui::Stack(spine,
+                ui::Column({.gap = kFloorStep - OneTimePassReward::kHeight, .align = Align::Start}, items)
+                    .Padding({kFloorsLeft, kContentPad, 0, kContentPad}),
+                digger)
           .Bind(popup.slotContainer);
   const auto scroll = ui::Scroll(column).Flex().FillWidth().Bind(popup.floorScrollRect);
 
   const auto count = theme::Text(Style::Heading).Bind(popup.chargePriceText);
   const auto charge =
       theme::Button("Btn_Charge",
-                    ui::Column({.gap = -6}, theme::Text(Term("Page/OneTime_Pass_Charge"), Style::Label),
+                    ui::Column({.gap = 0}, theme::Text(Term("Page/OneTime_Pass_Charge"), Style::Label),
                                theme::Pill(ui::Row({.gap = 8}, theme::ItemIcon(theme.Ticket(), 52), count)).Height(60)),
                     theme::Hue::Gold)
           .Size(360, 132)

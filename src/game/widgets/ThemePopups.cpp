@@ -14,6 +14,10 @@ constexpr float kFadeInSeconds = 0.12f;
 constexpr float kSlideDistance = 220;
 constexpr float kDialogDim = 0.72f;
 constexpr Color kDimmer = Color::Hex(0x120b2b);
+/// The close button sits on the window's top right corner, so far in from its edge.
+constexpr float kCloseSize = 68, kCloseInset = 20;
+/// Between the ends of the title's ribbon and the close button, which a long title shrinks to keep.
+constexpr float kTitleClearance = 48;
 
 Action PlaySound(const char* name) {
   return [name] { SoundManager::Instance().PlaySfx(name); };
@@ -57,17 +61,21 @@ Element Dimmer(float opacity) { return ui::Solid(kDimmer.WithAlpha(opacity)).Nam
 
 PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions options) {
   Ref<Label> titleLabel;
+  const float titleRoom =
+      options.closeButton ? options.width - 2 * (kCloseInset + kCloseSize / 2 + kTitleClearance) : options.width - 110;
   Element window = ui::Image(options.dark ? "UI/Dialog_Dark" : "UI/Dialog")
                        .Name("Window")
                        .Width(options.width)
                        .Padding({48, 84, 48, 54})
                        .Add(content.FillWidth())
                        .Add(Ribbon(std::move(title), options.hue)
-                                .MaxWidth(options.width - 110)
+                                .MaxWidth(titleRoom)
                                 .Anchor(anchor::kTop, anchor::kCenter)
                                 .At(0, -12)
                                 .Bind(titleLabel));
-  if (options.closeButton) window.Add(CloseButton().Size(68).Anchor(anchor::kTopRight, anchor::kCenter).At(-20, -22));
+  if (options.closeButton) {
+    window.Add(CloseButton().Size(kCloseSize).Anchor(anchor::kTopRight, anchor::kCenter).At(-kCloseInset, -22));
+  }
 
   PopupParts parts = Present(root, Dimmer(kDialogDim).BlocksTaps(), window, Motion::Pop);
   parts.title = titleLabel;

@@ -1,6 +1,7 @@
 #include "engine/assets/Art.h"
 #include "engine/render/Label.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/SafeArea.h"
 #include "game/run/board/Board.h"
 #include "game/run/hud/Celebration.h"
@@ -159,9 +160,13 @@ Element BossWarning() {
 }
 
 Element FeverBanner() {
-  const Element flame = theme::Sway(ui::Image("UI/Hud/Flame").Size(96), 8, 0.4f);
-  const Element words = ui::Row(
-      {.gap = 8}, flame, theme::Text(Term("Hud/Fever_Time"), Style::Huge).FontSize(74).Tint(theme::kGold), flame);
+  constexpr float kFlame = 96, kGap = 8, kMargin = 24;
+  // The words fit between the flames, and the flames within the narrowest screen.
+  constexpr float kWords = Screen::kReferenceSize.x - 2 * (kFlame + kGap + kMargin);
+  const Element flame = theme::Sway(ui::Image("UI/Hud/Flame").Size(kFlame), 8, 0.4f);
+  const Element words =
+      ui::Row({.gap = kGap}, flame,
+              theme::Text(Term("Hud/Fever_Time"), Style::Huge).FontSize(74).MaxWidth(kWords).Tint(theme::kGold), flame);
   const Element banner = ui::Stack(theme::Rays(theme::kOrange, 640), words).Name("Banner");
   return Effect(ui::Stack(banner).Anchor(anchor::kCenter).At(0, kAnnouncementY), 1.6f, [](Clip& clip, Node& effect) {
     Node& banner = *effect.Find("Banner");
