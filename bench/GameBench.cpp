@@ -80,18 +80,26 @@ void HeaviestRun(benchmark::State& state) {
 }
 BENCHMARK(HeaviestRun)->Iterations(1);
 
+/// The label gives the textures of the frame with the most calls, in their order.
 void HeaviestRunDrawn(benchmark::State& state) {
   constexpr int kFramesAPicture = 20;
   int most = 0;
+  std::string heaviest;
   for (auto _ : state) {
     FightHeaviest([] {},
                   [&](Driver& game) {
                     if (Time::Frame() % kFramesAPicture != 0) return;
                     game.Capture();
-                    most = std::max(most, game.Stats().at("draw_calls").get<int>());
+                    const int calls = game.Stats().at("draw_calls").get<int>();
+                    if (calls <= most) return;
+                    most = calls;
+                    heaviest.clear();
+                    for (const Json& call : game.TraceDrawCalls())
+                      heaviest += call.at("texture").get<std::string>() + " ";
                   });
   }
   state.counters["draw_calls"] = most;
+  state.SetLabel(heaviest);
 }
 BENCHMARK(HeaviestRunDrawn)->Iterations(1);
 

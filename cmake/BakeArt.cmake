@@ -13,7 +13,23 @@ set(atlases ${pictures})
 list(TRANSFORM atlases REPLACE "/.*" "")
 list(REMOVE_DUPLICATES atlases)
 
+# A picture that is drawn among another folder's is baked onto that folder's pages (pages.txt), so the folders that
+# lend or take in pictures are baked by one command.
+set(page_list ${ASSET_SOURCES}/art/pages.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_list})
+file(STRINGS ${page_list} page_lines REGEX "^[^#]")
+set(sharing)
+foreach(line ${page_lines})
+  string(REGEX MATCHALL "[^ \t]+" words "${line}")
+  list(TRANSFORM words REPLACE "/.*" "")
+  list(APPEND sharing ${words})
+endforeach()
+list(REMOVE_DUPLICATES sharing)
+list(JOIN sharing ", " sharing_names)
+
 set(manifests)
+set(shared_arguments)
+set(shared_lists)
 foreach(atlas ${atlases})
   set(members ${pictures})
   list(FILTER members INCLUDE REGEX "^${atlas}/")
@@ -22,6 +38,12 @@ foreach(atlas ${atlases})
   file(CONFIGURE OUTPUT ${member_list} CONTENT "${members}")
 
   set(manifest ${BAKED_ASSETS}/art/${atlas}.atlas)
+  list(APPEND manifests ${manifest})
+  if(atlas IN_LIST sharing)
+    list(APPEND shared_arguments ${manifest} ${ASSET_SOURCES}/art/${atlas})
+    list(APPEND shared_lists ${member_list})
+    continue()
+  endif()
   add_custom_command(
     OUTPUT ${manifest}
     COMMAND bake_art --atlas ${manifest} ${ASSET_SOURCES}/art/${atlas}
@@ -29,8 +51,20 @@ foreach(atlas ${atlases})
     DEPFILE ${manifest}.d
     COMMENT "Baking atlas ${atlas}"
     VERBATIM)
-  list(APPEND manifests ${manifest})
 endforeach()
+
+if(shared_arguments)
+  set(shared_manifests ${shared_arguments})
+  list(FILTER shared_manifests INCLUDE REGEX "\\.atlas$")
+  list(GET shared_manifests 0 first_shared)
+  add_custom_command(
+    OUTPUT ${shared_manifests}
+    COMMAND bake_art --atlas --pages ${page_list} ${shared_arguments}
+    DEPENDS bake_art ${shared_lists} ${page_list}
+    DEPFILE ${first_shared}.d
+    COMMENT "Baking the atlases that share pages: ${sharing_names}"
+    VERBATIM)
+endif()
 
 # The pictures that the system shows for us, as in a notification, have to be files of their own.
 file(GLOB loose_pictures CONFIGURE_DEPENDS ${ASSET_SOURCES}/pictures/*.svg)

@@ -218,6 +218,14 @@ void Driver::Shot(const std::filesystem::path& file) {
 
 Pixels Driver::Capture() { return window.Capture(); }
 
+Json Driver::TraceDrawCalls() {
+  Json calls = Json::array();
+  for (const DrawCall& call : window.TraceDrawCalls()) {
+    calls.push_back({{"texture", call.texture}, {"triangles", call.triangles}, {"sources", call.sources}});
+  }
+  return calls;
+}
+
 Json Driver::Stats() {
   const FrameTimes times = std::exchange(frameTimes, {});
   const Engine::Counts counts = Engine::Get().Count();

@@ -79,6 +79,8 @@ class Driver {
   Json Dump(bool withSave = true) const;
   void Shot(const std::filesystem::path& file);
   Pixels Capture();
+  /// Draws the screen afresh and tells each call of it: its texture, its triangles and the nodes that drew in it.
+  Json TraceDrawCalls();
   /// For the frames since the last call.
   Json Stats();
 

@@ -25,6 +25,7 @@ void Batcher::Add(const Texture* texture, std::span<const Vertex> polygon) {
   if (!texture && batch.texture) {
     for (Vertex& vertex : std::span(batch.vertices).subspan(first)) vertex.uv = batch.texture->WhiteUv();
   }
+  if (tracing && (batch.sources.empty() || batch.sources.back() != source)) batch.sources.push_back(source);
   for (int corner = first + 2; corner < static_cast<int>(batch.vertices.size()); ++corner) {
     for (int index : {first, corner - 1, corner}) batch.indices.push_back(index);
   }
@@ -49,6 +50,7 @@ uint16_t Batcher::ChooseBatch(const Texture* texture, std::span<const Vertex> po
     batches[chosen].texture = texture;
     batches[chosen].vertices.clear();
     batches[chosen].indices.clear();
+    batches[chosen].sources.clear();
   }
   for (int row = top; row <= bottom; ++row) std::fill_n(&topmost[row][left], right - left + 1, chosen);
   return chosen;

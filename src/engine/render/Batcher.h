@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -27,9 +28,15 @@ class Batcher {
     const Texture* texture = nullptr;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    /// The names of what drew into it, in order, while they are traced.
+    std::vector<std::string_view> sources;
   };
 
   void Begin(Vec2 targetSize);
+  /// Whether each batch keeps the names of what drew into it, which tells what parts two batches.
+  void Trace(bool on) { tracing = on; }
+  /// Names what the polygons that follow belong to. The name must outlive the batches.
+  void SetSource(std::string_view name) { source = name; }
   /// Adds a convex polygon. One without a texture is solid and can join any batch.
   void Add(const Texture* texture, std::span<const Vertex> polygon);
   std::span<const Batch> Batches() const { return {batches.data(), used}; }
@@ -46,6 +53,8 @@ class Batcher {
   /// For each cell of the target, the last batch that draws in it.
   std::array<std::array<uint16_t, kColumns>, kRows> topmost{};
   Vec2 cellsPerPixel;
+  bool tracing = false;
+  std::string_view source;
 };
 
 }  // namespace velkaro

@@ -70,7 +70,7 @@ void DrawQueue::Visit(const Node& node, Painter::Context context, const Graphic*
 void DrawQueue::Paint(Painter& painter, std::span<const Entry> entries) const {
   for (const Entry& entry : entries) {
     const Item& item = items[entry.item];
-    painter.Begin(item.context);
+    painter.Begin(item.context, item.graphic->node.name);
     Attempt("Draw", [&] { item.graphic->Draw(painter); });
   }
 }

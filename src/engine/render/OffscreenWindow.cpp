@@ -33,6 +33,11 @@ Pixels OffscreenWindow::Capture() {
   return pixels;
 }
 
+std::vector<DrawCall> OffscreenWindow::TraceDrawCalls() {
+  if (!state) state = std::make_unique<State>();
+  return state->renderer.DrawTraced(&state->renderer.EnsureTarget(state->target, Screen::PixelSize()));
+}
+
 int OffscreenWindow::DrawCalls() const { return state ? state->renderer.DrawCalls() : 0; }
 
 int64_t OffscreenWindow::FramesDrawn() const { return state ? state->renderer.FramesDrawn() : 0; }

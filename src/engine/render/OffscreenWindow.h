@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "engine/render/DrawCall.h"
 #include "engine/render/Pixels.h"
 
 namespace velkaro {
@@ -20,6 +22,8 @@ class OffscreenWindow {
 
   /// Of the last picture.
   int DrawCalls() const;
+  /// Draws a picture afresh and tells its calls in order.
+  std::vector<DrawCall> TraceDrawCalls();
   /// A picture like the last is read back without being drawn again.
   int64_t FramesDrawn() const;
 

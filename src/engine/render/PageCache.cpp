@@ -26,11 +26,18 @@ const PageCache::Level& PageCache::Page::LevelFor(float bakedPixelsPerPixel) con
 void PageCache::SetOutputScale(float pixelsPerReferencePixel) {
   if (!halve || pixelsPerReferencePixel < kFullSizeScale) return;
   halve = false;
+  entryOfPage.clear();
   entries.clear();
 }
 
+PageCache::Entry& PageCache::EntryOf(const AtlasPage& page) {
+  Entry*& entry = entryOfPage[&page];
+  if (!entry) entry = &entries[page.file.string()];
+  return *entry;
+}
+
 const PageCache::Page& PageCache::Get(const AtlasPage& page, bool grey) {
-  Entry& entry = entries[&page];
+  Entry& entry = EntryOf(page);
   std::optional<Page>& wanted = grey ? entry.grey : entry.colour;
   if (!wanted) {
     Decoded decoded = !grey && entry.decoding.valid() ? entry.decoding.get() : Decode(page, halve);
@@ -46,7 +53,7 @@ void PageCache::Prefetch() {
   for (const Atlas* atlas : atlases) {
     if (!atlas->IsWanted()) continue;
     for (const AtlasPage& page : atlas->Pages()) {
-      Entry& entry = entries[&page];
+      Entry& entry = EntryOf(page);
       if (entry.colour) continue;
       if (!entry.decoding.valid()) {
         entry.decoding = std::async(std::launch::async, Decode, page, halve);
@@ -56,6 +63,15 @@ void PageCache::Prefetch() {
       }
     }
   }
+}
+
+std::string PageCache::NameOf(const Texture* texture) const {
+  for (const auto& [file, entry] : entries) {
+    const std::string name = std::filesystem::path(file).stem().string();
+    if (entry.colour && &entry.colour->texture == texture) return name;
+    if (entry.grey && &entry.grey->texture == texture) return name + " grey";
+  }
+  return {};
 }
 
 PageCache::Decoded PageCache::Decode(const AtlasPage& page, bool halve) {

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +13,8 @@
 namespace velkaro {
 
 /// The atlas pages that are on the graphics device. A page's texture also holds its reductions, so that a sprite drawn
-/// small stays smooth without leaving its batch.
+/// small stays smooth without leaving its batch. Atlases that lend pictures to another's page list that page too, and
+/// it is one texture for them all.
 class PageCache {
  public:
   /// One size of a page within its texture: uv = origin + baked pixel * step.
@@ -38,6 +40,8 @@ class PageCache {
   const Page& Get(const AtlasPage& page, bool grey);
   /// Decodes the wanted atlases in the background, and uploads one finished page a call.
   void Prefetch();
+  /// The page's file without its extension, such as "Run.0", and " grey" after the grey one; empty for another texture.
+  std::string NameOf(const Texture* texture) const;
 
  private:
   struct Decoded {
@@ -53,10 +57,13 @@ class PageCache {
 
   static Decoded Decode(const AtlasPage& page, bool halve);
   Page Upload(const Decoded& decoded) const;
+  Entry& EntryOf(const AtlasPage& page);
 
   SDL_Renderer* device;
   std::vector<const Atlas*> atlases;
-  std::unordered_map<const AtlasPage*, Entry> entries;
+  /// By the page's file.
+  std::unordered_map<std::string, Entry> entries;
+  std::unordered_map<const AtlasPage*, Entry*> entryOfPage;
   bool halve = true;
 };
 

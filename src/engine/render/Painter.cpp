@@ -74,8 +74,9 @@ struct Axis {
 
 }  // namespace
 
-void Painter::Begin(const Context& next) {
+void Painter::Begin(const Context& next, std::string_view source) {
   context = next;
+  batcher.SetSource(source);
   toTarget = context.spaceToTarget * context.nodeToSpace;
 }
 

@@ -48,7 +48,8 @@ class Painter {
 
   Painter(Batcher& batcher, PageCache& pages, GlyphCache& glyphs) : batcher(batcher), pages(pages), glyphs(glyphs) {}
 
-  void Begin(const Context& next);
+  /// `source` names what draws next, for a trace of the batches.
+  void Begin(const Context& next, std::string_view source = {});
 
   /// The length of a reference pixel: 1 under a canvas, a fraction of a unit in the world.
   float PixelSize() const { return context.pixelSize; }

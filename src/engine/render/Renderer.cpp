@@ -45,6 +45,23 @@ void Renderer::Draw(const Texture* target) {
   lastFrame.reset();
 }
 
+std::vector<DrawCall> Renderer::DrawTraced(const Texture* target) {
+  batcher.Trace(true);
+  Draw(target);
+  batcher.Trace(false);
+
+  std::vector<DrawCall> calls;
+  if (drawCalls > static_cast<int>(batcher.Batches().size())) calls.push_back({.texture = stillOf ? "still" : "bars"});
+  for (const Batcher::Batch& batch : batcher.Batches()) {
+    DrawCall& call = calls.emplace_back(DrawCall{.triangles = static_cast<int>(batch.indices.size() / 3),
+                                                 .sources = {batch.sources.begin(), batch.sources.end()}});
+    call.texture = !batch.texture                          ? "solid"
+                   : batch.texture == &glyphs.GetTexture() ? "glyphs"
+                                                           : pages.NameOf(batch.texture);
+  }
+  return calls;
+}
+
 bool Renderer::DrawChanged(const Texture* target) {
   const Rect viewport = Prepare(target);
   const size_t frame = Fingerprint(target, viewport);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/render/DrawCall.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/PageCache.h"
 #include "engine/render/text/GlyphCache.h"
@@ -31,6 +33,8 @@ class Renderer {
 
   /// Of the last frame drawn.
   int DrawCalls() const { return drawCalls; }
+  /// Draws like `Draw`, and tells its calls in order.
+  std::vector<DrawCall> DrawTraced(const Texture* target);
   /// How many frames it has drawn, not counting those that `DrawChanged` found unchanged.
   int64_t FramesDrawn() const { return framesDrawn; }
 

@@ -133,6 +133,18 @@ TEST_F(RendererTest, ManyOverlappingThingsTakeOneCallForEachTexture) {
   EXPECT_EQ(window.DrawCalls(), 2);
 }
 
+// The run's coin counter, its gear notices and the banner's button lie among the interface's own pictures, and are
+// baked onto its page, which every atlas that names them shares.
+TEST_F(RendererTest, PicturesLentToTheInterfacesPageDrawInItsBatch) {
+  for (const char* path : {"UI/Button_Blue", "Item/Item_Coin_A", "Gear/Ball", "Gear/Saw", "UI/Button_Gold",
+                           "Online/NoAds", "Gear/Worker"}) {
+    canvas.AddChild().Add<SpriteRenderer>(path).SetSize({200, 200});
+  }
+  std::vector<std::string> textures;
+  for (const DrawCall& call : window.TraceDrawCalls()) textures.push_back(call.texture);
+  EXPECT_EQ(textures, std::vector<std::string>{"UI.0"});
+}
+
 TEST_F(RendererTest, TextIsStillDrawnAfterTheGlyphTextureHasFilledUp) {
   auto& filler = canvas.AddChild("Filler", {0, 400}).Add<Label>("", TextStyle{.size = 300});
   canvas.AddChild().Add<Label>("I", TextStyle{.size = 300});

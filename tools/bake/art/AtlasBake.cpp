@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -25,6 +28,8 @@ constexpr int kMaxRows = 2720 / kCell;
 
 struct Entry {
   const Picture* picture;
+  /// The atlas that names it.
+  const AtlasSource* owner;
   Surface pixels;
 
   int Width() const { return cairo_image_surface_get_width(pixels.get()); }
@@ -101,48 +106,100 @@ std::string SpriteLine(const Entry& entry, const stbrp_rect& cells, const fs::pa
                      fmt::join(picture.slice, " "));
 }
 
-void WriteDependencies(std::span<const Picture> pictures, const fs::path& manifest) {
-  auto file = fmt::output_file(manifest.string() + ".d");
+void WriteDependencies(std::span<const AtlasSource> atlases, const fs::path& dependencies) {
+  auto file = fmt::output_file(dependencies.string());
   const auto write = [&](const fs::path& path) {
     for (char letter : path.string()) file.print("{}{}", letter == ' ' ? "\\" : "", letter);
   };
-  write(manifest);
+  write(atlases.front().manifest);
   file.print(":");
-  for (const Picture& picture : pictures) {
-    for (const fs::path& source : picture.sources) {
-      file.print(" ");
-      write(source);
+  for (const AtlasSource& atlas : atlases) {
+    for (const Picture& picture : atlas.pictures) {
+      for (const fs::path& source : picture.sources) {
+        file.print(" ");
+        write(source);
+      }
     }
   }
   file.print("\n");
 }
 
-}  // namespace
-
-void BakeAtlas(const fs::path& folder, std::span<const Picture> pictures, const fs::path& manifest) {
+/// The pictures that go on the pages of `host`, its own and those lent to it.
+std::vector<Entry> RenderPicturesFor(const AtlasSource& host, std::span<const AtlasSource> atlases,
+                                     const PageHosts& hosts) {
   std::vector<Entry> entries;
-  std::vector<stbrp_rect> waiting;
-  for (const Picture& picture : pictures) {
-    const Entry& entry = entries.emplace_back(Entry{&picture, picture.Render(picture.scale)});
-    waiting.push_back(
-        {.id = static_cast<int>(waiting.size()), .w = CellsFor(entry.Width()), .h = CellsFor(entry.Height())});
-    if (waiting.back().w > kMaxColumns || waiting.back().h > kMaxRows) {
-      throw std::runtime_error(picture.file.string() + ": too large for a page; give it data-scale=\"1\"");
+  for (const AtlasSource& atlas : atlases) {
+    for (const Picture& picture : atlas.pictures) {
+      const auto lent = hosts.find(picture.file);
+      if ((lent == hosts.end() ? &atlas : lent->second) != &host) continue;
+      entries.push_back(Entry{&picture, &atlas, picture.Render(picture.scale)});
     }
   }
+  return entries;
+}
 
-  fs::create_directories(manifest.parent_path());
-  std::string index;
-  for (int number = 0; !waiting.empty(); ++number) {
-    const Page page = PackTightly(waiting);
-    const fs::path file = fs::path(manifest).replace_extension(fmt::format("{}.png", number));
-    WritePage(page, entries, file);
-    index += fmt::format("page \"{}\"\n", file.filename().string());
-    for (const stbrp_rect& rect : page.placed) index += SpriteLine(entries[rect.id], rect, folder);
-    waiting = page.leftOver;
+}  // namespace
+
+PageHosts ReadPageHosts(const fs::path& list, std::span<const AtlasSource> atlases, const fs::path& artRoot) {
+  const auto atlasOf = [&](const fs::path& folder) -> const AtlasSource& {
+    const auto found = std::ranges::find(atlases, folder, &AtlasSource::folder);
+    if (found == atlases.end()) {
+      throw std::runtime_error(fmt::format("{}: {} is not baked with it", list.string(), folder.string()));
+    }
+    return *found;
+  };
+  std::ifstream stream(list);
+  if (!stream) throw std::runtime_error("Cannot read " + list.string());
+  PageHosts hosts;
+  for (std::string line; std::getline(stream, line);) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string word;
+    if (!(words >> word)) continue;
+    const AtlasSource& host = atlasOf(artRoot / word);
+    while (words >> word) {
+      const fs::path file = artRoot / (word + ".svg");
+      const AtlasSource& owner = atlasOf(artRoot / fs::path(word).begin()->string());
+      if (!std::ranges::count(owner.pictures, file, &Picture::file)) {
+        throw std::runtime_error(fmt::format("{}: there is no picture {}", list.string(), word));
+      }
+      hosts[file] = &host;
+    }
   }
-  WriteDependencies(pictures, manifest);
-  fmt::output_file(manifest.string()).print("{}", index);
+  return hosts;
+}
+
+void BakeAtlases(std::span<const AtlasSource> atlases, const PageHosts& hosts, const fs::path& dependencies) {
+  std::map<const AtlasSource*, std::string> indexes;
+  for (const AtlasSource& host : atlases) {
+    const std::vector<Entry> entries = RenderPicturesFor(host, atlases, hosts);
+    std::vector<stbrp_rect> waiting;
+    for (const Entry& entry : entries) {
+      waiting.push_back(
+          {.id = static_cast<int>(waiting.size()), .w = CellsFor(entry.Width()), .h = CellsFor(entry.Height())});
+      if (waiting.back().w > kMaxColumns || waiting.back().h > kMaxRows) {
+        throw std::runtime_error(entry.picture->file.string() + ": too large for a page; give it data-scale=\"1\"");
+      }
+    }
+
+    fs::create_directories(host.manifest.parent_path());
+    for (int number = 0; !waiting.empty(); ++number) {
+      const Page page = PackTightly(waiting);
+      const fs::path file = fs::path(host.manifest).replace_extension(fmt::format("{}.png", number));
+      WritePage(page, entries, file);
+      // Each atlas that has sprites on the page lists it before them.
+      std::set<const AtlasSource*> listed;
+      for (const stbrp_rect& rect : page.placed) {
+        const Entry& entry = entries[rect.id];
+        if (listed.insert(entry.owner).second) {
+          indexes[entry.owner] += fmt::format("page \"{}\"\n", file.filename().string());
+        }
+        indexes[entry.owner] += SpriteLine(entry, rect, entry.owner->folder);
+      }
+      waiting = page.leftOver;
+    }
+  }
+  WriteDependencies(atlases, dependencies);
+  for (const AtlasSource& atlas : atlases) fmt::output_file(atlas.manifest.string()).print("{}", indexes[&atlas]);
 }
 
 }  // namespace velkaro

@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage = R"(Usage:
-  bake_art --atlas OUT.atlas FOLDER                       bakes one folder of assets/art
+  bake_art --atlas [--pages LIST] OUT.atlas FOLDER...     bakes folders of assets/art, an atlas each, lending
+                                                          pictures to each other's pages as LIST says
   bake_art OUT.jpg SVG                                    bakes one of assets/pictures
   bake_art [--zoom N] [--guides] OUT.png SVG|FOLDER...    draws a contact sheet
 )";
@@ -44,13 +45,32 @@ std::vector<Picture> LoadPictures(std::span<const std::string> inputs) {
   return pictures;
 }
 
+/// `paths` holds pairs of a manifest and its folder.
+int BakeAtlasFolders(std::span<const std::string> paths, const fs::path& pageList) {
+  if (paths.size() % 2 != 0) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  std::vector<AtlasSource> atlases;
+  for (size_t i = 0; i < paths.size(); i += 2) {
+    const fs::path folder = fs::absolute(paths[i + 1]).lexically_normal();
+    atlases.push_back({folder, fs::absolute(paths[i]), LoadPictures(std::span(&paths[i + 1], 1))});
+  }
+  const PageHosts hosts = pageList.empty() ? PageHosts{} : ReadPageHosts(pageList, atlases, pageList.parent_path());
+  BakeAtlases(atlases, hosts, atlases.front().manifest.string() + ".d");
+  return 0;
+}
+
 int Run(const std::vector<std::string>& arguments) {
   SheetStyle style;
   bool atlas = false;
+  fs::path pageList;
   std::vector<std::string> paths;
   for (size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == "--atlas") {
       atlas = true;
+    } else if (arguments[i] == "--pages") {
+      pageList = fs::absolute(arguments.at(++i)).lexically_normal();
     } else if (arguments[i] == "--guides") {
       style.guides = true;
     } else if (arguments[i] == "--zoom") {
@@ -64,12 +84,11 @@ int Run(const std::vector<std::string>& arguments) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (atlas) return BakeAtlasFolders(paths, pageList);
 
   const std::vector<Picture> pictures = LoadPictures(std::span(paths).subspan(1));
   if (jpeg) {
     pictures.at(0).SaveJpeg(paths[0]);
-  } else if (atlas) {
-    BakeAtlas(fs::absolute(paths[1]).lexically_normal(), pictures, fs::absolute(paths[0]));
   } else {
     WriteContactSheet(pictures, style, paths[0]);
   }

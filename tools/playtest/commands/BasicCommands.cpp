@@ -123,6 +123,7 @@ const Command kCommands[] = {
     {"shot", [](Driver& game, Arguments& args) { Started(game).Shot(args.Rest()); }},
     {"dump", [](Driver& game, Arguments&) { *game.out << JsonText(Started(game).Dump()) << std::endl; }},
     {"stats", [](Driver& game, Arguments&) { *game.out << JsonText(game.Stats()) << std::endl; }},
+    {"draws", [](Driver& game, Arguments&) { *game.out << JsonText(Started(game).TraceDrawCalls()) << std::endl; }},
     {"where", Where},
     {"expect", Check(Equals)},
     {"expect-has", Check(Has)},
