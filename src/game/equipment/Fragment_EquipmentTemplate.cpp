@@ -40,7 +40,7 @@ ui::Element MiningButton(Fragment_Equipment& page) {
           .Height(48),
       theme::Button("Btn_Mining", face, theme::Hue::Gold)
           .MinSize(0, 0)
-          .Size(132, 124)
+          .Size(152, 124)
           .Add(theme::RedDot().Bind(page.miningBtnRedDot))
           .OnTap(page, &Fragment_Equipment::OnClickMining)
           .Bind(page.miningBtn));

@@ -55,7 +55,9 @@ ui::Element NextGalaxyInfo::Describe() {
         ui::Row({.gap = 20}, theme::ItemTile(112).Bind(view.reward),
                 theme::Text(Term("Page/NextGalaxy_Reward"), theme::Style::Muted).Width(300).AlignText(TextAlign::Left));
     return ui::Column({.gap = 12}, ui::Spacer(),
-                      theme::Ribbon(Term("Page/NextGalaxy_Title"), theme::Hue::Gold).MaxWidth(520),
+                      // Its words keep between the columns of side entries, as the planet's name does; only the
+                      // ribbon's ends reach under them.
+                      theme::Ribbon(Term("Page/NextGalaxy_Title"), theme::Hue::Gold).MaxWidth(480),
                       ui::Element(galaxy).Size(680, 490), theme::Panel(prize), ui::Spacer(),
                       theme::Button("Btn_NextGalaxy",
                                     theme::Text(Term("Page/NextGalaxy_Go"), theme::Style::Heading).FontSize(46),

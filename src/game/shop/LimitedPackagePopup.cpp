@@ -40,7 +40,7 @@ void Build(Node& root, const LimitedPackageLook& look) {
                      .MinSize(300, 104)
                      .Add(theme::Shine())
                      .OnTap(popup, &LimitedPackagePopup::OnClickPurchase));
-  auto parts = theme::Dialog(root, "", content, {.width = 640, .hue = theme::Hue::Red, .dark = true});
+  auto parts = theme::Dialog(root, "", content, {.width = 670, .hue = theme::Hue::Red, .dark = true});
   popup.titleText = parts.title;
   theme::Badge(Term("Shop/Limited_Badge"), theme::Hue::Red)
       .FontSize(30)

@@ -17,7 +17,7 @@ constexpr Color kDimmer = Color::Hex(0x120b2b);
 /// The close button sits on the window's top right corner, so far in from its edge.
 constexpr float kCloseSize = 68, kCloseInset = 20;
 /// Between the ends of the title's ribbon and the close button, which a long title shrinks to keep.
-constexpr float kTitleClearance = 48;
+constexpr float kTitleClearance = 28;
 
 Action PlaySound(const char* name) {
   return [name] { SoundManager::Instance().PlaySfx(name); };

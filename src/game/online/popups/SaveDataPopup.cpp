@@ -74,10 +74,12 @@ Task<> Delete(Ref<SaveDataPopup> popup) {
   Popups().ShowAlert(succeeded ? Texts::Popup_SaveData_Delete_Complete() : Term("Popup/Popup_SaveData_Delete_Fail"));
 }
 
+/// The button is as wide as its word needs, so that it reads at the size of the buttons below; the words beside it
+/// take what is left.
 ui::Element Transfer(float arrowAngle, std::string description, ui::Element button) {
   return theme::Well(ui::Row({.gap = 12}, theme::Icon("Up", 52).Rotate(arrowAngle),
                              theme::Text(std::move(description), Style::CardNote).AlignText(TextAlign::Left).Flex(),
-                             button.MinSize(0, 92).Width(160)));
+                             button.MinSize(160, 92)));
 }
 
 ui::Element SignedOutLayout(SaveDataPopup& popup) {
@@ -109,7 +111,7 @@ void BuildSaveDataPopup(Node& root) {
                 ui::Column({.gap = 14}, theme::Bob(ui::Image("Online/Cloud")),
                            SignedOutLayout(popup).FillWidth().Bind(popup.loginLayout),
                            SignedInLayout(popup).FillWidth().Bind(popup.userDataLayout)),
-                {.width = 650});
+                {.width = 690});
 }
 
 const Template kSaveDataPopup{"PopupSaveData", BuildSaveDataPopup};
