@@ -85,6 +85,7 @@ TEST(TextLayoutTest, JapaneseBreaksBetweenPhrasesAndChineseBetweenAnyCharacters)
       {"レベルが上がった！", "レベルが上が", {"レベルが", "上がった！"}},
       // A particle ends its phrase before more hiragana.
       {"コインをあつめよう", "コインをあつ", {"コインを", "あつめよう"}},
+      {"賞品がもらえます", "賞品がもら", {"賞品が", "もらえます"}},
       // A run of hiragana with no phrase's end in it still breaks, but never before a small kana.
       {"ちょっとまってね", "ちょっと", {"ちょっと", "まってね"}},
       {"每一局的票券都會填滿樓層", "每一局的票券都會", {"每一局的票券", "都會填滿樓層"}},

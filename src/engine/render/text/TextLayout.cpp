@@ -64,15 +64,20 @@ bool IsWordLetter(char32_t code) {
 enum class Break { Never, InsideWord, BetweenWords };
 
 /// The particles that, after a word in kanji or katakana, end its phrase even when more hiragana follows, unless a
-/// second particle joins them, as in でも or には. が ends one only after katakana, since after kanji it is as often
-/// the verb's own ending, as in 上がる; and で followed by き is the verb できる, as in 保存できる.
+/// second particle joins them, as in でも or には. Two are as often a verb's own: が before an ending such as る, as
+/// in 上がる, and で before き, the verb できる, as in 保存できる.
 bool EndsPhrase(char32_t word, char32_t particle, char32_t next) {
-  constexpr std::u32string_view kParticles = U"はにでともへのや";
+  constexpr std::u32string_view kParticles = U"はがにでともへのや";
+  constexpr std::u32string_view kTakesAnother = U"にでとへ";
   constexpr std::u32string_view kJoining = U"はもの";
-  if (kJoining.find(next) != std::u32string_view::npos || (particle == U'で' && next == U'き')) return false;
+  constexpr std::u32string_view kVerbEndings = U"るりっられろ";
+  if (kTakesAnother.find(particle) != std::u32string_view::npos && kJoining.find(next) != std::u32string_view::npos) {
+    return false;
+  }
+  if (particle == U'が' && kVerbEndings.find(next) != std::u32string_view::npos) return false;
+  if (particle == U'で' && next == U'き') return false;
   if (particle == U'を') return true;
-  if (!IsHan(word) && !IsKatakana(word)) return false;
-  return kParticles.find(particle) != std::u32string_view::npos || (particle == U'が' && IsKatakana(word));
+  return (IsHan(word) || IsKatakana(word)) && kParticles.find(particle) != std::u32string_view::npos;
 }
 
 /// Between the letter at `i` and the one before it. In Japanese (`phrased`), a line breaks between phrases where it
