@@ -20,7 +20,8 @@ ui::Element InGame_ExpInfo::Describe(InGame_ExpInfo& info) {
   const ui::Element words = ui::Row({}, theme::Text(theme::Style::Small).Tint(theme::kBlue).Bind(info.lvText),
                                     ui::Spacer(), theme::Text(theme::Style::Small).FontSize(22).Bind(info.expText));
   const ui::Element bar = theme::Bar(theme::Hue::Blue).Size(190, 22).Bind(info.expProgress);
-  return ui::Column({.gap = -3}, ui::Element(words).Width(170).Margin({14, 0, 0, 0}), bar)
+  // The words begin past the star that caps the bar, clear of its points.
+  return ui::Column({.gap = -3}, ui::Element(words).Width(162).Margin({24, 0, 0, 0}), bar)
       .Add(theme::Icon("Star", 36).Anchor(anchor::kBottomLeft, anchor::kCenter).At(0, 12))
       .Name("ExpInfo")
       .Anchor(anchor::kCenter, {0.5f, 0.85f});
