@@ -102,7 +102,7 @@ void CrystalEventPopup::Build(Node& root) {
               .Height(60)
               .Anchor(anchor::kBottom)
               .At(0, 6))
-          .Size(660, 420)
+          .Size(660, 400)
           .Name("Mine")
           .With<CrystalEventMine>()
           .Bind(popup.mine)
