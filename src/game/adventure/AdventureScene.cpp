@@ -36,7 +36,7 @@ ui::Element QuestBanner(UI_Adventure& screen) {
   return ui::Widget<Adventure_NextSpaceQuestView>([&screen](Adventure_NextSpaceQuestView& view) {
     const auto face = ui::Column({.gap = -2, .align = Align::Start},
                                  theme::Text(Style::Small).Tint(theme::kGold).Bind(view.titleText),
-                                 theme::Text(Style::Small).Width(300).Bind(view.descText));
+                                 theme::Text(Style::Small).Width(340).Bind(view.descText));
     return theme::Tappable("Btn_QuestBanner",
                            theme::Pill(ui::Row({.gap = 8}, ui::Image("Adventure/Icon_Quest").Size(52), face))
                                .Add(theme::Rays(theme::kGold, 160).Anchor(anchor::kLeft).Hidden().Bind(view.clearEff))
