@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitList.h"
+#include "game/model/rules/Const.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunLayers.h"
 #include "game/run/board/Board.h"
@@ -19,7 +20,10 @@ namespace velkaro {
 namespace {
 
 constexpr std::string_view kResultPopup = "PopupStageResult";
+/// A Stage run ends at its goal within minutes. An event's run goes on down until its lives are gone, and a rig that
+/// has outgrown the season it began in may dig on for half an hour.
 constexpr double kLongestRun = 20 * 60;
+constexpr double kLongestEventRun = 60 * 60;
 /// A person's pace, between two taps and over a choice.
 constexpr float kTapSeconds = 0.2f;
 constexpr float kReadingSeconds = 0.5f;
@@ -95,7 +99,7 @@ RunBot::Outcome RunBot::Play() {
 }
 
 void RunBot::PlayUntil(const std::function<bool()>& done) {
-  const double deadline = Time::RealNow() + kLongestRun;
+  const double deadline = Time::RealNow() + (Const::IsOneTimeEventMode() ? kLongestEventRun : kLongestRun);
   while (!done()) {
     if (IsAtResult()) throw std::runtime_error("the run ended before the bot was done");
     if (Time::RealNow() > deadline) throw std::runtime_error("the run does not end: " + game.Dump(false).dump());
