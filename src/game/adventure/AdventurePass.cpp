@@ -400,7 +400,8 @@ void Item_AdventurePassQuest::UpdateSlot(const AdventureQuestData& data) {
   daiilyContainer->SetActive(daily);
   specialContainer->SetActive(!daily);
   const std::string name = EnumName(data.type);
-  titleDaily->SetText(fmt::format("<color=#FFEEA1>{}</color> {}", Term("Name/Type_" + name), Term("Desc/" + name)));
+  // The quest's name stands on a line of its own, so that every row reads alike whatever the words' lengths.
+  titleDaily->SetText(fmt::format("<color=#FFEEA1>{}</color>\n{}", Term("Name/Type_" + name), Term("Desc/" + name)));
   countDaily->SetText(fmt::format("{}/{}", record.GetQuestProgressCount(data.index), data.count));
   pointDaily->SetText(fmt::format("{}", data.point));
   clearContainer->SetActive(IsListed(record.CompleteQuestList, data.index));
