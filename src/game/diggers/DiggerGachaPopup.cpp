@@ -96,7 +96,7 @@ void DiggerGachaPopup::Build(Node& root) {
   auto& popup = root.Add<DiggerGachaPopup>();
   const auto tile = [&popup](int) {
     return ui::Column({.gap = 0}, theme::DiggerTile(kTileSize).Bind(popup.iconItems),
-                      theme::Text(Style::Small).FontSize(22).MaxWidth(kTileSize + 10).Bind(popup.nameTexts))
+                      theme::Text(Style::Small).FontSize(22).Wrap().Size(kTileSize + 10, 52).Bind(popup.nameTexts))
         .Hidden()
         .Bind(popup.cells);
   };

@@ -27,7 +27,10 @@ ui::Element EquipFrame(float size) {
       ui::Image("UI/Disc_Green").Size(40).Add(theme::Icon("Check", 28)).Anchor(anchor::kTopRight).At(8, 8));
 }
 
-ui::Element LimitedMark() { return theme::Badge(Term("Page/Digger_Limited"), theme::Hue::Red).Scale(0.8f); }
+// Drawn small over a portrait's corner, its word a size up so as to read at 22 px there.
+ui::Element LimitedMark() {
+  return theme::Badge(Term("Page/Digger_Limited"), theme::Hue::Red).FontSize(28).Padding({10, 4, 10, 7}).Scale(0.8f);
+}
 
 ui::Element LevelUpBurst(float size) {
   return ui::Stack().Size(size).Do([size](Node& burst) {

@@ -47,10 +47,13 @@ ui::Element Item_Digger::Describe() {
                                   text.Get<Label>().SetText(Term("Common/Common_Notheld"));
                                 }))
                                     .Size(146, 32)
+                                    .Padding(6, 0)
                                     .Hidden()
                                     .Bind(card.noHaveObj);
     const ui::Element face =
-        ui::Column({.gap = 2}, portrait, small().MaxWidth(150).Bind(card.nameText), ui::Stack(progress, notHeld));
+        // Every card keeps room for a name of two lines, so that the portraits of a row stand level.
+        ui::Column({.gap = 2}, portrait, small().Wrap().Size(150, 52).Bind(card.nameText),
+                   ui::Stack(progress, notHeld));
     return theme::Tappable("Item_Digger", face).Size(kCardSize.x, kCardSize.y).OnTap(card, &Item_Digger::OnClick);
   });
 }

@@ -9,6 +9,7 @@
 #include "game/online/cloud/FirebaseManager.h"
 #include "game/shell/AtlasManager.h"
 #include "game/shell/popups/PopupManager.h"
+#include "game/widgets/SideEntry.h"
 #include "game/widgets/Theme.h"
 #include "platform/Preferences.h"
 
@@ -20,6 +21,9 @@ using theme::Style;
 constexpr Vec2 kButtonSize{100, 108};
 
 EventOneTimeRecord* Season() { return GameRoot::UDS().GetOneTimeRecord(); }
+
+/// The words on an entry, which the lobby draws small.
+ui::Element Caption() { return theme::Text(Style::Small).FontSize(theme::kSideEntryFontSize); }
 
 /// A square button with a picture, a caption below and a dot.
 ui::Element SideButton(std::string name, ui::Element picture, ui::Element caption, Ref<Node>& redDot) {
@@ -35,7 +39,7 @@ void BuildEventButton(Node& root) {
   auto& button = root.Add<OneTimeEventButton>();
   auto& timer = root.Add<OneTimeLeftTimeChecker>();
   SideButton("Btn_HUD_Event_Arcade", ui::Image("Event/A_Icon").Size(70).Bind(button.image),
-             theme::Text(Style::Small).Bind(timer.leftTimeText), button.redDot)
+             Caption().Bind(timer.leftTimeText), button.redDot)
       .OnTap(button, &OneTimeEventButton::OnClick)
       .Into(root);
 }
@@ -43,7 +47,7 @@ void BuildEventButton(Node& root) {
 void BuildPassButton(Node& root) {
   auto& button = root.Add<OneTimePassButton>();
   const auto tickets = theme::Pill(ui::Row({.gap = 4}, ui::Image().Size(30).Bind(button.oneTimeLeftTicketIcon),
-                                           theme::Text(Style::Small).Bind(button.oneTimeLeftTicketCountText)))
+                                           Caption().Bind(button.oneTimeLeftTicketCountText)))
                            .Height(40)
                            .Bind(button.oneTimeLeftTicketObj);
   SideButton("Btn_HUD_Event_Onetime", ui::Image("Event/A_Pass_Icon").Size(66).Bind(button.oneTimeEventImage), tickets,
@@ -55,7 +59,7 @@ void BuildPassButton(Node& root) {
 void BuildCrystalButton(Node& root) {
   auto& button = root.Add<CrystalEventButton>();
   SideButton("Btn_HUD_Event_Crystal", theme::Bob(ui::Image("Event/Mine_Icon").Size(70), 4, 1.8f),
-             theme::Text(Style::Small).Bind(button.leftTimeText), button.redDot)
+             Caption().Bind(button.leftTimeText), button.redDot)
       .OnTap(button, &CrystalEventButton::OnClick)
       .Into(root);
 }

@@ -4,6 +4,7 @@
 #include "game/lobby/NextGalaxyInfo.h"
 #include "game/lobby/StageProgressInfo.h"
 #include "game/model/rules/Constants.h"
+#include "game/widgets/SideEntry.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -14,7 +15,6 @@ using theme::Style;
 constexpr float kPlanetRadius = 170;
 constexpr float kLevelBarWidth = 660;
 constexpr Vec2 kEnterSize{360, 136};
-constexpr float kSideScale = 0.7f;
 
 /// Holds another feature's template, if the game has that feature.
 ui::Element Guest(const char* key) {
@@ -50,12 +50,12 @@ ui::Element Fragment_Stage::Describe() {
                      // The sides keep to the edges, clear of the heading and the planet: the shop's entries below
                      // the guide quest, the events' beside the top bar's buttons.
                      ui::Row({.gap = 10, .align = Align::Start}, page.LeftSide(), page.RightSide())
-                         .Scale(kSideScale)
+                         .Scale(theme::kSideEntryScale)
                          .Anchor(anchor::kTopLeft)
                          .At(12, -110),
                      ui::Column({.gap = 10}, Guest("Btn_HUD_Event_Arcade"), Guest("Btn_HUD_Event_Onetime"),
                                 Guest("Btn_HUD_Event_Crystal"))
-                         .Scale(kSideScale)
+                         .Scale(theme::kSideEntryScale)
                          .Anchor(anchor::kTopRight)
                          .At(-104, -104),
                      Guest("GuideQuestView").Anchor(anchor::kTopLeft).At(0, 12).Bind(page.guideQuestView))
@@ -70,7 +70,7 @@ ui::Element Fragment_Stage::Heading() {
                                theme::Text(Style::Small).Tint(theme::kLilac).Bind(recordText).Bind(recordObj));
   return ui::Column({}, theme::Text(Style::Muted).FontSize(28).Bind(chapterNameText),
                     // Between the columns of side entries on either hand: a long name shrinks.
-                    theme::Text(Style::Title).FontSize(64).Height(78).MaxWidth(370).Bind(stageNameText),
+                    theme::Text(Style::Title).FontSize(64).Height(78).MaxWidth(340).Bind(stageNameText),
                     theme::Pill(summary).Height(50).Margin({0, 6, 0, 0}))
       // Below the guide quest's pill, which a long name reaches under.
       .Margin({0, 14, 0, 0});

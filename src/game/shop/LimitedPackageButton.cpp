@@ -7,6 +7,7 @@
 #include "game/shop/LimitedPackagePopup.h"
 #include "game/shop/LimitedPackages.h"
 #include "game/shop/ShopMarks.h"
+#include "game/widgets/SideEntry.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -53,11 +54,17 @@ ui::Element LimitedPackageButton::Describe(const char* picture) {
         theme::Button("Btn_Limited", face, theme::Hue::Red)
             .MinSize(0, 0)
             .Size(112, 112)
-            .Add(theme::Badge(Term("Shop/Limited_Badge"), theme::Hue::Gold).FontSize(22).Anchor(anchor::kTop).At(0, 6))
+            .Add(theme::Badge(Term("Shop/Limited_Badge"), theme::Hue::Gold)
+                     .FontSize(theme::kSideEntryFontSize)
+                     .Anchor(anchor::kTop)
+                     .At(0, 6))
             // Down the right edge, clear of the badge's last letters.
-            .Add(theme::RedDot().At(-6, -44).Bind(button.redDot))
+            .Add(theme::RedDot().At(-6, -58).Bind(button.redDot))
             .OnTap(button, &LimitedPackageButton::OnClick),
-        theme::Pill(theme::Text(Style::Small).FontSize(24).Tint(theme::kGold).Bind(button.leftTimeText)).Height(40));
+        theme::Pill(
+            theme::Text(Style::Small).FontSize(theme::kSideEntryFontSize).Tint(theme::kGold).Bind(button.leftTimeText))
+            .Padding(10, 2)
+            .Height(40));
   });
 }
 

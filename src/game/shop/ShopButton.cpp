@@ -9,7 +9,7 @@ namespace velkaro {
 ui::Element ShopButton::Describe() {
   return ui::Widget<ShopButton>([](ShopButton& button) {
     return ui::Stack(theme::Badge(Term("Package/New"), theme::Hue::Red)
-                         .FontSize(20)
+                         .FontSize(22)
                          .Hidden()
                          .Do(theme::TapThrough)
                          .Bind(button.newProductObj));
