@@ -18,8 +18,9 @@ constexpr float kSideButton = 112;
 
 ui::Element SideButton(std::string name, const char* icon, const char* term, Ref<Node>& bind, Action tap,
                        ui::Element dot = ui::Stack()) {
-  const auto face =
-      ui::Column({.gap = -6}, ui::Image(icon).Size(72), theme::Text(Term(term), Style::Small).MaxWidth(kSideButton));
+  // A long word reaches a little past the disc rather than shrinking.
+  const auto face = ui::Column({.gap = -6}, ui::Image(icon).Size(72),
+                               theme::Text(Term(term), Style::Small).MinSize(kSideButton + 28, 0));
   return theme::Tappable(std::move(name),
                          ui::Stack(ui::Image("UI/Disc_Violet").Size(kSideButton), face, std::move(dot)))
       .Size(kSideButton)

@@ -38,11 +38,12 @@ Element Effect(BoardModuleInfoPopup& popup) {
 
 Element SetPanel(BoardModuleInfoPopup& popup) {
   const auto part = [](const char* art, Ref<Image>& mark, Ref<Label>& name) {
+    // A long name takes the room that its shorter neighbours leave, and a second line, rather than shrinking.
     return ui::Column({.gap = 2}, ui::Image(art).Size(64).Bind(mark),
-                      theme::Text(Style::CardNote).FontSize(22).MaxWidth(128).Bind(name))
-        .Width(130);
+                      theme::Text(Style::CardNote).FontSize(22).Wrap().MaxWidth(168).MaxHeight(54).Bind(name))
+        .MinSize(112, 0);
   };
-  const Element parts = ui::Row({.gap = 6}, part("UI/Board/Rig_Weapon", popup.leftWeaponIcon, popup.leftWeaponName),
+  const Element parts = ui::Row({.gap = 10}, part("UI/Board/Rig_Weapon", popup.leftWeaponIcon, popup.leftWeaponName),
                                 part("UI/Board/Rig_Machine", popup.machineIcon, popup.machineName),
                                 part("UI/Board/Rig_Floor", popup.boardIcon, popup.boardName),
                                 part("UI/Board/Rig_Weapon", popup.rightWeaponIcon, popup.rightWeaponName));

@@ -23,6 +23,8 @@ constexpr Insets kPageInsets{0, -20, 0, 40};
 constexpr float kBodyWidth = 556;
 constexpr float kTallestPage = 1320;
 constexpr float kDeckHeight = 124;
+/// The side buttons' words may reach into their padding, which is wide for a word on its own.
+constexpr float kSideWordWidth = 108;
 
 Element Spotlight(Vec2 corner, float degrees, Color color, float period) {
   const Element beam =
@@ -54,10 +56,11 @@ Element Deck(SlotMachine& machine) {
   const Element price =
       ui::Row({.gap = 4}, theme::ItemIcon(E_ItemType::Coin_A, 36), theme::Text().Bind(machine.spinCostText));
   const Element spin = ui::Column({.gap = -12}, theme::Text(Term("Slots/Spin"), Style::Heading).FontSize(46), price);
-  const Element bet = ui::Column({.gap = -10}, theme::Text(Term("Slots/Bet"), Style::Small).FontSize(22),
-                                 theme::Text(Style::Heading).FontSize(36).Bind(machine.bettingRateText));
-  const Element power =
-      ui::Column({.gap = -2}, theme::Icon("Info", 36), theme::Text(Term("Slots/Gears"), Style::Small).FontSize(22));
+  const Element bet =
+      ui::Column({.gap = -10}, theme::Text(Term("Slots/Bet"), Style::Small).FontSize(22).Width(kSideWordWidth),
+                 theme::Text(Style::Heading).FontSize(36).Bind(machine.bettingRateText));
+  const Element power = ui::Column({.gap = -2}, theme::Icon("Info", 36),
+                                   theme::Text(Term("Slots/Gears"), Style::Small).FontSize(22).Width(kSideWordWidth));
   const auto sideButton = [](const char* name, const Element& face) {
     return theme::Button(name, face, theme::Hue::Violet).MinSize(0, 0).Size(124, 92);
   };

@@ -16,7 +16,8 @@ constexpr int kTutorialStagePoint = Const::GetStagePoint(0, 1, 3);
 }  // namespace
 
 ui::Element InGame_FeverTimeButton::Describe(InGame_FeverTimeButton& button) {
-  const ui::Element face = ui::Column({.gap = 0}, theme::Text(Term("Hud/Fever")).Margin({0, 26, 0, 0}),
+  // The word may reach past the bar, into the button's padding.
+  const ui::Element face = ui::Column({.gap = 0}, theme::Text(Term("Hud/Fever")).MinSize(116, 0).Margin({0, 26, 0, 0}),
                                       theme::Bar(theme::Hue::Red).Size(104, 28).Bind(button.feverTimeProgress));
   const ui::Element flame =
       theme::Sway(ui::Image("UI/Hud/Flame"), 5, 0.7f).Anchor(anchor::kTop, anchor::kCenter).At(0, 8);
