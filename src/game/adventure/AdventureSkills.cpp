@@ -43,7 +43,8 @@ ui::Element ListItem() {
   return ui::Widget<Adventure_SpaceShipSkillListItem>([](Adventure_SpaceShipSkillListItem& item) {
     const auto level = ui::Stack(ui::Image("UI/Disc_Blue").Size(72).Bind(item.levelIcon),
                                  theme::Text(Style::Label).Bind(item.questLevelText));
-    return ui::Stack(theme::Glow(theme::kGold, 620).Bind(item.glowEffect),
+    // The glow rings the panel and takes no room, so that the rows stand as close as the planet weapons' skills.
+    return ui::Stack(ui::Image("Equipment/Quest_Glow").Fill(-10).Hidden().Bind(item.glowEffect),
                      theme::Panel(ui::Row({.gap = 14}, level, SkillIcon(96).Bind(item.skillIcon),
                                           theme::Text(Style::Body).Width(330).Bind(item.skillDescText)))
                          .Width(600));
@@ -52,7 +53,7 @@ ui::Element ListItem() {
 
 void BuildSkillList(Node& root) {
   auto& popup = root.Add<AdventureSkillListPopup>();
-  const auto next = ui::Column({.gap = 6}, theme::Text(Term("Popup/PopupSpaceAbilitiesNext"), Style::CardLabel),
+  const auto next = ui::Column({.gap = 6}, theme::Text(Style::CardLabel).Bind(popup.nextLevelText),
                                theme::Bar(theme::Hue::Gold).Size(520, 30).Bind(popup.questProgress))
                         .Bind(popup.questObj);
   const auto done = theme::Text(Style::CardLabel).Bind(popup.enableBuffCountText).Bind(popup.buffListObj);
@@ -140,6 +141,7 @@ void AdventureSkillListPopup::UpdateUI(bool /*scrollAnim*/) {
   const bool hasNext = RowOfLevel(level + 1) != nullptr;
   questObj->SetActive(hasNext);
   buffListObj->SetActive(!hasNext);
+  nextLevelText->SetText(Text::ReplaceAll(Term("Popup/PopupSpaceAbilitiesNext"), "{0}", std::to_string(level + 1)));
   enableBuffCountText->SetText(Text::ReplaceAll(Term("Popup/PopupSpaceAbilitiesClear"), "{0}", std::to_string(rows)));
   questProgress->SetValue(static_cast<float>(level) / static_cast<float>(rows + 1));
   auto* scroll = listItemContainer->FindInParents<ScrollView>();

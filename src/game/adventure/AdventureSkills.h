@@ -65,6 +65,8 @@ class AdventureSkillListPopup final : public RootPopup {
   Ref<Node> questObj;
   Ref<Node> buffListObj;
   Ref<Label> enableBuffCountText;
+  /// Which level of the ship brings the next skill.
+  Ref<Label> nextLevelText;
 
   void UpdateUI(bool scrollAnim);
 

@@ -3,6 +3,7 @@
 #include "AdventureTest.h"
 #include "engine/anim/Animator.h"
 #include "game/adventure/AdventurePass.h"
+#include "game/adventure/AdventureSkills.h"
 #include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
 #include "game/model/player/AdventurePassRecord.h"
 #include "game/model/rules/TableQueries.h"
@@ -119,6 +120,22 @@ TEST_F(AdventureScreenTest, ThePassBuildsOnlyTheRowsInViewAndHandsThemOnAsItScro
   // A row handed on takes the taps of its new level.
   last->Get<Item_AdventurePass>().rewardN->OnClick();
   game.Run(fmt::format("expect-text Reach pass level {}", levels));
+}
+
+// The list of ship skills names the level of the next one, and the glow on its row takes no room, so that the rows
+// stand as close as their panels.
+TEST_F(AdventureScreenTest, TheSkillListNamesTheNextLevelAndItsRowsStandClose) {
+  EnterMap();
+  game.Run("wait-tap Btn_Station\n wait-for PopupSpaceAdventure_Equip\n wait 1");
+  auto& list = Open<AdventureSkillListPopup>("Btn_SkillInfo", "PopupSpaceAdventure_SkillList");
+  EXPECT_EQ(list.nextLevelText->PlainText(), "Next skill at level 2");
+  const auto& rows = list.listItemContainer->Children();
+  ASSERT_GE(std::ssize(rows), 3);
+  const Rect first = rows[0]->GetRect()->Bounds();
+  const Rect next = rows[1]->GetRect()->Bounds();
+  ASSERT_TRUE(rows[1]->Get<Adventure_SpaceShipSkillListItem>().glowEffect->IsActive());
+  EXPECT_NEAR(next.Height(), first.Height(), 1);
+  EXPECT_LT(first.min.y - next.max.y, 20);
 }
 
 TEST_F(AdventureScreenTest, TheBuyCardOffersWhatTheTierLacksAndComesAndGoesByItsClips) {

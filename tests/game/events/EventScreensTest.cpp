@@ -158,7 +158,7 @@ TEST_F(EventScreensTest, APlayerRankedEightyOneIsPaidTheLastTwoTiers) {
     Node& row = *game.FindAll(fmt::format("Tier_{}", tier)).at(0);
     const auto labels = row.AllInChildren<Label>();
     const bool marked =
-        std::ranges::any_of(labels, [](Label* label) { return label->node.IsActive() && label->Text() == "You"; });
+        std::ranges::any_of(labels, [](Label* label) { return label->node.IsActive() && label->Text() == "Yours"; });
     EXPECT_EQ(marked, tier >= 6) << tier;
   }
   const auto labels = game.FindAll("Tier_7").at(0)->AllInChildren<Label>();
