@@ -53,9 +53,11 @@ ui::Element ListItem() {
 
 void BuildSkillList(Node& root) {
   auto& popup = root.Add<AdventureSkillListPopup>();
-  const auto next = ui::Column({.gap = 6}, theme::Text(Style::CardLabel).Bind(popup.nextLevelText),
-                               theme::Bar(theme::Hue::Gold).Size(520, 30).Bind(popup.questProgress))
-                        .Bind(popup.questObj);
+  const auto heading = ui::Row({.gap = 6}, theme::Text(Term("Popup/PopupSpaceAbilitiesNext"), Style::CardLabel),
+                               theme::Text(Style::CardLabel).Bind(popup.nextLevelText));
+  const auto next =
+      ui::Column({.gap = 6}, heading, theme::Bar(theme::Hue::Gold).Size(520, 30).Bind(popup.questProgress))
+          .Bind(popup.questObj);
   const auto done = theme::Text(Style::CardLabel).Bind(popup.enableBuffCountText).Bind(popup.buffListObj);
   const auto list =
       ui::Scroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.listItemContainer)).Height(720).Width(620);
@@ -141,7 +143,7 @@ void AdventureSkillListPopup::UpdateUI(bool /*scrollAnim*/) {
   const bool hasNext = RowOfLevel(level + 1) != nullptr;
   questObj->SetActive(hasNext);
   buffListObj->SetActive(!hasNext);
-  nextLevelText->SetText(Text::ReplaceAll(Term("Popup/PopupSpaceAbilitiesNext"), "{0}", std::to_string(level + 1)));
+  nextLevelText->SetText(fmt::format("{}", level + 1));
   enableBuffCountText->SetText(Text::ReplaceAll(Term("Popup/PopupSpaceAbilitiesClear"), "{0}", std::to_string(rows)));
   questProgress->SetValue(static_cast<float>(level) / static_cast<float>(rows + 1));
   auto* scroll = listItemContainer->FindInParents<ScrollView>();

@@ -65,7 +65,7 @@ class AdventureSkillListPopup final : public RootPopup {
   Ref<Node> questObj;
   Ref<Node> buffListObj;
   Ref<Label> enableBuffCountText;
-  /// Which level of the ship brings the next skill.
+  /// The level of the ship that brings the next skill.
   Ref<Label> nextLevelText;
 
   void UpdateUI(bool scrollAnim);

@@ -128,7 +128,7 @@ TEST_F(AdventureScreenTest, TheSkillListNamesTheNextLevelAndItsRowsStandClose) {
   EnterMap();
   game.Run("wait-tap Btn_Station\n wait-for PopupSpaceAdventure_Equip\n wait 1");
   auto& list = Open<AdventureSkillListPopup>("Btn_SkillInfo", "PopupSpaceAdventure_SkillList");
-  EXPECT_EQ(list.nextLevelText->PlainText(), "Next skill at level 2");
+  EXPECT_EQ(list.nextLevelText->PlainText(), "2");
   const auto& rows = list.listItemContainer->Children();
   ASSERT_GE(std::ssize(rows), 3);
   const Rect first = rows[0]->GetRect()->Bounds();
