@@ -51,7 +51,7 @@ ui::Element ProgressRow(UI_Adventure& screen) {
            const auto face = ui::Stack(
                ui::Image("UI/Disc_Violet").Size(104), ui::Image().Size(72).Bind(row.objectImage),
                theme::Bar(theme::Hue::Green).Size(96, 22).Anchor(anchor::kBottom).At(0, -6).Bind(row.objectProgress),
-               theme::Text(Style::Small).FontSize(20).Anchor(anchor::kBottom).At(0, -8).Bind(row.objectProgressText),
+               theme::Text(Style::Small).FontSize(22).Anchor(anchor::kBottom).At(0, -7).Bind(row.objectProgressText),
                theme::Rays(theme::kGold, 150).Anchor(anchor::kCenter).Bind(row.completeEffect),
                theme::Icon("Lock", 48).Bind(row.lockIcon), theme::RedDot().Bind(row.redDot));
            return theme::Tappable("Btn_Progress", face).Size(104).OnTap(row, &Adventure_ObjectProgressInfo::OnClick);

@@ -21,8 +21,9 @@ void BuildLobbyEnterButton(Node& root) {
   ui::Widget<Adventure_LobbyEnterButton>([](Adventure_LobbyEnterButton& entry) {
     const auto face = ui::Stack(
         ui::Image("Contents/SpaceAdventure").Size(92).Anchor(anchor::kTop).At(0, 30),
-        ui::Column({.gap = -4}, theme::Text(Term("HUD/Menu_Adventure"), Style::Small).FontSize(23).MaxWidth(128),
-                   theme::Text(Style::Small).FontSize(19).Tint(theme::kCream).Bind(entry.leftTimeText))
+        // The words may reach into the button's padding, up to its rim.
+        ui::Column({.gap = -4}, theme::Text(Term("HUD/Menu_Adventure"), Style::Small).FontSize(22).MinSize(146, 0),
+                   theme::Text(Style::Small).FontSize(22).MinSize(146, 0).Tint(theme::kCream).Bind(entry.leftTimeText))
             .Anchor(anchor::kBottom)
             .At(0, 2),
         theme::Icon("Check", 44).Anchor(anchor::kTopLeft).At(4, -4).Hidden().Bind(entry.doneObj),

@@ -25,7 +25,7 @@ using theme::Style;
 constexpr float kRowPitch = 152;
 constexpr float kRowCentre = 100 + 120;
 constexpr float kListEnds = 100 + 150;
-constexpr float kListHeight = 600;
+constexpr float kListHeight = 540;
 
 int StepCount() { return QuestData::QuestDataList.back().group; }
 
@@ -57,7 +57,7 @@ void GuideQuestPopup::Build(Node& root) {
   const auto clear = ui::Column({.gap = 6},
                                 ui::Stack(theme::ItemTile(110).Bind(popup.clearReward),
                                           theme::Icon("Check", 80).Hidden().Bind(popup.clearRewardClaimedObj)),
-                                theme::Text(Style::Small).MaxWidth(160).Wrap().Bind(popup.clearRewardClaimedText),
+                                theme::Text(Style::Small).MaxWidth(190).Wrap().Bind(popup.clearRewardClaimedText),
                                 theme::Button("Btn_ClaimStep", Term("Popup/Quest_Claim"), theme::Hue::Gold)
                                     .MinSize(150, 76)
                                     .Add(theme::Shine())
