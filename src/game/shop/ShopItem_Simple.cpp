@@ -56,7 +56,7 @@ void ShopItem_Simple::Build(Node& root, int heap) {
     return ui::Image().Size(place == 0 ? 96 : 72).At(at.x, at.y).Rotate(-at.x / 3).Bind(card.icons);
   });
   theme::Card(ui::Column({.gap = 2, .align = Align::Stretch},
-                         theme::Text(Style::CardLabel).FontSize(26).Bind(card.rewardNameText),
+                         theme::Text(Style::CardLabel).FontSize(26).Wrap().MaxHeight(64).Bind(card.rewardNameText),
                          ui::Stack(pile).Height(130).At(0, -18), theme::Text(Style::Heading).Bind(card.rewardCountText),
                          card.BuyButton()))
       .Width(214)
