@@ -139,7 +139,7 @@ ui::Element Fragment_Stage::EnterRow() {
                  // Its right end on the button's corner, so that a long word grows over the button and not
                  // over the adventure's entry beside it.
                  .Add(theme::Badge(Term("Page/Stage_Enter_Free"))
-                          .MaxWidth(150)
+                          .MaxWidth(176)
                           .Anchor(anchor::kTopRight, anchor::kRight)
                           .At(-6, 6)
                           .Rotate(-8))
