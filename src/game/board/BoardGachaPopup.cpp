@@ -126,12 +126,7 @@ void BoardGachaPopup::Build(Node& root) {
                  ui::Stack(crate, one, ten, theme::Confetti(60).Hidden().Bind(popup.celebration)).MinSize(680, 300),
                  ui::Stack(close).Height(72));
   const theme::PopupParts parts = theme::Overlay(root, body, {.dim = 0.9f});
-  ui::Stack()
-      .Name("Btn_Skip")
-      .Fill()
-      .OnTap(popup, &BoardGachaPopup::OnClickSkip)
-      .AddTo(parts.window)
-      .SetAsFirstSibling();
+  theme::TapBehind(parts, "Btn_Skip", Bind(popup, &BoardGachaPopup::OnClickSkip));
 }
 
 const Template kBoardGachaPopup{"PageGacha_Board", BoardGachaPopup::Build};

@@ -120,12 +120,7 @@ void DiggerGachaPopup::Build(Node& root) {
                  // cell by a third of the cell's height.
                  ui::Stack(ui::Element(close).Anchor(anchor::kBottom)).Height(kSingleRoom));
   const theme::PopupParts parts = theme::Overlay(root, body, {.dim = 0.9f});
-  ui::Stack()
-      .Name("Btn_Skip")
-      .Fill()
-      .OnTap(popup, &DiggerGachaPopup::OnClickSkip)
-      .AddTo(parts.window)
-      .SetAsFirstSibling();
+  theme::TapBehind(parts, "Btn_Skip", Bind(popup, &DiggerGachaPopup::OnClickSkip));
 }
 
 const Template kDiggerGachaPopup{"PageGacha", DiggerGachaPopup::Build};

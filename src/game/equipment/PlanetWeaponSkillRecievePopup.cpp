@@ -49,12 +49,7 @@ void BuildSkillReceive(Node& root) {
                     .Bind(hint))
           .Height(72));
   const theme::PopupParts parts = theme::Overlay(root, content, {.dim = 0.9f});
-  ui::Stack()
-      .Name("TapToClose")
-      .Fill()
-      .OnTap(popup, &PlanetWeaponSkillRecievePopup::Close)
-      .AddTo(parts.window)
-      .SetAsFirstSibling();
+  theme::TapBehind(parts, "TapToClose", Bind(popup, &PlanetWeaponSkillRecievePopup::Close));
   parts.animator.GetClip("Show").Then("Reveal");
   parts.animator.AddClip("Reveal", kRevealSeconds)
       .Scale(*icon, {{0, 0.2f}, {0.45f, 1.15f, OutBack}, {kRevealSeconds, 1}})

@@ -211,4 +211,8 @@ struct OverlayOptions {
 /// Content straight on the dimmed screen: centred, unless it is anchored or fills it as a page does.
 PopupParts Overlay(Node& root, Element content, OverlayOptions options = {});
 
+/// Takes, under the name given, every tap on an overlay that its content leaves: for a popup that closes or skips
+/// ahead at a tap anywhere by a method of its own.
+void TapBehind(const PopupParts& parts, std::string name, Action action);
+
 }  // namespace velkaro::theme

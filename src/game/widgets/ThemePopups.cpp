@@ -95,4 +95,8 @@ PopupParts Overlay(Node& root, Element content, OverlayOptions options) {
   return Present(root, dimmer.BlocksTaps(), window, options.motion);
 }
 
+void TapBehind(const PopupParts& parts, std::string name, Action action) {
+  ui::Stack().Name(std::move(name)).Fill().OnTap(std::move(action)).AddTo(parts.window).SetAsFirstSibling();
+}
+
 }  // namespace velkaro::theme

@@ -98,7 +98,7 @@ void BuildGearLevelUpPopup(Node& root) {
                      .MaxHeight(740),
                  ui::Stack(close).Height(72)),
       {.dim = 0.88f});
-  ui::Stack().Name("TapToClose").Fill().OnTap(popup, &GearLevelUpPopup::Close).AddTo(parts.window).SetAsFirstSibling();
+  theme::TapBehind(parts, "TapToClose", Bind(popup, &GearLevelUpPopup::Close));
 
   parts.animator.GetClip("Show").Then("Reveal");
   parts.animator.AddClip("Reveal", kRevealTime)
