@@ -51,8 +51,6 @@ Task<> UI_Lobby::CheckPopup() {
   co_await Until([] { return !AdManager::Instance().IsInterstitialAdShowing(); });
   Attempt("UI_Lobby::CheckStageClear", [this] { CheckStageClear(); });
   Attempt("UI_Lobby::CheckNewGear", [this] { CheckNewGear(); });
-  co_await Delay(kPackageOfferDelay);
-  Attempt("UI_Lobby::CheckIronDragonPackage", [] { CheckIronDragonPackage(); });
 }
 
 void UI_Lobby::CheckIronDragonPackage() {
@@ -68,7 +66,7 @@ void UI_Lobby::CheckIronDragonPackage() {
 
 Task<> UI_Lobby::CheckPackagePopup() {
   co_await Delay(kPackageOfferDelay);
-  // The iron dragon's offer waits for the return from a run, where it tells of what the run has just shown.
+  Attempt("UI_Lobby::CheckIronDragonPackage", [] { CheckIronDragonPackage(); });
   co_await Delay(kNextOfferDelay);
   Attempt("UI_Lobby::CheckAdSkipPackage", [] { CheckAdSkipPackage(); });
 }

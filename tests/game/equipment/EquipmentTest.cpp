@@ -73,6 +73,7 @@ TEST_F(EquipmentTest, ATurnedDownDragonOfferFliesToTheTabAndABoughtOneLeadsToThe
   Player().RecieveFreePlanetCoin();
   // The mine's first cart, which the gift starts full, is no part of this.
   Player().GetUD().OfflineRewardDate = TimeSystem::GetCurTime();
+  Prefs().SetInt("is_show_iron_dragon_buy_popup_before", 0);
   PopupManager::Instance().ShowTransition([] { Scene::Load("LobbyScene"); });
   game.Wait(3);
   game.Run(R"(expect-has /popups "PopupPlanetWeaponOpen"

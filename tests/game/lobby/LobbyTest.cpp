@@ -15,6 +15,8 @@
 namespace velkaro {
 namespace {
 
+constexpr const char* kDragonOfferShown = "is_show_iron_dragon_buy_popup_before";
+
 class LobbyTest : public testing::Test {
  protected:
   void SetUp() override { game.WaitForLobby(); }
@@ -142,12 +144,26 @@ TEST_F(LobbyTest, ComingBackFromARunAnnouncesTheNewPlanetNewGearsAndTheDragonsPa
     game.Wait(3);
   };
   Arrive("0 2 1");
+  Prefs().SetInt(kDragonOfferShown, 0);
   Prefs().SetInt("stsge_clear", 1);
   comeBack();
   game.Run(R"(expect /popups ["PopupStageOpen", "PopupNewGearOpen", "PopupPlanetWeaponOpen"])");
   EXPECT_TRUE(Player().HaveGear(E_GearType::Missile));
   comeBack();
   game.Run("expect /popups []");
+}
+
+TEST_F(LobbyTest, TheDragonsPackageOffersItselfAtAColdLaunchOnce) {
+  Arrive("0 2 1");
+  Prefs().SetInt(kDragonOfferShown, 0);
+  game.Run(R"(restart
+              wait-for LobbyScene
+              wait 1
+              expect-has /popups "PopupPlanetWeaponOpen"
+              restart
+              wait-for LobbyScene
+              wait 1
+              expect-lacks /popups "PopupPlanetWeaponOpen")");
 }
 
 TEST_F(LobbyTest, AChestPromisesOnlyWhatThereIsAPageFor) {

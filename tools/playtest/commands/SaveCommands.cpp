@@ -2,6 +2,7 @@
 
 #include "game/model/GameRoot.h"
 #include "game/model/rules/ComponentExtensions.h"
+#include "game/model/rules/Constants.h"
 #include "game/model/tables/StoreData.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/slots/SlotRules.h"
@@ -29,11 +30,15 @@ void Progress(Driver& game, Arguments& args) {
   GameRecord& record = player.GetGameRecord(E_GameMode::Stage);
   record.Stage = args.Int();
   record.Level = args.Int();
-  // A player who has come this far was offered the time-limited packages on the way, each of which offers itself once.
+  // A player who has come this far was offered the time-limited packages and the iron dragon on the way, each of which
+  // offers itself once.
   for (const StoreData& row : StoreData::StoreDataList) {
     if (row.category == E_StoreCategory::Limited && row.popup && IsUnLock(row)) {
       Prefs().SetInt(fmt::format("is_show_package_{}_before", row.index), 1);
     }
+  }
+  if (IsUnLock(StoreData::StoreDataMap.at(Const::CHRONO_DRAGON_PACKAGE_IDX))) {
+    Prefs().SetInt("is_show_iron_dragon_buy_popup_before", 1);
   }
 
   // The lobby reads the progress as it arrives.
