@@ -1,6 +1,7 @@
 #include "game/adventure/Adventure_LobbyEnterButton.h"
 
 #include "base/ScopeGuard.h"
+#include "base/Text.h"
 #include "engine/task/Wait.h"
 #include "game/adventure/AdventureText.h"
 #include "game/adventure/AdventureTransitionPopup.h"
@@ -38,6 +39,18 @@ void BuildLobbyEnterButton(Node& root) {
 
 const Template kLobbyEnterButton{"Adventure_LobbyEnterButton", BuildLobbyEnterButton};
 
+/// Names the level to clear, the one before the opening level, and then where the player stands.
+std::string LockedText() {
+  const AdventureOpenInfo open = GameRoot::Cloud().GetAdventureOpenInfo();
+  const int before = Const::GetStagePoint(0, static_cast<int>(open.open_stage), static_cast<int>(open.open_level)) - 1;
+  const std::string toClear =
+      fmt::format("{}-{}", (before - 1) / Const::MAX_STAGE_LEVEL + 1,
+                  before % Const::MAX_STAGE_LEVEL == 0 ? Const::MAX_STAGE_LEVEL : before % Const::MAX_STAGE_LEVEL);
+  const GameRecord& progress = GameRoot::UDS().GetGameRecord(E_GameMode::Stage);
+  const std::string text = Text::ReplaceFirst(Term("AlertMsg/Msg_Adventure_Locked"), "{0}", toClear);
+  return Text::ReplaceAll(text, "{0}", fmt::format("{}-{}", progress.Stage, progress.Level));
+}
+
 }  // namespace
 
 void Adventure_LobbyEnterButton::Start() {
@@ -71,8 +84,7 @@ Task<> Adventure_LobbyEnterButton::OnClickEnterAdventure() {
   PopupManager& popups = PopupManager::Instance();
   if (entering || !popups.IsEmpty()) co_return;
   if (!Conditions::Menu_IsAdventureOpen()) {
-    const AdventureOpenInfo open = GameRoot::Cloud().GetAdventureOpenInfo();
-    popups.ShowAlert(Term("AlertMsg/Msg_Adventure_Locked", fmt::format("{}-{}", open.open_stage, open.open_level)));
+    popups.ShowAlert(LockedText());
     co_return;
   }
   AdventureRecord* record = GameRoot::UDS().GetAdventureRecord();

@@ -27,7 +27,6 @@ class Fragment_Stage final : public Component {
   int GetSelectedStage() const { return currentSelectedStage; }
 
   // The side entries, which lead away from the road of planets.
-  Task<> OnClickEnterAdventure();
   Task<> OnClickEventOneTime();
   Task<> OnClickEventOneTimeUpgrade();
   void OnClickCrystalEVent();

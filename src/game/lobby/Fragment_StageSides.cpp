@@ -10,7 +10,6 @@
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
 #include "game/model/rules/SendLog.h"
-#include "game/shell/SceneStackManager.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shop/FreeCashButton.h"
 #include "game/shop/LimitedPackageButton.h"
@@ -179,35 +178,6 @@ void Fragment_Stage::OnClickCrystalEVent() {
                     {"place", std::string("icon")}},
                    true, false);
   });
-}
-
-Task<> Fragment_Stage::OnClickEnterAdventure() {
-  try {
-    if (!Conditions::Menu_IsAdventureOpen()) {
-      const AdventureOpenInfo info = GameRoot::Cloud().GetAdventureOpenInfo();
-      const int point = Const::GetStagePoint(0, static_cast<int>(info.open_stage), static_cast<int>(info.open_level));
-      const int level = (point - 1) % 6 == 0 ? 6 : (point - 1) % 6;
-      const GameRecord& progress = Progress();
-      const std::string text = Text::ReplaceFirst(Term("AlertMsg/Msg_Adventure_Locked"), "{0}",
-                                                  fmt::format("{}-{}", (point - 2) / 6 + 1, level));
-      PopupManager::Instance().ShowAlert(
-          Text::ReplaceAll(text, "{0}", fmt::format("{}-{}", progress.Stage, progress.Level)));
-      co_return;
-    }
-    AdventureRecord* record = GameRoot::UDS().GetAdventureRecord();
-    if (!record) co_return;
-    if (record->IsStartAdventure) {
-      PopupManager::Instance().Add("PageTransitionAdventureStage", E_PopupType::DoNotClose, {});
-      record->CheckDailyReset();
-      SceneStackManager::Instance().PushScene("AdventureScene", true);
-      Const::SendAdventureLog("m_gal_enter", {});
-    } else {
-      PopupManager::Instance().Add("PopupSpaceAdventure_Equip_First", E_PopupType::Default, {});
-    }
-    MarkToday("is_enter_adventure");
-  } catch (const std::exception& error) {
-    Log::Error("Fragment_Stage::OnClickEnterAdventure: {}", error.what());
-  }
 }
 
 Task<> Fragment_Stage::OnClickEventOneTime() {

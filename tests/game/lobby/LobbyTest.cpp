@@ -166,6 +166,13 @@ TEST_F(LobbyTest, TheDragonsPackageOffersItselfAtAColdLaunchOnce) {
               expect-lacks /popups "PopupPlanetWeaponOpen")");
 }
 
+TEST_F(LobbyTest, TheLockedAdventureNamesTheLevelToClearAndWhereThePlayerStands) {
+  // It shows from 4-4 and opens at 5-1, so 4-6 is the last level to clear.
+  Arrive("0 4 5");
+  game.Run(
+      "tap Btn_Adventure\nwait-for PopupAlert\nexpect-text Clear stage 4-6 to set off.\nexpect-text You are at 4-5.");
+}
+
 TEST_F(LobbyTest, AChestPromisesOnlyWhatThereIsAPageFor) {
   Arrive("0 1 1");
   game.Run("tap Btn_Level_4\nwait 0.5\nexpect-text Dungeon\nback\nwait 0.5\ntap Btn_Level_6\nwait 0.5");
