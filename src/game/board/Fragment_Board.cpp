@@ -56,7 +56,7 @@ void Fragment_Board::OnDisable() {
   tabs->OnClickTab(0);
   gachaFragment->node.SetActive(true);
   manageFragment->node.SetActive(false);
-  weaponSelector->SetActive(false);
+  CloseSideChoice();
   for (BoardModuleRecord& module : GameRoot::UDS().GetUD().BoardModuleList) module.IsNew = false;
 }
 
@@ -116,6 +116,14 @@ void Fragment_Board::ShowEquip(const std::string& uid) {
 
 bool Fragment_Board::IsChoosingWeapon() const { return weaponSelector->IsActiveSelf(); }
 
+void Fragment_Board::CloseSideChoice() {
+  // The hands point at the sides only while a side is to be chosen, and the mask that shows them may still be opening.
+  selectorMotion.Kill();
+  weaponSelector->SetActive(false);
+  weaponSelectorArrL->SetActive(false);
+  weaponSelectorArrR->SetActive(false);
+}
+
 void Fragment_Board::UpdateManageList() { manageFragment->UpdateList(); }
 
 BoardModuleSlot* Fragment_Board::SlotOf(E_BoardModulePartsType parts) const {
@@ -131,7 +139,7 @@ void Fragment_Board::OnClickWeaponWeaponSlot(E_BoardModulePartsType slotParts) {
     if (IsChoosingWeapon()) {
       // The mask opens over the whole row, but a weapon goes on a side only.
       if (!IsWeaponPart(slotParts)) return;
-      weaponSelector->SetActive(false);
+      CloseSideChoice();
       const BoardModuleRecord* module = player.GetBoardModule(equipTargetRecord);
       if (!module) return UpdateSlots();
       const int index = module->Index;

@@ -52,6 +52,7 @@ class Fragment_Board final : public Component {
   void OnDisable() override;
 
   BoardModuleSlot* SlotOf(E_BoardModulePartsType parts) const;
+  void CloseSideChoice();
 
   std::string equipTargetRecord;
   Tween selectorMotion;

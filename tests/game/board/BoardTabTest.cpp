@@ -42,6 +42,7 @@ class BoardTabTest : public testing::Test {
     return Modules().back().Uid;
   }
   static Fragment_Board& Page() { return *Fragment_Board::Find(); }
+  static bool HandsPoint() { return Page().weaponSelectorArrL->IsActive() || Page().weaponSelectorArrR->IsActive(); }
   static BoardMergePopup& Merge() {
     return *static_cast<BoardMergePopup*>(PopupManager::Instance().GetPopup("PopupBoardMerge"));
   }
@@ -116,6 +117,7 @@ TEST_F(BoardTabTest, WhileAWeaponChoosesItsSideTheMachineAndFloorTakeNoTaps) {
   game.Run("tap Btn_Board_Slot_Weapon_R\nwait 0.3");
   EXPECT_EQ(Player().GetEquippedBoardModule(Weapon_R), weapon);
   EXPECT_FALSE(Page().IsChoosingWeapon());
+  EXPECT_FALSE(HandsPoint()) << "the hands go with the choice";
 
   Page().ShowEquip(weapon);
   game.Run("wait 0.6\ntap Btn_Board_Slot_Weapon_L\nwait 0.3");
@@ -130,6 +132,7 @@ TEST_F(BoardTabTest, LeavingTheTabEndsTheChoiceAndClearsEveryNewMark) {
   Page().ShowEquip(weapon);
   game.Run("wait 0.6\ntap Btn_Tab_Stage\nwait 0.5\ntap Btn_Tab_Board\nwait 0.5");
   EXPECT_FALSE(Page().IsChoosingWeapon());
+  EXPECT_FALSE(HandsPoint());
   EXPECT_TRUE(Page().gachaFragment->node.IsActive());
   EXPECT_TRUE(std::ranges::none_of(Modules(), &BoardModuleRecord::IsNew));
   EXPECT_EQ(Player().GetEquippedBoardModule(Weapon_L), "");
