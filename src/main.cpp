@@ -54,6 +54,9 @@ void Play(const std::filesystem::path& dataFolder, std::optional<Vec2> size) {
   DesktopPlatform platform(dataFolder);
   Window window({.title = "Velkaro", .size = size, .icon = Art("Shell/Icon")});
   platform.GetDevice().moveToBackground = [&window] { window.Minimize(); };
+  // A player who says to leave the game means it here: the program ends, as when the window is closed.
+  bool leaving = false;
+  platform.GetDevice().quit = [&leaving] { leaving = true; };
   platform.GetDevice().halveResolution = [&window] { window.SetHalfResolution(true); };
   std::optional<std::string> givenUp;
   platform.GetDevice().giveUp = [&givenUp](const std::string& reason) { givenUp = reason; };
@@ -65,6 +68,7 @@ void Play(const std::filesystem::path& dataFolder, std::optional<Vec2> size) {
       if (!Handle(event, app)) return app.Quit();
     }
     const int updating = MillisecondsOf([&] { app.Tick(seconds); });
+    if (leaving) return app.Quit();
     // As when an asset is missing: what cannot start ends, rather than wait on a screen that never moves on.
     if (givenUp) throw std::runtime_error(*givenUp);
     const int drawing = MillisecondsOf([&] { window.Draw(); });

@@ -29,6 +29,9 @@ struct Device {
 
   /// Takes the application off the screen without ending it. Whoever owns the window sets this.
   std::function<void()> moveToBackground = [] {};
+  /// Ends the application when the player asks to leave the game, saving on the way out as any quit does. Where there
+  /// is no owner to set it, as on a phone, leaving takes the application off the screen instead.
+  std::function<void()> quit;
   /// Likewise: draws at half the width and half the height from now on.
   std::function<void()> halveResolution = [] {};
   /// Ends the application with a failure, saying why, when it cannot start. Without an owner who sets it, the game

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program reaches the lobby, takes a real click and quits in order on a signal; what it cannot start on, it refuses.
+# The real program reaches the lobby, takes a real click and quits in order on a signal or at the player's word; what it
+# cannot start on, it refuses.
 source "$(dirname "$0")/common.sh"
 
 # A player who started it from a menu has no terminal: the same line must reach a message box, here the stand-in.
@@ -37,3 +38,16 @@ launch
 kill -INT "$game"
 eventually has_ended
 wait "$game" || fail "SIGINT ended it with status $?"
+
+# The lobby's quit prompt, confirmed, ends the program and saves on the way out, as the window's close does.
+where_ok() { printf 'wait-for LobbyScene\nwait 1\nback\nwait-for PopupAlert\nwait 1\nwhere Btn_Positive\n' | "$build/playtest" --size $size -; }
+ok_at=$(where_ok)
+launch
+sleep 1
+rm -f "$data"/save*.dat
+xdotool key --window "$window" Escape
+sleep 1
+xdotool mousemove --window "$window" $ok_at click 1
+eventually has_ended
+wait "$game" || fail "the quit prompt ended it with status $?"
+[[ -f $data/save.dat ]] || fail "it did not save when the player quit"

@@ -122,7 +122,7 @@ void EtcManager::OnBackKey() {
   if (!screens.IsEmpty()) {
     screens.CloseCurrentPopup();
   } else if (IsInLobby()) {
-    screens.ShowQuestion(ScriptLocalization::AlertMsg::Msg_Exit_Game(), QuitAndroid);
+    screens.ShowQuestion(ScriptLocalization::AlertMsg::Msg_Exit_Game(), QuitGame);
   } else if (Scene::Name() == "AdventureScene") {
     GameRoot::Adventure().OnClickExit();
   } else if (Const::IsInGameScene()) {
@@ -138,9 +138,13 @@ Task<> EtcManager::WaitBackKey() {
   isWaitBackKeyDelay = false;
 }
 
-Task<> EtcManager::QuitAndroid() {
+Task<> EtcManager::QuitGame() {
   co_await Frames(kQuitFrames);
-  Attempt("[EtcManager] 안드로이드 종료 중 오류 발생", Platform::Get().GetDevice().moveToBackground);
+  Attempt("[EtcManager] 안드로이드 종료 중 오류 발생", [] {
+    const Device& device = Platform::Get().GetDevice();
+    if (device.quit) return device.quit();
+    device.moveToBackground();
+  });
 }
 
 void EtcManager::CheckHeartBeatLog() const {

@@ -19,8 +19,8 @@ class EtcManager : public Singleton<EtcManager> {
   /// Takes the record as it is now and writes it on a worker thread.
   Task<> SaveGameDataAsync();
   void SaveGameDataSync();
-  /// Takes the application off the screen without ending it.
-  static Task<> QuitAndroid();
+  /// Ends the application where the platform lets a player end it, and otherwise takes it off the screen.
+  static Task<> QuitGame();
 
  private:
   void Awake() override;
