@@ -92,6 +92,18 @@ void Wreck(Driver&, Arguments&) {
   board.ApplyDmg(BigNumber(1));
 }
 
+/// Holds the board out of harm's way for as long as it lasts, whatever wears a timed invincibility off.
+class KeepAlive final : public Component {
+  void Awake() override { FixedUpdate(); }
+  void FixedUpdate() override { node.Get<Board>().SetInvincible(true); }
+};
+
+/// For measuring long fights: from now on nothing takes a life, nor ends the run by wrecking the board.
+void Invincible(Driver&, Arguments&) {
+  if (!GameManager::GetInstance()) throw std::runtime_error("no run is under way");
+  GameManager::Instance().GetBoard().node.GetOrAdd<KeepAlive>();
+}
+
 /// Brings on the common enemy of that template at the nearest row.
 void ReleaseEnemy(Driver&, Arguments& arguments) {
   const EnemyData& enemy = EnemyData::EnemyDataList.Get(&EnemyData::addr_key, arguments.Word());
@@ -150,6 +162,7 @@ const Command kEnter{"enter", Enter};
 const Command kSkill{"skill", Skill};
 const Command kFillFever{"fill-fever", FillFever};
 const Command kWreck{"wreck", Wreck};
+const Command kInvincible{"invincible", Invincible};
 const Command kEnemy{"enemy", ReleaseEnemy};
 const DumpSection kRun{"run", DescribeRun};
 
