@@ -80,6 +80,41 @@ void HeaviestRun(benchmark::State& state) {
 }
 BENCHMARK(HeaviestRun)->Iterations(1);
 
+/// Plays `frames` frames of the fight, timing those of the boss battle without a popup over it.
+void FightOn(Driver& game, int frames, FrameMeter& meter) {
+  int counted = 0;
+  game.onFrame = [&] {
+    if (!GameManager::Instance().IsBossBattle() || !PopupManager::Instance().IsEmpty()) return meter.Restart();
+    meter.EndFrame();
+    ++counted;
+  };
+  meter.Restart();
+  RunBot(game, RunBot::Style::Idle).PlayUntil([&] { return counted >= frames; });
+  game.onFrame = {};
+}
+
+/// `FightOn` in a function of its own, inside which alone a profiler can be told to count (see performance.md).
+[[gnu::noinline]] void MeasuredFight(Driver& game, int frames, FrameMeter& meter) { FightOn(game, frames, meter); }
+
+/// The heaviest fight, the first loadout's, kept going by `invincible`: the five seconds up to its mark of the fight,
+/// given in seconds, and the nodes then. A fight whose cost grows with its length shows it as a later mark's figures
+/// above an earlier one's.
+void LongFight(benchmark::State& state) {
+  constexpr int kWindow = 5 * 60;
+  for (auto _ : state) {
+    Driver game;
+    StartHeaviestFight(game, kLoadouts[0]);
+    game.Run("invincible");
+    FrameMeter unmeasured;
+    FrameMeter window;
+    FightOn(game, static_cast<int>(state.range(0)) * 60 - kWindow, unmeasured);
+    MeasuredFight(game, kWindow, window);
+    state.counters["nodes"] = game.Stats().at("nodes").get<int>();
+    window.Report(state);
+  }
+}
+BENCHMARK(LongFight)->Iterations(1)->Arg(30)->Arg(150);
+
 /// The label gives the textures of the frame with the most calls, in their order.
 void HeaviestRunDrawn(benchmark::State& state) {
   constexpr int kFramesAPicture = 20;

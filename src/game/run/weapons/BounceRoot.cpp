@@ -11,6 +11,12 @@ namespace {
 constexpr int kBounces = 3;
 /// How long after a contact has ended the same unit cannot be hit.
 constexpr float kContactRest = 0.05f;
+/// Slower than this it is at rest, and it has stopped for good once it has rested this long: a launcher's ball waits at
+/// the muzzle for a moment before it is shot.
+constexpr float kRestSpeed = 0.05f;
+constexpr float kLongestRest = 0.5f;
+/// How far past the top or the bottom of the view it has left the play area, out of sight with the longest trail.
+constexpr float kPlayMargin = 6;
 
 void BuildSmoke(Node& root) {
   Effect(root, 0.6f).Flare({.art = "Fx/Ring", .color = Color::Hex(0xffd9f4), .size = 2}).Smoke(4, 0.8f);
@@ -42,6 +48,16 @@ void BounceRoot::OnEnable() {
   maxBounceCount = kBounces;
   bounceCount = 0;
   collisionFlags.clear();
+  restSeconds = 0;
+}
+
+bool BounceRoot::IsAdrift() {
+  restSeconds = rb->velocity.Length() < kRestSpeed ? restSeconds + Time::Delta() : 0;
+  if (restSeconds > kLongestRest) return true;
+  // The units that it could bounce back from are all in view. Only its weight turns one that rises back down.
+  const Rect view = Camera::Main().View();
+  if (node.Y() > view.max.y + kPlayMargin) return rb->velocity.y >= 0 && rb->gravityScale <= 0;
+  return node.Y() < view.min.y - kPlayMargin && rb->velocity.y <= 0;
 }
 
 void BounceRoot::Move() {

@@ -30,6 +30,9 @@ class BounceRoot : public ProjectileRoot {
  private:
   void OnTriggerEnter(Collider& other) final;
   void OnTriggerExit(Collider& other) final;
+  /// At rest, or gone from the view with nothing to bring it back: its range, which counts from its launcher, would
+  /// keep it for ever.
+  bool IsAdrift() final;
   void Move() final;
   void Colided(bool withEffect) final;
 
@@ -41,6 +44,8 @@ class BounceRoot : public ProjectileRoot {
   int bounceCount = 0;
   bool isCopied = false;
   float dmgRatio = 1;
+  /// How long it has been at rest.
+  float restSeconds = 0;
   /// The colliders whose present contact has been counted.
   std::vector<Ref<Collider>> collisionFlags;
 };

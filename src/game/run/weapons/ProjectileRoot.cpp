@@ -35,7 +35,7 @@ float ProjectileRoot::GetSpeed() const { return GetData().spd; }
 
 void ProjectileRoot::FixedUpdate() {
   if (!isInit) return;
-  if (Distance(startPos, node.Position()) < range) {
+  if (Distance(startPos, node.Position()) < range && !IsAdrift()) {
     Move();
   } else if (!std::exchange(isCollided, true)) {
     Colided(false);

@@ -38,6 +38,9 @@ class ProjectileRoot : public Component {
   void OnTriggerEnter(Collider& other) override { CheckEnemyHit(other); }
 
   virtual void AfterInit() {}
+  /// Whether the flight can reach nothing more, short of its range. Asked once each fixed step; such a flight ends as
+  /// one at the end of its range does.
+  virtual bool IsAdrift() { return false; }
   /// One fixed step of flight.
   virtual void Move() = 0;
   /// Ends the flight by deactivating the node: `withEffect` after a hit, without at the end of the range.

@@ -1,4 +1,7 @@
 #include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/run/weapons/BounceRoot.h"
 #include "game/run/weapons/ProjectileRoot.h"
 #include "game/run/weapons/WeaponTest.h"
 #include "game/shell/SceneStackManager.h"
@@ -298,6 +301,47 @@ TEST_F(WeaponTest, ACloudOrPlasmaBallThatIsClearedAwayDoesNotTickInItsNextLife) 
     EXPECT_NEAR(Dealt(), wholeLife, 2.1 * HitOf(gear)) << key;
     EXPECT_FALSE(shot.IsActive());
   }
+}
+
+TEST_F(WeaponTest, ABallAtRestOrGoneFromTheViewGoesBackToItsPoolWhileOneInPlayBouncesOn) {
+  // The rows lie far below the view, so that a ball has nothing to bounce off but the sides.
+  EnterRange(30);
+  Take(Ball, "Add");
+  GearRoot& launcher = *TheBoard().GetGears(Ball).at(0);
+  launcher.Pause();
+  struct Case {
+    const char* what;
+    /// From the middle of the view's top, its bottom, or the board.
+    Vec2 Rect::* edge;
+    Vec2 offset;
+    Vec2 velocity;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"at rest above the board", nullptr, {2, 3}, {}, true},
+      {"rising past the top", &Rect::max, {0, 1}, {2, 13}, true},
+      {"sinking past the bottom", &Rect::min, {0, -1}, {-2, -13}, true},
+      {"crossing the view", nullptr, {0, 3}, {13, 0}, false},
+      {"coming down into the view", &Rect::max, {0, 8}, {0, -13}, false},
+  };
+  Node* pooled = nullptr;
+  for (const Case& test : cases) {
+    const Rect view = Camera::Main().View();
+    const Vec2 from = test.edge ? Vec2{view.Center().x, (view.*test.edge).y} : TheBoard().node.Position();
+    auto& ball = Launch<BounceRoot>("P_BounceBall", E_ProjectileIndex::BounceBall, launcher);
+    ball.node.SetPosition(from + test.offset);
+    ball.SetVelocity(test.velocity);
+    if (!pooled) pooled = &ball.node;
+    EXPECT_EQ(&ball.node, pooled) << test.what << ": the pool should have handed out the ball before it again";
+    const float startX = ball.node.X();
+    game.Wait(1);
+    EXPECT_EQ(ball.node.IsActive(), !test.ends) << test.what;
+    EXPECT_EQ(ball.node.FindInChildren<TrailRenderer>()->IsLive(), !test.ends) << test.what;
+    // One in play has met a side of the view and turned back.
+    if (!test.ends) EXPECT_LT(ball.node.X(), startX + 13 - 1) << test.what;
+    ball.node.SetActive(false);
+  }
+  EXPECT_EQ(Dealt(), 0);
 }
 
 TEST_F(WeaponTest, TenIciclesHangAtMostAndOneThatBreaksDoesNoHarmAndFreesItsSpot) {
