@@ -11,12 +11,16 @@
 #include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
 namespace {
 
 constexpr int kRounds = 4;
+
+/// Ticks in a function of its own, inside which alone a profiler can be told to count (see performance.md).
+[[gnu::noinline]] void MeasuredFrames(Driver& game, int frames) { game.Tick(frames); }
 
 /// Late in the game, with every planet weapon held, so that each tab has all that it can show.
 void FillLobby(Driver& game) {
@@ -79,6 +83,23 @@ void LobbyIdleOnEachTab(benchmark::State& state) {
   }
 }
 BENCHMARK(LobbyIdleOnEachTab)->Iterations(1);
+
+/// A frame of the Equipment tab on its first visit, standing while its tutorial points at the first card, which is
+/// how a new player meets it and reads it.
+void EquipmentTabWithPointer(benchmark::State& state) {
+  constexpr int kFrames = 300;
+  Driver game;
+  game.Run("progress 3 6 6\nwait-for LobbyScene\nwait 1\nwait-tap Btn_Tab_Equipment\nwait 1.5");
+  if (!TutorialManager::Instance().GetTarget()) return state.SkipWithError("no tutorial points on the tab");
+  for (auto _ : state) {
+    FrameMeter frames;
+    game.onFrame = [&] { frames.EndFrame(); };
+    MeasuredFrames(game, kFrames);
+    game.onFrame = {};
+    frames.Report(state);
+  }
+}
+BENCHMARK(EquipmentTabWithPointer)->Iterations(1);
 
 /// A frame of the Board tab while a list of 300 floor modules scrolls.
 void BoardModuleListScroll(benchmark::State& state) {

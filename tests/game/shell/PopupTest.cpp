@@ -2,7 +2,9 @@
 
 #include "engine/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/HitList.h"
 #include "game/model/GameRoot.h"
 #include "game/model/tables/RewardData.h"
 #include "game/shell/SceneStackManager.h"
@@ -192,6 +194,27 @@ TEST_F(PopupTest, TutorialsComeOneAtATimeSoThatEachTargetTakesItsTap) {
               wait 1
               expect /buttons ["Btn_Start"])");
   EXPECT_THAT(notes, ElementsAre("settings"));
+}
+
+TEST_F(PopupTest, TutorialsHandFollowsItsTargetAndTakesAnotherSideWhereItsOwnHasNoRoom) {
+  Node& target = *game.FindAll("Btn_Setting").at(0);
+  TutorialManager::Instance().ShowTutorial(target, 1, false, 0);
+  game.Wait(1);
+  const Node& hand = game.FindAll("TutorialHelper").at(0)->FindInChildren<PointerMark>()->node;
+  const auto handFromTarget = [&] { return hand.Position() - CenterOf(target); };
+  const Vec2 beside = handFromTarget();
+  const float side = hand.Rotation();
+
+  // Down the screen, where there is room above it as there was where it stood.
+  target.Translate({0, -300});
+  game.Tick();
+  EXPECT_EQ(handFromTarget(), beside);
+  EXPECT_EQ(hand.Rotation(), side);
+
+  // Against the top edge, where the hand cannot stand above it.
+  target.SetY(Screen::CanvasRect().max.y - target.GetRect()->Size().y / 2);
+  game.Tick();
+  EXPECT_NE(hand.Rotation(), side);
 }
 
 TEST_F(PopupTest, TutorialThatLosesItsPopupLetsTheGameGoOn) {

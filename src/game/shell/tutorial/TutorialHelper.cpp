@@ -42,6 +42,8 @@ void TutorialHelper::Show(Node& target, std::function<void(bool)> onFinish) {
       .From(1.0f)
       .Unscaled()
       .OnComplete([this] {
+        // The page may have filled in around the target during the fade.
+        placedBeside.reset();
         pointerObj->SetActive(true);
         if (heldButton) std::exchange(heldButton, nullptr)->SetInteractable(true);
       });
@@ -59,6 +61,11 @@ void TutorialHelper::FinalUpdate() {
 void TutorialHelper::PlacePointer() {
   const Node& target = *tutorialTarget;
   const Rect edges = target.GetRect() ? target.GetRect()->Bounds() : Rect::Around(CenterOf(target), {});
+  const Rect screen = Screen::CanvasRect();
+  // Finding room beside the target asks every node on the screen what it shows, so the hand keeps its side for as long
+  // as the target and the screen stand where they stood when it was chosen.
+  if (placedBeside == std::pair(edges, screen)) return;
+  placedBeside = {edges, screen};
   const Image* picture = pointerObj->FindInChildren<Image>();
   const Vec2 hand = picture && picture->node.GetRect() ? picture->node.GetRect()->Size() : Vec2();
   // The hand lies beside the target with its fingertip just over the edge: above if it covers no words there, else
@@ -78,7 +85,6 @@ void TutorialHelper::PlacePointer() {
       {{edges.min.x - lift, middle.y}, 90, {{edges.min.x - length, middle.y - half}, {edges.min.x, middle.y + half}}},
       {{edges.max.x + lift, middle.y}, -90, {{edges.max.x, middle.y - half}, {edges.max.x + length, middle.y + half}}},
   }};
-  const Rect screen = Screen::CanvasRect();
   const HitList onScreen;
   const auto isClear = [&](const Side& side) {
     const Rect& room = side.room;
