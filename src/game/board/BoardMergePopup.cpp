@@ -1,6 +1,7 @@
 #include "game/board/BoardMergePopup.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/tween/Tween.h"
 #include "game/board/BoardFragment_ModuleList.h"
 #include "game/board/Fragment_Board.h"
 #include "game/board/IconBoardModule.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kTopGrade = 3;
 constexpr float kSecondChimeDelay = 0.5f;
+constexpr float kFailShakeDegrees = 14;
+constexpr float kFailShakeSeconds = 0.5f;
 
 const BoardModuleData* RowOf(const std::string& uid) {
   const BoardModuleRecord* module = GameRoot::UDS().GetBoardModule(uid);
@@ -145,6 +148,8 @@ void BoardMergePopup::MergeResult() {
   SoundManager::Instance().PlaySfx(success ? "sfx_board_merge_success" : "sfx_board_merge_fail", 1);
   if (success)
     After(kSecondChimeDelay, [] { SoundManager::Instance().PlaySfx("sfx_board_merge_success_2", 1); }, TimeBase::Real);
+  // The module that stays as it was shakes its head.
+  if (!success) tween::PunchRotation(mainModule->node, kFailShakeDegrees, kFailShakeSeconds).Unscaled();
 }
 
 void BoardMergePopup::MergeFinish() {

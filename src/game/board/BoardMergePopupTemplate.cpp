@@ -18,16 +18,17 @@ constexpr int kSubModules = 3;
 constexpr float kMainSize = 150;
 constexpr float kSubSize = 100;
 constexpr float kChargeSeconds = 1.1f;
-constexpr float kMergeSeconds = 2.4f;
+/// The result's ribbon stays two seconds, long enough to read, before the list comes back to life.
+constexpr float kMergeSeconds = 3.4f;
 /// As many cells as the dialog's well has room for.
 constexpr int kListColumns = 3;
 
-Element Toast(const char* term, theme::Hue hue, bool withConfetti, Ref<Node>& field) {
-  Element toast = ui::Stack(theme::Ribbon(Term(term), hue));
-  if (withConfetti) {
-    toast = ui::Stack(theme::Rays(theme::kGold, 700).Anchor(anchor::kCenter), theme::Confetti(60),
-                      theme::Ribbon(Term(term), hue));
-  }
+/// A success bursts in gold; a failure sinks in a violet gloom, so that it is noticed as much.
+Element Toast(const char* term, bool isSuccess, Ref<Node>& field) {
+  Element toast = isSuccess ? ui::Stack(theme::Rays(theme::kGold, 700).Anchor(anchor::kCenter), theme::Confetti(60),
+                                        theme::Ribbon(Term(term), theme::Hue::Gold))
+                            : ui::Stack(theme::Glow(theme::kViolet.WithAlpha(0.8f), 760).Anchor(anchor::kCenter),
+                                        theme::Ribbon(Term(term), theme::Hue::Violet));
   return toast.Anchor(anchor::kCenter).At(0, 120).Hidden().Bind(field);
 }
 
@@ -50,6 +51,8 @@ void AddMergeClip(BoardMergePopup& popup, Node& sockets, Node& flash) {
                         {kMergeSeconds - 0.2f, 1},
                         {kMergeSeconds, 0, Ease::InBack}});
   }
+  // The failure's ribbon droops as it lands.
+  clip.Rotate(*popup.failToast, {{0, 0}, {kChargeSeconds + 0.3f, 0}, {kChargeSeconds + 0.7f, -5, Ease::OutBack}});
 }
 
 }  // namespace
@@ -87,8 +90,8 @@ void BoardMergePopup::Build(Node& root) {
   const theme::PopupParts parts = theme::Dialog(root, Term("Page/Board_Merge_Title"), content, {.width = 680});
   popup.mergeAnimator = parts.animator;
   theme::Glow(kWhite, 900).Anchor(anchor::kCenter).Alpha(0).Bind(flash).AddTo(parts.window);
-  Toast("Page/Board_Merge_Success", theme::Hue::Gold, true, popup.successToast).AddTo(parts.window);
-  Toast("Page/Board_Merge_Fail", theme::Hue::Violet, false, popup.failToast).AddTo(parts.window);
+  Toast("Page/Board_Merge_Success", true, popup.successToast).AddTo(parts.window);
+  Toast("Page/Board_Merge_Fail", false, popup.failToast).AddTo(parts.window);
   lobby::SafePanel().Add(HUD_Top::Describe().Bind(popup.topHUD)).AddTo(root);
   AddMergeClip(popup, *socketRow, *flash);
 }

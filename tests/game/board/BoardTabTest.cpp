@@ -161,6 +161,24 @@ TEST_F(BoardTabTest, AMergeEitherRaisesTheMainModuleOrKeepsItAndAlwaysUsesUpTheT
   EXPECT_EQ(Held(E_ItemType::Coin_B), 0);
 }
 
+TEST_F(BoardTabTest, EitherResultOfAMergeStaysInWordsLongEnoughToRead) {
+  game.Run("give Coin_B 400");
+  const std::string main = NewModule(102);
+  OpenTab();
+  for (const bool succeeds : {false, true}) {
+    SCOPED_TRACE(succeeds ? "success" : "failure");
+    ChooseMerge(main);
+    // Two seconds past the reveal.
+    game.Run(fmt::format("next-seed {}\ntap Btn_Board_Merge_Go\nwait 3", SeedThat(succeeds)));
+    const Node& said = succeeds ? *Merge().successToast : *Merge().failToast;
+    const Node& unsaid = succeeds ? *Merge().failToast : *Merge().successToast;
+    EXPECT_TRUE(said.IsActive());
+    EXPECT_GT(said.Scale().x, 0.9f);
+    EXPECT_FALSE(unsaid.IsActive());
+    game.Run("wait 1\ntap Btn_Close\nwait 0.6");
+  }
+}
+
 TEST_F(BoardTabTest, FromThePaymentToTheEndOfTheRevealNothingCanBeChosen) {
   game.Run("give Coin_B 200");
   const std::string main = NewModule(102);
