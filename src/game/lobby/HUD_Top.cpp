@@ -1,5 +1,7 @@
 #include "game/lobby/HUD_Top.h"
 
+#include "engine/render/Canvas.h"
+#include "engine/scene/Scene.h"
 #include "game/lobby/GuideQuestView.h"
 #include "game/lobby/LobbyMenuOpenChecker.h"
 #include "game/lobby/LobbyMenus.h"
@@ -24,7 +26,7 @@ ui::Element HUD_Top::Describe() {
                 theme::RedDot().Hidden().Do([](Node& dot) { dot.Parent()->Add<GuideQuestIconChecker>().redDot = dot; }))
             .OnTap(bar, &HUD_Top::OnClickGuideQuest)
             .Bind(bar.guideQuestObj));
-    return ui::Stack(ui::Element(slots).Anchor(anchor::kLeft).At(30, 6),
+    return ui::Stack(ui::Element(slots).Anchor(anchor::kLeft).At(30, 6).Bind(bar.slotRow),
                      ui::Element(buttons).Anchor(anchor::kTopRight).At(-18, -4))
         .Name("HUD_Top")
         .Anchor(anchor::kTop)
@@ -80,6 +82,28 @@ void HUD_Top::OnClickSetting() { PopupManager::Instance().Add("PopupOption", E_P
 void HUD_Top::OnClickShop() { PopupManager::Instance().Add("Fragment_Shop", E_PopupType::DoNotClose, {}); }
 
 void HUD_Top::OnClickGuideQuest() { PopupManager::Instance().ShowGuideQuestPopup(); }
+
+void HUD_Top::OnEnable() { ShowFrontBarOnly(nullptr); }
+
+void HUD_Top::OnDisable() { ShowFrontBarOnly(this); }
+
+void HUD_Top::ShowFrontBarOnly(const HUD_Top* leaving) {
+  // Drawn by the order of the innermost canvas, the scene's before the persistent ones, and then in tree order.
+  std::vector<std::pair<std::tuple<int, bool, int>, HUD_Top*>> bars;
+  for (const bool isPersistent : {false, true}) {
+    Node& root = isPersistent ? Scene::Persistent() : Scene::Root();
+    for (HUD_Top* bar : root.AllInChildren<HUD_Top>()) {
+      if (bar == leaving || !bar->node.IsActive()) continue;
+      const Node* holder = &bar->node;
+      while (holder->Parent() && !holder->TryGet<Canvas>()) holder = holder->Parent();
+      const Canvas* canvas = holder->TryGet<Canvas>();
+      bars.push_back({{canvas ? canvas->order : 0, isPersistent, static_cast<int>(bars.size())}, bar});
+    }
+  }
+  if (bars.empty()) return;
+  const HUD_Top* front = std::ranges::max(bars, {}, &decltype(bars)::value_type::first).second;
+  for (const auto& [rank, bar] : bars) bar->slotRow->SetActive(bar == front);
+}
 
 void HUD_Top::OnApplicationPause(bool paused) {
   if (paused) return;

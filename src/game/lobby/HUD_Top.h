@@ -8,7 +8,8 @@
 namespace velkaro {
 
 /// The bar of currencies across the top of a screen, with the settings, shop and guide quest buttons. The screen
-/// chooses what the three slots show; they follow the player's stock by themselves.
+/// chooses what the three slots show; they follow the player's stock by themselves. A popup's own bar hides the
+/// amounts of the bars beneath it while it is there, since they would show through its slots.
 class HUD_Top final : public Component {
  public:
   static constexpr float kHeight = 96;
@@ -37,13 +38,19 @@ class HUD_Top final : public Component {
 
  private:
   void Awake() override { SetDefault(); }
+  void OnEnable() override;
+  void OnDisable() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override { RemoveItemChangeActions(); }
 
   void RegisterItemChangeAction(E_ItemType type, HUD_Top_Goods& target);
   void RemoveItemChangeActions();
   ui::Element ShopButton();
+  /// Of the bars on screen, only the one in front shows its amounts. `leaving` is on its way out.
+  static void ShowFrontBarOnly(const HUD_Top* leaving);
 
+  /// The three slots, which a popup's own bar in front takes the place of.
+  Ref<Node> slotRow;
   Ref<Node> settingObj;
   Ref<Node> shopObj;
   Ref<Node> guideQuestObj;

@@ -8,6 +8,8 @@
 #include "game/board/BoardModuleInfoPopup.h"
 #include "game/board/Fragment_Board.h"
 #include "game/board/Item_BoardModule.h"
+#include "game/lobby/HUD_Top.h"
+#include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
@@ -136,6 +138,23 @@ TEST_F(BoardTabTest, LeavingTheTabEndsTheChoiceAndClearsEveryNewMark) {
   EXPECT_TRUE(Page().gachaFragment->node.IsActive());
   EXPECT_TRUE(std::ranges::none_of(Modules(), &BoardModuleRecord::IsNew));
   EXPECT_EQ(Player().GetEquippedBoardModule(Weapon_L), "");
+}
+
+TEST_F(BoardTabTest, APopupsOwnTopBarHidesTheAmountsOfTheTabsBarBeneathIt) {
+  const std::string deck = NewModule(102);
+  OpenTab();
+  const HUD_Top& tabBar = *UI_Lobby::Find()->topHUD;
+  ASSERT_TRUE(tabBar.goods->node.IsActive());
+  OpenModules("Floor");
+  TapModule(deck);
+  game.Run("wait-for PopupBoardInfo\nwait 0.5");
+  EXPECT_FALSE(tabBar.goods->node.IsActive()) << "its planet coins would show through the popup's cores";
+  // The merge takes the info popup's place, with a bar of its own.
+  game.Run("tap Btn_Board_Merge\nwait-for PopupBoardMerge\nwait-gone PopupBoardInfo\nwait 0.5");
+  EXPECT_FALSE(tabBar.goods->node.IsActive());
+  EXPECT_TRUE(Merge().topHUD->goods->node.IsActive());
+  game.Run("tap PopupBoardMerge/Btn_Close\nwait-gone PopupBoardMerge");
+  EXPECT_TRUE(tabBar.goods->node.IsActive());
 }
 
 TEST_F(BoardTabTest, AMergeEitherRaisesTheMainModuleOrKeepsItAndAlwaysUsesUpTheThree) {
