@@ -63,10 +63,12 @@ class Item_OneTimeRankRewardList final : public Component {
     const auto [first, last] = Const::ConvertTierToRankRange(tier);
     rankText->SetText(Term("Common/Common_Rank", {{"{min}", std::to_string(first)}, {"{max}", std::to_string(last)}}));
     includeRankObj->SetActive(isInclude);
-    bg->color = isInclude ? (theme.isOdd ? theme::kBlue : theme::kGold)
-                          : (theme.isOdd ? Color::Hex(0x5b8fbe, 0xa0 / 255.0f) : Color::Hex(0xffffff, 0.35f));
-    rankText->color = isInclude ? theme::kInk : kWhite;
-    rankText->style.outline = isInclude ? 0 : 0.1f;
+    bg->color = theme.isOdd ? (isInclude ? theme::kTowerTierLit : theme::kTowerTierPlain)
+                            : (isInclude ? theme::kBalloonTierLit : theme::kBalloonTierPlain);
+    // Only the tower's plain tiers are dark enough for white words.
+    const bool isLight = isInclude || !theme.isOdd;
+    rankText->color = isLight ? theme::kInk : kWhite;
+    rankText->style.outline = isLight ? 0 : 0.1f;
   }
 
   Ref<Image> bg;

@@ -34,6 +34,12 @@ inline constexpr Color kPlum = Color::Hex(0x6b5a8e);
 inline constexpr Color kNight = Color::Hex(0x2c2258);
 inline constexpr Color kSkyTop = Color::Hex(0x1b1446);
 inline constexpr Color kSkyBottom = Color::Hex(0x4b2a8a);
+/// The week's ranking, tier by tier: lit where the player's rank would be paid, plain elsewhere; for the tower's
+/// season and for the balloons'.
+inline constexpr Color kTowerTierLit = Color::Hex(0x00ffe1);
+inline constexpr Color kTowerTierPlain = Color::Hex(0x5b8fbe, 0xa0 / 255.0f);
+inline constexpr Color kBalloonTierLit = Color::Hex(0xffef5a);
+inline constexpr Color kBalloonTierPlain = Color::Hex(0xffffff);
 
 /// Gold is the main action, green confirms, blue is an ad, red is danger, violet is the rest.
 enum class Hue { Gold, Green, Blue, Red, Violet, Grey };

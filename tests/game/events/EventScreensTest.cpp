@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Label.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
@@ -163,6 +164,28 @@ TEST_F(EventScreensTest, APlayerRankedEightyOneIsPaidTheLastTwoTiers) {
   }
   const auto labels = game.FindAll("Tier_7").at(0)->AllInChildren<Label>();
   EXPECT_TRUE(std::ranges::any_of(labels, [](Label* label) { return label->Text() == "Rank 101-999"; }));
+}
+
+TEST_F(EventScreensTest, TheRankingsTiersTakeTheirSeasonsColours) {
+  // The player's score of 0 ranks last, so that the lowest two tiers are the player's.
+  struct Case {
+    int season;
+    Color lit, plain;
+  };
+  const Case cases[] = {{1, Color::Hex(0x00ffe1), Color::Hex(0x5b8fbe, 0xa0 / 255.0f)},
+                        {2, Color::Hex(0xffef5a), Color::Hex(0xffffff)}};
+  for (const auto& [season, lit, plain] : cases) {
+    SCOPED_TRACE(season);
+    Season().Season = season;
+    RootPopup& popup = PopupManager::Instance().Add(EventTheme::Of(Season()).RankingKey());
+    game.Run("wait 0.6\ntap Tab_Rewards\nwait 0.5");
+    for (int tier = 0; tier <= 7; ++tier) {
+      const Node& row = *game.FindAll(fmt::format("{}/Tier_{}", popup.node.name, tier)).at(0);
+      EXPECT_EQ(row.Children().at(0)->Get<Image>().color, tier >= 6 ? lit : plain) << "tier " << tier;
+    }
+    popup.OnClickClose();
+    game.Wait(0.6f);
+  }
 }
 
 TEST_F(EventScreensTest, ANicknameIsShownAsTypedAndNeverAsMarkup) {

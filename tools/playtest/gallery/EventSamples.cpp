@@ -105,6 +105,7 @@ const GallerySample kSamples[] = {
     {"PopupOneTimeEvent_Ranking", Ranking(true)},
     {"PopupOneTimeEvent_Ranking_Rewards", Ranking(true, true)},
     {"PopupOneTimeEvent_Ranking_Down", Ranking(false)},
+    {"PopupOneTimeEvent_Ranking_Down_Rewards", Ranking(false, true)},
     {"PopupRankingReceive", RankReward},
     {"PopupEditName", EditName},
     {"PopupCrystalEvent", Crystal(0, false)},
