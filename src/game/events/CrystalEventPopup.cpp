@@ -316,7 +316,8 @@ int CrystalEventPopup::GetMinCrystalCount() const {
 }
 
 int CrystalEventPopup::GetEarnCrystalCount() const {
-  return CrystalMine::GetEarnCrystalCount(FirebaseManager::Instance().GetCrystalPriceMult(), Random::Value());
+  return CrystalMine::GetEarnCrystalCount(FirebaseManager::Instance().GetCrystalPriceMult(),
+                                          Random::Range(0.0f, static_cast<float>(CrystalMine::kWeightTotal)));
 }
 
 void CrystalEventPopup::SaveCrystal() {

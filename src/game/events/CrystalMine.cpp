@@ -24,20 +24,20 @@ int GetMinCrystalCount(float priceMult) { return RoundHalfEven(0.4 * Richness(pr
 
 int GetMaxCrystalCount(float priceMult) { return RoundHalfEven(Richness(priceMult) * GetMinCrystalCount(priceMult)); }
 
-int StepOf(float draw) {
-  // The weights add up to 100, not to the 99.5 that was once written beside them: drawing over 99.5 would never reach
-  // the last step, so the largest yield could not happen.
-  const double total = std::accumulate(kStepWeights.begin(), kStepWeights.end(), 0.0);
-  const double target = std::clamp(static_cast<double>(draw), 0.0, 1.0) * total;
+// The weights add up to 100, not to the 99.5 that was once written beside them: drawing over 99.5 would never reach
+// the last step, so the largest yield could not happen.
+static_assert(std::accumulate(kStepWeights.begin(), kStepWeights.end(), 0.0) == kWeightTotal);
+
+int StepOf(double draw) {
   double sum = 0;
   for (int step = 0; step <= kLastStep; ++step) {
     sum += kStepWeights[step];
-    if (target < sum) return step;
+    if (sum >= draw) return step;
   }
-  return kLastStep;
+  return 0;
 }
 
-int GetEarnCrystalCount(float priceMult, float draw) {
+int GetEarnCrystalCount(float priceMult, double draw) {
   const int least = GetMinCrystalCount(priceMult);
   const int most = std::max(GetMaxCrystalCount(priceMult), least);
   const int step = StepOf(draw);
