@@ -1,6 +1,7 @@
 #include "game/online/ads/AdScreen.h"
 
 #include "engine/TimeHold.h"
+#include "game/model/rules/Const.h"
 #include "game/online/ads/HouseAd.h"
 #include "game/online/ads/HouseAdSurface.h"
 #include "game/shell/popups/PopupManager.h"
@@ -53,7 +54,10 @@ Task<> AdScreen::Play(AdFormat format, std::function<void(bool)> onClosed) {
   const bool isRewarded = format == AdFormat::Rewarded;
   AddOrder(PopupManager::kTransitionOrder);
   SetOnWillCloseListener([this, onClosed] { onClosed(isWatched); });
-  statusText->SetText(Term(isRewarded ? "Ad/Reward_Pending" : "Ad/Back_Soon"));
+  // A break comes in a run or at its end; after an event's run the player goes back to the event's page, not to
+  // the dig.
+  const char* back = Const::IsOneTimeEventMode() ? "Ad/Back_Soon_Event" : "Ad/Back_Soon";
+  statusText->SetText(Term(isRewarded ? "Ad/Reward_Pending" : back));
 
   const float length = isRewarded ? kRewardedSeconds : kInterstitialSeconds;
   for (float left = length; left > 0; left -= std::min(Time::RealDelta(), kLongestFrame)) {

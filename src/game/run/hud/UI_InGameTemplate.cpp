@@ -196,18 +196,23 @@ Element FeverRush() {
 }
 
 Element ResultBanner(UI_InGame& hud) {
+  // A long title shrinks before the ribbon's tails reach the screen's edges.
   const auto title = [](std::string_view term, Hue hue) {
-    return theme::Ribbon(Term(term), hue).FontSize(52).Scale(1.6f);
+    constexpr float kScale = 1.6f;
+    return theme::Ribbon(Term(term), hue).FontSize(52).MaxWidth(680 / kScale).Scale(kScale);
   };
   const Element clear = ui::Stack(theme::Rays(theme::kGold, 760).Anchor(anchor::kCenter), Confetti(),
                                   title("Hud/Stage_Clear", Hue::Gold));
   const Element failure = ui::Stack(title("Hud/Stage_Failed", Hue::Red));
+  const Element over = ui::Stack(theme::Rays(theme::kGold, 760).Anchor(anchor::kCenter),
+                                 title("Popup/PopupStageResult_Over", Hue::Gold));
   const auto popIn = [](Clip& clip, Node& banner) { clip.Scale(banner, {{0, 0}, {0.45f, 1, Ease::OutBack}}); };
   const auto dropIn = [](Clip& clip, Node& banner) {
     clip.MoveY(banner, {{0, 500}, {0.55f, 0, Ease::OutBounce}}).Rotate(banner, {{0.3f, 0}, {0.7f, -6}});
   };
   return ui::Stack(Effect(clear, 0.45f, popIn).Name("Clear").Bind(hud.stageClearTitleObj),
-                   Effect(failure, 0.7f, dropIn).Name("Failure").Bind(hud.stageFailTitleObj))
+                   Effect(failure, 0.7f, dropIn).Name("Failure").Bind(hud.stageFailTitleObj),
+                   Effect(over, 0.45f, popIn).Name("Over").Bind(hud.stageOverTitleObj))
       .Name("StageResult")
       .Anchor(anchor::kCenter)
       .At(0, kAnnouncementY)
