@@ -135,7 +135,9 @@ void OneTimePassReward::OnClick() {
   if (GetState() == E_RewardState::Progress) {
     const EventOneTimeData* row = FloorRow(floor);
     const int left = row ? std::max(row->cost - season->UseCount, 0) : 0;
-    PopupManager::Instance().ShowAlert(Term("Popup/PopupEvent_Floor_Charging", left));
+    const bool isTower = EventTheme::Of(*season).isOdd;
+    PopupManager::Instance().ShowAlert(
+        Term(isTower ? "Popup/PopupEvent_Floor_Charging" : "Popup/PopupEvent_Stop_Charging", left));
     return;
   }
   if (GetState() != E_RewardState::Complete) return;

@@ -158,7 +158,11 @@ void OneTimePopup::Build(Node& root, EventTheme theme) {
           .Bind(popup.chargeButton);
   const auto footer =
       theme::Panel(
-          ui::Row({.gap = 20}, theme::Text(Term("Page/OneTime_Pass_Hint"), Style::Muted).Wrap().Width(240), charge))
+          ui::Row({.gap = 20},
+                  theme::Text(Term(theme.isOdd ? "Page/OneTime_Pass_Hint_A" : "Page/OneTime_Pass_Hint_B"), Style::Muted)
+                      .Wrap()
+                      .Width(240),
+                  charge))
           .FillWidth();
   auto title = ui::Column({.gap = 0},
                           theme::Ribbon(Term(theme.isOdd ? "Page/OneTime_Pass_Title_A" : "Page/OneTime_Pass_Title_B"),
@@ -212,8 +216,11 @@ void OneTimePopup::UpdateUI() {
   const bool hasTicket = held >= BigNumber(1);
   chargePriceText->SetText(
       fmt::format("<color=#{}>{}</color>", hasTicket ? "FFD72F" : "FF5D70", Text::Grouped(held.ToDouble())));
-  redDot->SetActive(hasTicket);
-  chargeButton->GetButton().SetInteractable(hasTicket);
+  // Once every floor is full the tickets have nowhere to go, and the button says so.
+  const EventOneTimeRecord* season = Season();
+  const bool canCharge = hasTicket && season && season->CurrentFloor <= FloorCount();
+  redDot->SetActive(canCharge);
+  chargeButton->GetButton().SetInteractable(canCharge);
 }
 
 void OneTimePopup::OnClickCharge() {

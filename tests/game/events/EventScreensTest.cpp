@@ -110,6 +110,21 @@ TEST_F(EventScreensTest, EachTicketGoesIntoTheFloorBeingChargedAndTheLastFillsIt
   EXPECT_EQ(Season().UseCountTotal, 16) << "a charge without tickets";
 }
 
+TEST_F(EventScreensTest, TheChargeButtonRestsWithoutItsDotOnceEveryFloorIsFull) {
+  const int floors = static_cast<int>(Const::GetOneTimeFloorDatas().size());
+  Season().TicketCount = 5;
+  for (const auto [floor, canCharge] : {std::pair{floors, true}, std::pair{floors + 1, false}}) {
+    SCOPED_TRACE(floor);
+    Season().CurrentFloor = floor;
+    auto& pass = PopupManager::Instance().Add<OneTimePopup>("PopupOneTimeEvent_Upgrade");
+    game.Wait(1);
+    EXPECT_EQ(game.CanTap("Btn_Charge"), canCharge);
+    EXPECT_EQ(game.IsThere("Btn_Charge/RedDot"), canCharge);
+    pass.OnClickClose();
+    game.Wait(0.8f);
+  }
+}
+
 TEST_F(EventScreensTest, ThePassOpensOnTheFirstFloorLeftToClaimAndItsSceneryFollowsTheClimb) {
   Season().CurrentFloor = 4;
   Season().RewardReceivedFloorList = {1, 2};

@@ -41,9 +41,11 @@ GallerySample::Opener Page(bool isOdd, bool noEntries = false) {
   };
 }
 
-GallerySample::Opener Pass(bool isOdd) {
+/// `full`: every floor charged and some tickets left over, with nowhere to go.
+GallerySample::Opener Pass(bool isOdd, bool full = false) {
   return [=](Driver& game) {
-    const EventOneTimeRecord& season = Season(game, isOdd);
+    EventOneTimeRecord& season = Season(game, isOdd);
+    if (full) season.CurrentFloor = static_cast<int>(Const::GetOneTimeFloorDatas().size()) + 1;
     PopupManager::Instance().Add(EventTheme::Of(season).PassKey());
     game.Wait(1.5f);
   };
@@ -102,6 +104,7 @@ const GallerySample kSamples[] = {
     {"PageOneTimeEvent_Down", Page(false)},
     {"PopupOneTimeEvent_Upgrade", Pass(true)},
     {"PopupOneTimeEvent_Upgrade_Down", Pass(false)},
+    {"PopupOneTimeEvent_Upgrade_Full", Pass(true, true)},
     {"PopupOneTimeEvent_Ranking", Ranking(true)},
     {"PopupOneTimeEvent_Ranking_Rewards", Ranking(true, true)},
     {"PopupOneTimeEvent_Ranking_Down", Ranking(false)},
