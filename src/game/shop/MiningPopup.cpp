@@ -40,20 +40,26 @@ void MiningPopup::Build(Node& root) {
   auto& popup = root.Add<MiningPopup>();
   const auto time = ui::Column({.gap = 8}, theme::Text(Style::Heading).Tint(theme::kGold).Bind(popup.offlineTimeText),
                                theme::Bar(theme::Hue::Gold).Size(440, 30).Bind(popup.offlineTimeSlider));
-  const auto plain = ui::Column({.gap = 6}, theme::Amount(E_ItemType::Coin_A).Bind(popup.rewardStarCoinAmountText),
-                                theme::Button("Btn_Claim", Term("Popup/Mining_Claim"), theme::Hue::Green)
-                                    .MinSize(250, 100)
-                                    .OnTap(popup, &MiningPopup::OnClickReward)
-                                    .Bind(popup.rewardBtn));
+  // The amounts stand clear of the buttons, so that the ratio's badge can sit on the ad button's edge between them.
+  constexpr float kAmountGap = 28;
+  const auto plain =
+      ui::Column({.gap = kAmountGap}, theme::Amount(E_ItemType::Coin_A).Bind(popup.rewardStarCoinAmountText),
+                 theme::Button("Btn_Claim", Term("Popup/Mining_Claim"), theme::Hue::Green)
+                     .MinSize(250, 100)
+                     .OnTap(popup, &MiningPopup::OnClickReward)
+                     .Bind(popup.rewardBtn));
   const auto extra = ui::Row({.gap = 10}, theme::Amount(E_ItemType::Coin_A).Bind(popup.rewardStarCoinAmountx5Text),
                              theme::Amount(E_ItemType::Coin_B).Bind(popup.rewardPlanetCoinAmountText));
-  const auto withAd = ui::Column({.gap = 6}, extra,
+  // The badge straddles the button's top edge from its right end, so that a longer word grows leftward above the
+  // button's words and never over them.
+  const auto withAd = ui::Column({.gap = kAmountGap}, extra,
                                  theme::AdButton("Btn_Claim_x5", Term("Popup/Mining_Claim_x5"))
                                      .MinSize(250, 100)
                                      .Add(theme::Badge("", theme::Hue::Red)
-                                              .Anchor(anchor::kTopRight)
-                                              .At(16, 20)
-                                              .Rotate(10)
+                                              .MaxWidth(240)
+                                              .Anchor(anchor::kTopRight, anchor::kRight)
+                                              .At(14, 8)
+                                              .Rotate(6)
                                               .Bind(popup.rewardAmountRatioText))
                                      .OnTap(popup, &MiningPopup::OnClickReward_x5)
                                      .Bind(popup.rewardAdBtn));
