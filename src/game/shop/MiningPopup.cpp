@@ -41,7 +41,7 @@ void MiningPopup::Build(Node& root) {
   const auto time = ui::Column({.gap = 8}, theme::Text(Style::Heading).Tint(theme::kGold).Bind(popup.offlineTimeText),
                                theme::Bar(theme::Hue::Gold).Size(440, 30).Bind(popup.offlineTimeSlider));
   // The amounts stand clear of the buttons, so that the ratio's badge can sit on the ad button's edge between them.
-  constexpr float kAmountGap = 28;
+  constexpr float kAmountGap = 34;
   const auto plain =
       ui::Column({.gap = kAmountGap}, theme::Amount(E_ItemType::Coin_A).Bind(popup.rewardStarCoinAmountText),
                  theme::Button("Btn_Claim", Term("Popup/Mining_Claim"), theme::Hue::Green)
@@ -58,8 +58,8 @@ void MiningPopup::Build(Node& root) {
                                      .Add(theme::Badge("", theme::Hue::Red)
                                               .MaxWidth(240)
                                               .Anchor(anchor::kTopRight, anchor::kRight)
-                                              .At(14, 8)
-                                              .Rotate(6)
+                                              .At(14, 14)
+                                              .Rotate(4)
                                               .Bind(popup.rewardAmountRatioText))
                                      .OnTap(popup, &MiningPopup::OnClickReward_x5)
                                      .Bind(popup.rewardAdBtn));

@@ -103,6 +103,23 @@ TEST_F(ShopOffersTest, MiningPaysOnceAndIsSavedBeforeItIsShown) {
   EXPECT_EQ(game.Dump()["save"]["Inventory"]["2001"].get<double>(), before + paid);
 }
 
+TEST_F(ShopOffersTest, TheMiningRatioBadgeLeavesTheAdButtonsWordsClear) {
+  game.Run("progress 0 2 2\n free-planet-coin\n skip-time 1\n wait 1");
+  PopupManager::Instance().CloseAllPopup();
+  auto& popup = PopupManager::Instance().Add<MiningPopup>("PopupMining");
+  game.Wait(1);
+  Node& button = popup.rewardAdBtn->node;
+  const std::vector<Label*> labels = button.AllInChildren<Label>();
+  const auto words = std::ranges::find(labels, "Collect x5", &Label::Text);
+  ASSERT_NE(words, labels.end());
+  const Rect badge = popup.rewardAmountRatioText->node.Parent()->GetRect()->Bounds();
+  EXPECT_FALSE(badge.Overlaps((*words)->node.GetRect()->Bounds()));
+  for (const Ref<Label>& amount : {popup.rewardStarCoinAmountx5Text, popup.rewardPlanetCoinAmountText}) {
+    EXPECT_FALSE(badge.Overlaps(amount->node.GetRect()->Bounds())) << amount->Text();
+  }
+  EXPECT_TRUE(badge.Overlaps(button.GetRect()->Bounds())) << "it still sits on the button";
+}
+
 TEST_F(ShopOffersTest, TheUpdateRewardIsForgottenOnlyWhenItIsPaid) {
   Prefs().SetString("target_update_version", "0.1.0");
   game.Run("restart\n wait-for PopupRewardReceive");
