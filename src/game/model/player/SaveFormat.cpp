@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "base/ScopeGuard.h"
 #include "base/Text.h"
+#include "game/model/player/Lookup.h"
 #include "game/model/player/SaveRepair.h"
 #include "game/model/rules/Constants.h"
 #include "platform/Json.h"
@@ -358,13 +359,27 @@ void Read(const Json& json, T& value) {
   }
 }
 
-/// Written by every version of the game since the first, so that a record without them is damage, not a new player.
-constexpr std::array kPartsEverySaveHas{"Chapter", "GameRecordMap", "Inventory"};
+/// Parts of the record that came after the first version of the game, whose saves lack them. Every other part has
+/// been written by every version, so that a record without one is damage, not a new player or an older save.
+constexpr std::array<std::string_view, 2> kPartsAddedSince{"OfferwallUnspent", "OfferwallSpendCount"};
+
+/// Each part that the record writes, but those added since the first version.
+const std::vector<const char*>& PartsEverySaveHas() {
+  static const std::vector<const char*> parts = [] {
+    std::vector<const char*> names;
+    const UserData record;
+    VisitFields(record, [&names](const char* name, const auto&) {
+      if (!IsListed(kPartsAddedSince, std::string_view(name))) names.push_back(name);
+    });
+    return names;
+  }();
+  return parts;
+}
 
 Json ParseRecord(std::string_view text) {
   Json json = ParseJson(text);
   Require(json.is_object(), "a record");
-  for (const char* part : kPartsEverySaveHas) {
+  for (const char* part : PartsEverySaveHas()) {
     if (!json.contains(part)) throw std::runtime_error(fmt::format("the record has no {}", part));
   }
   return json;

@@ -182,11 +182,36 @@ TEST_F(SaveFormatTest, EveryFieldOfTheGoldenSaveArrives) {
   ExpectArrived(written, Json::parse(SerializeUserData(Record())));
 }
 
+/// The record of a new player with these fields in place of its own: a later key of a JSON object wins.
+std::string RecordWith(std::string_view fields) {
+  std::string text = SerializeUserData({});
+  text.pop_back();
+  return text + "," + std::string(fields) + "}";
+}
+
 TEST_F(SaveFormatTest, FieldsThatASaveLacksKeepTheirDefaults) {
   const UserData expected{.GameRecordMap = {{E_GameMode::Dungeon_A, {.Level = 9}}},
                           .Inventory = {{E_ItemType::Coin_B, BigNumber(1001)}}};
-  EXPECT_TRUE(ParseUserData(R"({"Chapter": 0, "GameRecordMap": {"2": {"Level": 9, "LastRecord": null}},
-                                "Inventory": {"2002": 1001}, "FromALaterVersion": 1})") == expected);
+  // A save of an older version lacks the parts added since, and a part may lack fields of its own.
+  Json older = Json::parse(RecordWith(R"("GameRecordMap": {"2": {"Level": 9, "LastRecord": null}},
+                                         "Inventory": {"2002": 1001}, "FromALaterVersion": 1)"));
+  older.erase("OfferwallUnspent");
+  older.erase("OfferwallSpendCount");
+  EXPECT_TRUE(ParseUserData(older.dump()) == expected);
+}
+
+TEST_F(SaveFormatTest, ARecordLackingAnyPartThatEverySaveHasIsRefused) {
+  const Json whole = Json::parse(SerializeUserData(FullRecord()));
+  for (const auto& [part, value] : whole.items()) {
+    Json lacking = whole;
+    lacking.erase(part);
+    if (part == "OfferwallUnspent" || part == "OfferwallSpendCount") {
+      EXPECT_NO_THROW(ParseUserData(lacking.dump())) << part;
+    } else {
+      EXPECT_THROW(ParseUserData(lacking.dump()), std::exception) << part;
+      EXPECT_THROW(SavedProgress(lacking.dump()), std::exception) << part;
+    }
+  }
 }
 
 TEST_F(SaveFormatTest, ARecordInMemoryMeasuresAsFarAsItsSave) {
@@ -204,17 +229,15 @@ TEST_F(SaveFormatTest, ARecordInMemoryMeasuresAsFarAsItsSave) {
 
 TEST_F(SaveFormatTest, RefusesWhatIsNotARecord) {
   const std::string deep = R"({"x":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"y":1})";
+  const std::string newPlayer = SerializeUserData({});
   // Each but the first two has every part that a save has, so that it is refused for its own fault.
-  const std::string parts = R"("GameRecordMap": {}, "Inventory": {}, )";
   for (const std::string& text : std::vector<std::string>{
-           "", "[]", "{" + parts + R"("Chapter": "2"})", "{" + parts + R"("Chapter": 3000000000})",
-           "{" + parts + R"("Chapter": 1, "GameSpeed": 1e300})",
-           "{" + parts + R"("Chapter": 1, "CreatedAt": "2026-02-30T00:00:00"})",
-           R"({"Chapter": 1, "GameRecordMap": {}, "Inventory": {"Coin_A": 1}})",
-           "{" + parts + R"("Chapter": 1, "AdventureRecord": {"SpaceShip": {"DiggerSlot": [1, 2, 3, 4, 5, 6]}}})",
-           "{" + parts + R"("Chapter": 1, "UUID": 9223372036854775808})",
-           "{" + parts + R"("Chapter": 1, "x": )" + deep + "}"}) {
-    EXPECT_THROW(ParseUserData(text), std::exception) << text.substr(0, 80);
+           "", "[]", RecordWith(R"("Chapter": "2")"), RecordWith(R"("Chapter": 3000000000)"),
+           RecordWith(R"("GameSpeed": 1e300)"), RecordWith(R"("CreatedAt": "2026-02-30T00:00:00")"),
+           RecordWith(R"("Inventory": {"Coin_A": 1})"),
+           RecordWith(R"("AdventureRecord": {"SpaceShip": {"DiggerSlot": [1, 2, 3, 4, 5, 6]}})"),
+           RecordWith(R"("UUID": 9223372036854775808)"), RecordWith(R"("x": )" + deep)}) {
+    EXPECT_THROW(ParseUserData(text), std::exception) << text.substr(std::min(text.size(), newPlayer.size()), 80);
   }
 }
 
@@ -253,7 +276,7 @@ TEST_F(SaveFormatTest, WhatPlayCouldNotProduceIsBoundedOrDroppedAndLogged) {
   };
   for (const auto& c : cases) {
     log.warnings.clear();
-    const UserData record = ParseUserData(R"({"Chapter": 1, "GameRecordMap": {}, )" + c.fields + "}");
+    const UserData record = ParseUserData(RecordWith(c.fields));
     EXPECT_TRUE(c.holds(record)) << c.fields.substr(0, 120);
     EXPECT_FALSE(log.warnings.empty()) << c.fields.substr(0, 120);
   }

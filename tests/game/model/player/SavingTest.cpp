@@ -230,6 +230,49 @@ TEST_F(SavingTest, ARecordWhoseChecksumHoldsButWhosePartsAreMissingIsDamage) {
   }
 }
 
+TEST_F(SavingTest, ARecordLackingAnyOfItsSectionsGivesWayToTheLastWholeOneWhichBothFilesHoldAfterTheNextStart) {
+  Player().AddItem(E_ItemType::Gear_Saw, 1);
+  Player().AddItem(E_ItemType::PlanetWeapon_Shell, 1);
+  Record().DiggerList = {{.Index = DiggerData::DiggerDataList.front().index, .Level = 3, .Count = 2, .IsUnlock = true}};
+  Player().AddBoardModule(BoardModuleData::BoardModuleDataList.front().index);
+  Record().EquippedBoardModule[E_BoardModulePartsType::Machine] = Record().BoardModuleList.front().Uid;
+  Record().GuideQuestRecord.Index = 4;
+  Record().EventOneTimeRecord.emplace().EnterCount = 1;
+  Record().AdventureRecord.emplace().IsStartAdventure = true;
+  Record().AdventurePassRecord.emplace().Exp = 30;
+  Player().SaveNow();
+  Restart();
+  Player().SaveNow();
+  const nlohmann::json whole = nlohmann::json::parse(SerializeUserData(Record()));
+  const auto expectWhole = [&](const std::string& where, const UserData& record) {
+    const nlohmann::json now = nlohmann::json::parse(SerializeUserData(record));
+    for (const char* part : {"DiggerList", "BoardModuleList", "Gears", "PlanetWeapons", "GuideQuestRecord",
+                             "EquippedBoardModule", "EventOneTimeRecord", "AdventureRecord", "AdventurePassRecord"}) {
+      EXPECT_EQ(now.at(part), whole.at(part)) << where << ": " << part;
+    }
+  };
+
+  for (const char* lacking : {"DiggerList", "BoardModuleList", "Gears", "PlanetWeapons", "AdventureRecord",
+                              "EventOneTimeRecord", "AdventurePassRecord", "GuideQuestRecord", "EquippedBoardModule"}) {
+    SCOPED_TRACE(lacking);
+    nlohmann::json damaged = whole;
+    damaged.erase(lacking);
+    platform->GetSaveStore().Set("UserData", damaged.dump());
+    platform->GetSaveStore().WriteFile();
+    Restart();
+    EXPECT_EQ(Player().TakeLoadNotice(), "AlertMsg/Msg_Save_Recovered");
+    expectWhole("loaded", Record());
+    ASSERT_TRUE(std::filesystem::remove(File().string() + ".damaged-1"));
+
+    Player().SaveNow();
+    Restart();
+    Player().SaveNow();
+    for (const std::filesystem::path& file : {File(), PreviousFile()}) {
+      expectWhole(file.filename().string(), ParseUserData(SaveStore::Decode(*SafeFile::Read(file)).at("UserData")));
+    }
+  }
+}
+
 TEST_F(SavingTest, ASaveThatMayNotBeReadIsLeftAloneAndThePlayerIsToldWhy) {
   Record().Chapter = 1;
   Player().SaveNow();
