@@ -1,5 +1,6 @@
 #include "game/lobby/Fragment_Stage.h"
 
+#include "base/Numbers.h"
 #include "engine/ui/Slider.h"
 #include "game/lobby/LobbyMenus.h"
 #include "game/lobby/LobbyParts.h"
@@ -149,7 +150,8 @@ void Fragment_Stage::UpdateHeading() {
   recordObj->SetActive(hasRecord);
   recordLineObj->SetActive(hasRecord);
   const int goal = GetGoal(ClearReward{stage, level}.Row());
-  recordText->SetText(Term("Page/Stage_Record", fmt::format("{} / {}", static_cast<int>(Progress().BestRecord), goal)));
+  recordText->SetText(
+      Term("Page/Stage_Record", fmt::format("{} / {}", SaturateCast<int>(Progress().BestRecord), goal)));
 }
 
 void Fragment_Stage::UpdateEnterButtons() {

@@ -1,5 +1,7 @@
 #include "game/shop/OfferwallButton.h"
 
+#include <cmath>
+
 #include "base/ScopeGuard.h"
 #include "base/Text.h"
 #include "engine/task/Wait.h"
@@ -22,7 +24,7 @@ bool IsOnline() { return Const::CheckInternetConnection(); }
 std::string OfferwallBonusText(float ratio) {
   constexpr const char* kEvent = "\n<color=#FFFFFF>EVENT</color>";
   if (ratio < 100) return fmt::format("<size=48>x{}</size>{}", ratio, kEvent);
-  return fmt::format("<size=48>{}%</size>{}", Text::Grouped(static_cast<int64_t>(ratio)), kEvent);
+  return fmt::format("<size=48>{}%</size>{}", Text::Grouped(std::trunc(ratio)), kEvent);
 }
 
 ui::Element OfferwallButton::Describe() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
+
 #include "engine/scene/TemplateOverride.h"
 #include "game/lobby/GuideQuestItem.h"
 #include "game/lobby/GuideQuestPopup.h"
@@ -11,6 +13,7 @@
 #include "game/shop/FreeCashPopup.h"
 #include "game/shop/LimitedPackagePopup.h"
 #include "game/shop/MiningPopup.h"
+#include "game/shop/OfferwallButton.h"
 #include "platform/Preferences.h"
 #include "playtest/Driver.h"
 
@@ -155,6 +158,12 @@ TEST_F(ShopOffersTest, ThePartnerLinkEncodesWhatComesFromOutside) {
             "https://offers.example.org/link-account?utm_source=velkaro&utm_medium=offer"
             "&utm_campaign=freecash_link_halvorn_velkaro_aos&click_id=77&sub1=104729&gaid=a%26b%3Dc%23d%20e&asid="
             "&account_id=77");
+}
+
+TEST(OfferwallBonusTextTest, ABonusPastEveryWholeNumberReadsAsItStands) {
+  EXPECT_THAT(OfferwallBonusText(FLT_MAX),
+              testing::HasSubstr(">340,282,346,638,529,000,000,000,000,000,000,000,000%<"));
+  EXPECT_THAT(OfferwallBonusText(250.9f), testing::HasSubstr(">250%<"));
 }
 
 }  // namespace

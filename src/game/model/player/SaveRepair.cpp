@@ -71,9 +71,20 @@ void RepairCounts(UserData& record) {
   if (record.AdventureRecord) RepairAmounts(record.AdventureRecord->AdventureInventory);
 }
 
+/// No run goes deeper than the deepest goal of the tables, which a depth is shown and counted against.
+float DeepestGoal() {
+  int deepest = 0;
+  for (const StageData& row : StageData::StageDataList) deepest = std::max(deepest, GetGoal(row));
+  return static_cast<float>(deepest);
+}
+
 void RepairProgress(UserData& record) {
   Limit(record.Chapter, 0, kMaxChapter);
+  const float deepest = DeepestGoal();
   for (auto& [mode, progress] : record.GameRecordMap) {
+    // A best is held at its goal; the run itself may end a little past it.
+    Limit(progress.BestRecord, 0, deepest);
+    Limit(progress.LastRecord, -deepest, 2 * deepest);
     // One stage past the last is where the player waits to leave for the next galaxy.
     Limit(progress.Stage, 1, Const::MAX_STAGE + 1);
     Limit(progress.Level, 1, mode == E_GameMode::Stage ? Const::MAX_STAGE_LEVEL : kMaxLevel);

@@ -282,6 +282,22 @@ TEST_F(SaveFormatTest, WhatPlayCouldNotProduceIsBoundedOrDroppedAndLogged) {
   }
 }
 
+TEST_F(SaveFormatTest, ADepthPastEveryGoalIsHeldAtTheDeepestOne) {
+  int deepest = 0;
+  for (const StageData& row : StageData::StageDataList) deepest = std::max(deepest, GetGoal(row));
+  for (const auto& [saved, best] : std::vector<std::pair<std::string, float>>{{"1e10", static_cast<float>(deepest)},
+                                                                              {"-1e10", 0},
+                                                                              {"3.4e38", static_cast<float>(deepest)},
+                                                                              {"12.5", 12.5f}}) {
+    const UserData record = ParseUserData(RecordWith(fmt::format(
+        R"("GameRecordMap": {{"1": {{"BestRecord": {0}, "LastRecord": {0}}}, "2": {{"BestRecord": {0}}}}})", saved)));
+    for (const auto& [mode, progress] : record.GameRecordMap) {
+      EXPECT_EQ(progress.BestRecord, best) << saved;
+      EXPECT_LE(std::abs(progress.LastRecord), 2.0f * deepest) << saved;
+    }
+  }
+}
+
 /// Everything that indexes a table with what the save holds.
 void ApplyTheRules() {
   UserDataSystem& player = GameRoot::UDS();
