@@ -1,5 +1,8 @@
 #include "game/model/player/SaveRepair.h"
 
+#include <functional>
+#include <set>
+
 #include "base/Log.h"
 #include "game/model/player/Lookup.h"
 #include "game/model/player/UserDataSystem.h"
@@ -13,6 +16,8 @@ constexpr int kMaxChapter = 400;
 constexpr int kMaxLevel = 5'000;
 constexpr std::int64_t kMaxScore = 1'000'000'000'000;
 constexpr int kSpaceMapCount = 3;
+/// Past the edge of every adventure map, whose ship and wanderers keep within 50 units of its centre.
+constexpr float kMapReach = 64;
 /// Counts and seconds that years of play would not reach, with room to add to them.
 constexpr int kMaxCount = std::numeric_limits<int>::max() / 2;
 constexpr std::int64_t kMaxSeconds = std::int64_t{1} << 40;
@@ -22,6 +27,13 @@ const BigNumber kMaxAmount(1, 1000);
 template <class T>
 void Limit(T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
   value = std::clamp(value, min, max);
+}
+
+/// Drops each entry whose key an earlier entry has already.
+template <class List, class Key = std::identity>
+void KeepFirstOfEach(List& list, Key key = {}) {
+  std::set<std::remove_cvref_t<std::invoke_result_t<Key&, const typename List::value_type&>>> seen;
+  std::erase_if(list, [&](const auto& entry) { return !seen.insert(std::invoke(key, entry)).second; });
 }
 
 template <class Key, class Value>
@@ -116,6 +128,8 @@ void RepairWeapons(UserData& record) {
 void RepairDiggers(UserData& record) {
   std::erase_if(record.DiggerList,
                 [](const DiggerRecord& digger) { return !DiggerData::DiggerDataMap.contains(digger.Index); });
+  // The game keeps one entry a digger, and adds copies to its count.
+  KeepFirstOfEach(record.DiggerList, &DiggerRecord::Index);
   Limit(record.DiggerSlotCount, 1, Const::DIGGER_MAX_SLOT_COUNT);
   for (int equipped = 0; DiggerRecord & digger : record.DiggerList) {
     Limit(digger.Grade, 0, Const::DIGGER_MAX_GRADE);
@@ -128,6 +142,7 @@ void RepairBoardModules(UserData& record) {
   std::erase_if(record.BoardModuleList, [](const BoardModuleRecord& piece) {
     return piece.Uid.empty() || !BoardModuleData::BoardModuleDataMap.contains(piece.Index);
   });
+  KeepFirstOfEach(record.BoardModuleList, &BoardModuleRecord::Uid);
   for (BoardModuleRecord& piece : record.BoardModuleList) Limit(piece.Level, 1, kMaxLevel);
 
   KeepKeys(record.EquippedBoardModule, IsDefined<E_BoardModulePartsType>);
@@ -150,14 +165,30 @@ void RepairEvent(EventOneTimeRecord& event) {
   for (RankUser& user : event.RankList) Limit(user.Score, 0, kMaxScore);
 }
 
+void LimitPosition(Vec2& position) {
+  Limit(position.x, -kMapReach, kMapReach);
+  Limit(position.y, -kMapReach, kMapReach);
+}
+
 void RepairAdventure(AdventureRecord& adventure, const UserData& record) {
   RepairStartingPoint(adventure);
   Limit(adventure.UnlockedSpace, 1, kSpaceMapCount);
   Limit(adventure.CurrentMapIdx, 1, kSpaceMapCount);
+  // Each object of the map has one entry, found by its index.
+  KeepFirstOfEach(adventure.AdventurePlanetRecords, &AdventurePlanetRecord::ObjectIdx);
+  KeepFirstOfEach(adventure.AdventureBossRecords, &AdventureBossRecord::ObjectIdx);
+  KeepFirstOfEach(adventure.AdventureObjectRecords, &AdventureObjectRecord::ObjectIdx);
+  KeepFirstOfEach(adventure.CompleteQuestList);
   for (AdventurePlanetRecord& planet : adventure.AdventurePlanetRecords) Limit(planet.Level, 1, kMaxLevel);
-  for (AdventureBossRecord& boss : adventure.AdventureBossRecords) Limit(boss.Level, 1, kMaxLevel);
+  for (AdventureBossRecord& boss : adventure.AdventureBossRecords) {
+    Limit(boss.Level, 1, kMaxLevel);
+    Limit(boss.HpRatio, 0, 1);
+    LimitPosition(boss.LastPosition);
+  }
+  for (AdventureObjectRecord& object : adventure.AdventureObjectRecords) LimitPosition(object.LastPosition);
 
   SpaceShipRecord& ship = adventure.SpaceShip;
+  LimitPosition(ship.LastPosition);
   Limit(ship.Level, 1, SpaceShipLevelData::SpaceShipLevelDataList.back().level);
   for (int& diggerIdx : ship.DiggerSlot) {
     if (!FindBy(record.DiggerList, &DiggerRecord::Index, diggerIdx)) diggerIdx = SpaceShipRecord::kNoDigger;
@@ -170,6 +201,11 @@ void RepairAdventure(AdventureRecord& adventure, const UserData& record) {
 void RepairPass(AdventurePassRecord& pass) {
   Limit(pass.Level, 1, kMaxLevel);
   Limit(pass.PassPurchaseType, E_PassPurchaseType::Free, E_PassPurchaseType::Master);
+  // Each a level of the pass, from 1, taken once.
+  for (std::vector<int>* levels : {&pass.RecievedRewards_N, &pass.RecievedRewards_E, &pass.RecievedRewards_M}) {
+    std::erase_if(*levels, [](int level) { return level < 1; });
+    KeepFirstOfEach(*levels);
+  }
 }
 
 }  // namespace

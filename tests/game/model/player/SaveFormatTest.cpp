@@ -298,6 +298,54 @@ TEST_F(SaveFormatTest, ADepthPastEveryGoalIsHeldAtTheDeepestOne) {
   }
 }
 
+TEST_F(SaveFormatTest, WhatNoPlayCanMakeIsDroppedAndWhatItCanIsKept) {
+  const int digger = DiggerData::DiggerDataList.front().index;
+  const int module = BoardModuleData::BoardModuleDataList.front().index;
+  const struct {
+    std::string fields;
+    std::function<bool(const UserData&)> holds;
+  } cases[] = {
+      {fmt::format(R"("DiggerList": [{{"Index": {0}, "Level": 3}}, {{"Index": {0}, "Level": 9}}])", digger),
+       [](const UserData& record) { return record.DiggerList.size() == 1 && record.DiggerList[0].Level == 3; }},
+      {fmt::format(R"("BoardModuleList": [{{"Uid": "a", "Index": {0}, "Level": 4}}, {{"Uid": "b", "Index": {0}}},
+                      {{"Uid": "a", "Index": {0}, "Level": 7}}])",
+                   module),
+       [](const UserData& record) {
+         return record.BoardModuleList.size() == 2 && record.BoardModuleList[0].Level == 4 &&
+                record.BoardModuleList[1].Uid == "b";
+       }},
+      {R"("AdventureRecord": {"CompleteQuestList": [4, 4, 5, 4], "SpaceShip": {"LastPosition": {"x": 1e30, "y": 3}},
+          "AdventureBossRecords": [{"ObjectIdx": 2, "HpRatio": 7, "LastPosition": {"x": -1e30, "y": 1e30}},
+                                   {"ObjectIdx": 3, "HpRatio": -2}, {"ObjectIdx": 2, "HpRatio": 0.5}],
+          "AdventureObjectRecords": [{"ObjectIdx": 5, "LastPosition": {"x": 5, "y": -3e38}}]})",
+       [](const UserData& record) {
+         const AdventureRecord& adventure = *record.AdventureRecord;
+         const auto sane = [](Vec2 at) { return std::abs(at.x) < 100 && std::abs(at.y) < 100; };
+         const auto& bosses = adventure.AdventureBossRecords;
+         return adventure.CompleteQuestList == std::vector{4, 5} && sane(adventure.SpaceShip.LastPosition) &&
+                adventure.SpaceShip.LastPosition.y == 3 && bosses.size() == 2 && bosses[0].HpRatio == 1 &&
+                bosses[1].HpRatio == 0 && sane(bosses[0].LastPosition) &&
+                sane(adventure.AdventureObjectRecords.at(0).LastPosition) &&
+                adventure.AdventureObjectRecords[0].LastPosition.x == 5;
+       }},
+      {R"("AdventurePassRecord": {"RecievedRewards_N": [-1, 2, 2, 0, 3], "RecievedRewards_E": [-2147483648, 1],
+          "RecievedRewards_M": [5, 1, 5]})",
+       [](const UserData& record) {
+         const AdventurePassRecord& pass = *record.AdventurePassRecord;
+         return pass.RecievedRewards_N == std::vector{2, 3} && pass.RecievedRewards_E == std::vector{1} &&
+                pass.RecievedRewards_M == std::vector{5, 1};
+       }},
+  };
+  for (const auto& c : cases) {
+    log.warnings.clear();
+    const UserData record = ParseUserData(RecordWith(c.fields));
+    EXPECT_TRUE(c.holds(record)) << c.fields;
+    EXPECT_FALSE(log.warnings.empty()) << c.fields;
+  }
+  // A save that play made holds none of it, and keeps all it has.
+  EXPECT_TRUE(ParseUserData(SerializeUserData(FullRecord())) == FullRecord());
+}
+
 /// Everything that indexes a table with what the save holds.
 void ApplyTheRules() {
   UserDataSystem& player = GameRoot::UDS();
