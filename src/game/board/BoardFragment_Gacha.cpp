@@ -18,6 +18,11 @@ void BoardFragment_Gacha::OnClickSummon(int count) {
   Attempt("BoardFragment_Gacha::OnClickSummon", [count] {
     UserDataSystem& player = GameRoot::UDS();
     const int cost = count * Const::BOARD_GACHA_COST;
+    if (!player.HasRoomForBoardModules(count)) {
+      PopupManager::Instance().ShowAlert(
+          Term("AlertMsg/Msg_Board_Module_Full", Text::Grouped(Const::MAX_BOARD_MODULE_COUNT)));
+      return;
+    }
     // Held coins are compared whole, as big numbers: a hoard past 32 bits still pays.
     if (player.GetItemCount(E_ItemType::Coin_C).Truncate() < BigNumber(cost)) {
       return PopupManager::Instance().ShowLackItemPopup(E_ItemType::Coin_C, cost);

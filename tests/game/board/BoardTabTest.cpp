@@ -105,6 +105,23 @@ TEST_F(BoardTabTest, AHoardOfCoinsPastThirtyTwoBitsStillPaysForADraw) {
   EXPECT_EQ(Modules().size(), 1u);
 }
 
+TEST_F(BoardTabTest, ADrawPastTheMostModulesThatThePlayerMayHoldIsRefusedBeforeItIsPaid) {
+  game.Run("give Coin_C 1000");
+  while (std::ssize(Modules()) < Const::MAX_BOARD_MODULE_COUNT - 9) NewModule(102);
+  OpenTab();
+  game.Run("tap Btn_Board_Summon_10\nwait 0.5\nexpect-text room for 10,000 modules\ntap Btn_Positive\nwait 0.5");
+  EXPECT_EQ(std::ssize(Modules()), Const::MAX_BOARD_MODULE_COUNT - 9);
+  EXPECT_EQ(Held(E_ItemType::Coin_C), 1000);
+
+  for (int draw = 0; draw < 9; ++draw) {
+    game.Run("tap Btn_Board_Summon_1\nwait 0.5\ntap Btn_Skip\ntap Btn_Close\nwait 0.5");
+  }
+  EXPECT_EQ(std::ssize(Modules()), Const::MAX_BOARD_MODULE_COUNT);
+  game.Run("tap Btn_Board_Summon_1\nwait 0.5\nexpect-text room for 10,000 modules");
+  EXPECT_EQ(std::ssize(Modules()), Const::MAX_BOARD_MODULE_COUNT);
+  EXPECT_EQ(Held(E_ItemType::Coin_C), 1000 - 9 * Const::BOARD_GACHA_COST);
+}
+
 TEST_F(BoardTabTest, WhileAWeaponChoosesItsSideTheMachineAndFloorTakeNoTaps) {
   const std::string weapon = NewModule(403);
   const std::string machine = NewModule(401);

@@ -219,6 +219,8 @@ void Write(const T& value, std::string& out) {
 // Far past what play produces; a longer text or list is cut there.
 constexpr std::size_t kMaxTextBytes = 1024;
 constexpr std::size_t kMaxListEntries = 10'000;
+// The longest list that play makes; it must load whole.
+static_assert(kMaxListEntries >= Const::MAX_BOARD_MODULE_COUNT);
 
 /// The field being read, and what was left out of the record as it was read, for the log.
 thread_local const char* fieldBeingRead = "";

@@ -165,6 +165,8 @@ class UserDataSystem {
 
   // Board modules
 
+  bool HasRoomForBoardModules(int count) const;
+  /// Throws, adding nothing, once the player holds as many modules as there is room for.
   void AddBoardModule(int moduleIndex);
   std::string GenerateUniqueUid();
   BoardModuleRecord* GetBoardModule(std::string_view uid);

@@ -18,7 +18,14 @@ Rng FreshRng() { return Rng(Platform::Get().GetEntropy().FreshSeed()); }
 
 }  // namespace
 
+bool UserDataSystem::HasRoomForBoardModules(int count) const {
+  return std::ssize(userData.BoardModuleList) + count <= Const::MAX_BOARD_MODULE_COUNT;
+}
+
 void UserDataSystem::AddBoardModule(int moduleIndex) {
+  if (!HasRoomForBoardModules(1)) {
+    throw std::length_error(fmt::format("The player holds {} board modules already", Const::MAX_BOARD_MODULE_COUNT));
+  }
   userData.BoardModuleList.push_back({.Uid = GenerateUniqueUid(), .Index = moduleIndex, .Level = 1, .IsNew = true});
 }
 

@@ -46,6 +46,8 @@ constexpr int MAX_PLANET_WEAPON_GRADE = 5;
 inline constexpr std::array kPlanetWeapons{E_GearType::Hive,        E_GearType::Shell,  E_GearType::Volcano,
                                            E_GearType::IcicleMaker, E_GearType::GasGun, E_GearType::IronDragon};
 constexpr int BOARD_GACHA_COST = 50;
+/// The most board modules that a player holds; a draw past it is refused. The save holds as many.
+constexpr int MAX_BOARD_MODULE_COUNT = 10'000;
 constexpr int BOARD_MODULE_LEVEL_UP_COST = 5;
 constexpr int DIGGER_GACHA_COST = 5;
 constexpr int DIGGER_SUMMON_COST = 100;

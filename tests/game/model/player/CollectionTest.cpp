@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "base/SafeFile.h"
+#include "game/model/player/SaveFormat.h"
+
 namespace velkaro {
 namespace {
 
@@ -162,6 +165,31 @@ TEST_F(CollectionTest, AMergeWithNoHigherGradeCostsNothing) {
   const std::string main = NewModule(601);
   EXPECT_THROW(Player().MergeBoardModule(main, {NewModule(601), NewModule(601), NewModule(701)}), std::out_of_range);
   EXPECT_EQ(Record().BoardModuleList.size(), 4u);
+}
+
+TEST_F(CollectionTest, AsManyModulesAsThePlayerMayHoldAreInEveryFileAfterACrash) {
+  // One more than there is room for.
+  for (int i = 0; i <= Const::MAX_BOARD_MODULE_COUNT; ++i) {
+    try {
+      Player().AddBoardModule(102 + i % 3 * 100);
+    } catch (const std::length_error&) {
+      EXPECT_EQ(i, Const::MAX_BOARD_MODULE_COUNT);
+    }
+  }
+  EXPECT_FALSE(Player().HasRoomForBoardModules(1));
+  const std::vector<BoardModuleRecord> held = Record().BoardModuleList;
+  ASSERT_EQ(held.size(), static_cast<std::size_t>(Const::MAX_BOARD_MODULE_COUNT));
+  Player().SaveNow();
+  Player().SaveNow();
+
+  Restart();
+  EXPECT_TRUE(Record().BoardModuleList == held);
+  Player().SaveNow();
+  for (const std::filesystem::path& file : {platform->GetSaveStore().File(), platform->GetSaveStore().PreviousFile()}) {
+    const UserData saved = ParseUserData(SaveStore::Decode(*SafeFile::Read(file)).at("UserData"));
+    EXPECT_TRUE(saved.BoardModuleList == held) << file;
+  }
+  EXPECT_THAT(log.warnings, testing::Not(Contains(testing::HasSubstr("repaired"))));
 }
 
 }  // namespace
