@@ -113,6 +113,23 @@ void BoardModuleListScroll(benchmark::State& state) {
 }
 BENCHMARK(BoardModuleListScroll)->Iterations(600)->Unit(benchmark::kMillisecond);
 
+/// The slowest frame from the tap that opens the Board tab's module list until it has settled, and through a switch of
+/// its kind away and back, with 300, 3,000 and the most modules that a player may hold, all of the kind shown first.
+void BoardModuleListOpen(benchmark::State& state) {
+  FrameMeter frames;
+  for (auto _ : state) {
+    Driver game;
+    game.Run(fmt::format("progress 0 5 2\nmodule BM_Gun {}\nwait-for LobbyScene\nwait 1\ntap Btn_Tab_Board\nwait 1.5",
+                         state.range(0)));
+    frames.Restart();
+    game.onFrame = [&] { frames.EndFrame(); };
+    game.Run("tap Btn_Board_Tab_Modules\nwait 1\ntap Btn_Kind_Floor\nwait 1\ntap Btn_Kind_Weapon\nwait 1");
+    game.onFrame = {};
+  }
+  frames.Report(state);
+}
+BENCHMARK(BoardModuleListOpen)->Arg(300)->Arg(3'000)->Arg(Const::MAX_BOARD_MODULE_COUNT)->Iterations(3);
+
 /// A frame of the Digger tab while its grid of every digger scrolls.
 void DiggerGridScroll(benchmark::State& state) {
   Driver game;

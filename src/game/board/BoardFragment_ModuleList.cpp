@@ -1,5 +1,7 @@
 #include "game/board/BoardFragment_ModuleList.h"
 
+#include <unordered_set>
+
 #include "game/board/Item_BoardModule.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
@@ -40,6 +42,8 @@ std::vector<std::string> BoardFragment_ModuleList::GetModuleList() const {
   const BoardModuleRecord* main = filterRecord.empty() ? nullptr : player.GetBoardModule(filterRecord);
   const BoardModuleData* mainRow = main ? &BoardModuleData::BoardModuleDataMap.at(main->Index) : nullptr;
 
+  // It holds every top-grade module, which may be most of them.
+  const std::unordered_set<std::string_view> excluded(excludeList.begin(), excludeList.end());
   std::vector<std::string> modules;
   for (const BoardModuleRecord& module : player.GetUD().BoardModuleList) {
     const BoardModuleData& row = BoardModuleData::BoardModuleDataMap.at(module.Index);
@@ -47,7 +51,7 @@ std::vector<std::string> BoardFragment_ModuleList::GetModuleList() const {
       // A merge whose main module is gone has nothing to offer.
       if (!mainRow || row.type != mainRow->type || row.grade != mainRow->grade) continue;
       if (module.Uid == filterRecord || player.IsEquipBoardModule(module.Uid)) continue;
-      if (std::ranges::find(excludeList, module.Uid) != excludeList.end()) continue;
+      if (excluded.contains(module.Uid)) continue;
     } else if (row.type != typeFilter) {
       continue;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "base/BigNumber.h"
@@ -169,6 +170,7 @@ class UserDataSystem {
   /// Throws, adding nothing, once the player holds as many modules as there is room for.
   void AddBoardModule(int moduleIndex);
   std::string GenerateUniqueUid();
+  /// By uid, in constant time however many the player holds.
   BoardModuleRecord* GetBoardModule(std::string_view uid);
   /// The uid in the part, or the empty text.
   std::string GetEquippedBoardModule(E_BoardModulePartsType parts) const;
@@ -258,6 +260,14 @@ class UserDataSystem {
   void ChangeItemCount(E_ItemType type, BigNumber change);
 
   UserData userData;
+  struct UidHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view uid) const { return std::hash<std::string_view>{}(uid); }
+  };
+  /// Where each board module stood in the list when last looked up. The list changes, and a load replaces it, behind
+  /// its back: so a place is checked against the list before it is trusted, and the whole is read again when one
+  /// fails.
+  std::unordered_map<std::string, std::size_t, UidHash, std::equal_to<>> boardModuleAt;
   struct Notice {
     std::string term;
     std::error_code cause;

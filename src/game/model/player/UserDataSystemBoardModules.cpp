@@ -26,7 +26,9 @@ void UserDataSystem::AddBoardModule(int moduleIndex) {
   if (!HasRoomForBoardModules(1)) {
     throw std::length_error(fmt::format("The player holds {} board modules already", Const::MAX_BOARD_MODULE_COUNT));
   }
-  userData.BoardModuleList.push_back({.Uid = GenerateUniqueUid(), .Index = moduleIndex, .Level = 1, .IsNew = true});
+  std::vector<BoardModuleRecord>& list = userData.BoardModuleList;
+  list.push_back({.Uid = GenerateUniqueUid(), .Index = moduleIndex, .Level = 1, .IsNew = true});
+  boardModuleAt.try_emplace(list.back().Uid, list.size() - 1);
 }
 
 std::string UserDataSystem::GenerateUniqueUid() {
@@ -39,7 +41,19 @@ std::string UserDataSystem::GenerateUniqueUid() {
 }
 
 BoardModuleRecord* UserDataSystem::GetBoardModule(std::string_view uid) {
-  return FindBy(userData.BoardModuleList, &BoardModuleRecord::Uid, uid);
+  // No module is without one, and an empty part asks every frame of a run.
+  if (uid.empty()) return nullptr;
+  std::vector<BoardModuleRecord>& list = userData.BoardModuleList;
+  if (const auto at = boardModuleAt.find(uid); at != boardModuleAt.end()) {
+    if (at->second < list.size() && list[at->second].Uid == uid) return &list[at->second];
+  }
+  // The module may have moved, or come since, or be gone.
+  BoardModuleRecord* piece = FindBy(list, &BoardModuleRecord::Uid, uid);
+  if (piece) {
+    boardModuleAt.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) boardModuleAt.try_emplace(list[i].Uid, i);
+  }
+  return piece;
 }
 
 std::string UserDataSystem::GetEquippedBoardModule(E_BoardModulePartsType parts) const {

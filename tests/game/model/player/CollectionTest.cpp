@@ -1,5 +1,6 @@
 #include "support/ModelTest.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/SafeFile.h"
@@ -190,6 +191,43 @@ TEST_F(CollectionTest, AsManyModulesAsThePlayerMayHoldAreInEveryFileAfterACrash)
     EXPECT_TRUE(saved.BoardModuleList == held) << file;
   }
   EXPECT_THAT(log.warnings, testing::Not(Contains(testing::HasSubstr("repaired"))));
+}
+
+TEST_F(CollectionTest, AModuleIsFoundByItsUidThroughDrawsMergesLevelsAndLoads) {
+  std::vector<std::string> uids;
+  for (int i = 0; i < 40; ++i) uids.push_back(NewModule(102));
+  const auto expectFound = [&](const char* after) {
+    for (const std::string& uid : uids) {
+      const BoardModuleRecord* module = Player().GetBoardModule(uid);
+      ASSERT_NE(module, nullptr) << after << ": " << uid;
+      EXPECT_EQ(module->Uid, uid) << after;
+    }
+  };
+  expectFound("draws");
+
+  // The three at the front go: each module behind them moves up.
+  Record().RandomSeeds = {1};
+  const std::vector<std::string> used(uids.begin(), uids.begin() + 3);
+  uids.erase(uids.begin(), uids.begin() + 3);
+  Player().MergeBoardModule(uids.back(), used);
+  for (const std::string& uid : used) EXPECT_EQ(Player().GetBoardModule(uid), nullptr) << uid;
+  expectFound("a merge");
+  Player().LevelUpBoardModule(uids[5]);
+  EXPECT_EQ(Player().GetBoardModule(uids[5])->Level, 2);
+
+  // A load puts another record in place, whose list has other modules in the same places.
+  UserData loaded = Record();
+  std::ranges::reverse(loaded.BoardModuleList);
+  loaded.BoardModuleList[0].Uid = "loaded!!";
+  Record() = loaded;
+  EXPECT_EQ(Player().GetBoardModule(uids.front())->Uid, uids.front());
+  EXPECT_EQ(Player().GetBoardModule(uids.back()), nullptr) << "not in the loaded record";
+  EXPECT_EQ(Player().GetBoardModule("loaded!!"), &Record().BoardModuleList[0]);
+  uids.pop_back();
+  expectFound("a load");
+  Player().SaveNow();
+  Restart();
+  expectFound("a restart");
 }
 
 }  // namespace
