@@ -37,27 +37,44 @@ void BoardFragment_ModuleList::SetTypeFilter(E_BoardModuleType type) {
   UpdateList();
 }
 
-std::vector<std::string> BoardFragment_ModuleList::GetModuleList() const {
+namespace {
+
+struct Shown {
+  const BoardModuleRecord* module;
+  const BoardModuleData* row;
+};
+
+/// What the list shows, in the record's order: for the moment of the call, since the record may change.
+std::vector<Shown> ShownModules(const BoardFragment_ModuleList& list) {
   UserDataSystem& player = GameRoot::UDS();
-  const BoardModuleRecord* main = filterRecord.empty() ? nullptr : player.GetBoardModule(filterRecord);
+  const std::string& mainUid = list.filterRecord;
+  const BoardModuleRecord* main = mainUid.empty() ? nullptr : player.GetBoardModule(mainUid);
   const BoardModuleData* mainRow = main ? &BoardModuleData::BoardModuleDataMap.at(main->Index) : nullptr;
 
   // It holds every top-grade module, which may be most of them.
-  const std::unordered_set<std::string_view> excluded(excludeList.begin(), excludeList.end());
-  std::vector<std::string> modules;
+  const std::unordered_set<std::string_view> excluded(list.excludeList.begin(), list.excludeList.end());
+  std::vector<Shown> shown;
   for (const BoardModuleRecord& module : player.GetUD().BoardModuleList) {
     const BoardModuleData& row = BoardModuleData::BoardModuleDataMap.at(module.Index);
-    if (!filterRecord.empty()) {
+    if (!mainUid.empty()) {
       // A merge whose main module is gone has nothing to offer.
       if (!mainRow || row.type != mainRow->type || row.grade != mainRow->grade) continue;
-      if (module.Uid == filterRecord || player.IsEquipBoardModule(module.Uid)) continue;
+      if (module.Uid == mainUid || player.IsEquipBoardModule(module.Uid)) continue;
       if (excluded.contains(module.Uid)) continue;
-    } else if (row.type != typeFilter) {
+    } else if (row.type != list.typeFilter) {
       continue;
     }
-    modules.push_back(module.Uid);
+    shown.push_back({&module, &row});
   }
-  return modules;
+  return shown;
+}
+
+}  // namespace
+
+std::vector<std::string> BoardFragment_ModuleList::GetModuleList() const {
+  std::vector<std::string> uids;
+  for (const Shown& shown : ShownModules(*this)) uids.push_back(shown.module->Uid);
+  return uids;
 }
 
 void BoardFragment_ModuleList::UpdateList() {
@@ -68,17 +85,15 @@ void BoardFragment_ModuleList::UpdateList() {
     int level;
     int grade;
     int order;
+    const BoardModuleRecord* module;
   };
-  std::vector<std::pair<Key, std::string>> keyed;
-  for (std::string& uid : GetModuleList()) {
-    const BoardModuleRecord& module = *player.GetBoardModule(uid);
-    keyed.push_back({{module.IsNew, player.IsEquipBoardModule(uid), module.Level,
-                      BoardModuleData::BoardModuleDataMap.at(module.Index).grade, static_cast<int>(keyed.size())},
-                     std::move(uid)});
+  // Sorted by these keys and never by looking each module up again: the list may hold thousands.
+  std::vector<Key> keyed;
+  for (const auto& [module, row] : ShownModules(*this)) {
+    keyed.push_back({module->IsNew, player.IsEquipBoardModule(module->Uid), module->Level, row->grade,
+                     static_cast<int>(keyed.size()), module});
   }
-  std::ranges::sort(keyed, [](const auto& a, const auto& b) {
-    const Key& x = a.first;
-    const Key& y = b.first;
+  std::ranges::sort(keyed, [](const Key& x, const Key& y) {
     if (x.isNew != y.isNew) return x.isNew;
     if (x.isEquipped != y.isEquipped) return x.isEquipped;
     if (x.level != y.level) return x.level > y.level;
@@ -87,7 +102,7 @@ void BoardFragment_ModuleList::UpdateList() {
   });
   std::vector<std::string> sorted;
   sorted.reserve(keyed.size());
-  for (auto& [key, uid] : keyed) sorted.push_back(std::move(uid));
+  for (const Key& key : keyed) sorted.push_back(key.module->Uid);
   const float rowWidth = static_cast<float>(itemsPerRow) * kCellWidth + static_cast<float>(itemsPerRow - 1) * spacing;
   horizontalOffset = std::max(0.0f, (node.GetRect()->Size().x - rowWidth) / 2);
   UpdateDataSource(std::move(sorted));
