@@ -217,11 +217,13 @@ Task<> OneTimeEventPopup::OnClickEnterDungeon() {
     EnterDungeon();
     co_return;
   }
-  const std::string score = Text::Grouped(Balancing::GetScoreWhenSkipOneTimeEvent());
-  AlertPopup& ask = PopupManager::Instance().ShowAlert(Term("Popup/PopupEvent_Ask_Skip", score),
+  const int score = Balancing::GetScoreWhenSkipOneTimeEvent();
+  AlertPopup& ask = PopupManager::Instance().ShowAlert(Term("Popup/PopupEvent_Ask_Skip", Text::Grouped(score)),
                                                        Bind(*this,
-                                                            [this] {
-                                                              GameRoot::Instance().SkipFrontStepOneTimeEvent = true;
+                                                            [this, score] {
+                                                              GameRoot& root = GameRoot::Instance();
+                                                              root.SkipFrontStepOneTimeEvent = true;
+                                                              root.SkipScoreOneTimeEvent = score;
                                                               EnterDungeon();
                                                             }),
                                                        false);

@@ -62,6 +62,9 @@ class GameRoot : public Singleton<GameRoot> {
 
   /// The event run starts past the blocks that the player would clear with ease.
   bool SkipFrontStepOneTimeEvent = false;
+  /// The score that the event page offered for them. It measures the blocks as they stand outside a run, and the run
+  /// honours the offer, where its own tougher blocks would give a smaller one.
+  int SkipScoreOneTimeEvent = 0;
   /// The lobby has already opened the mining reward by itself.
   bool IsShowMiningReward = false;
   bool IgnoreSkipAdCondition = false;

@@ -180,7 +180,10 @@ void GameManager::PrepareGame() {
   if (Const::IsAdventurePlanetMode()) Attempt("Making the planet snake", [this] { InitPlanetSnake(); });
 
   if (Const::IsOneTimeEventMode()) {
-    if (GameRoot::Instance().SkipFrontStepOneTimeEvent && Balancing::IsCanSkipFrontStepOneTimeEvent()) {
+    const GameRoot& root = GameRoot::Instance();
+    if (root.SkipFrontStepOneTimeEvent && root.SkipScoreOneTimeEvent > 0) {
+      scoreForEvent += root.SkipScoreOneTimeEvent;
+    } else if (root.SkipFrontStepOneTimeEvent && Balancing::IsCanSkipFrontStepOneTimeEvent()) {
       scoreForEvent += Balancing::GetScoreWhenSkipOneTimeEvent();
     }
     GameUI().UpdateScoreForEvent();

@@ -53,7 +53,10 @@ Task<> GameManager::CloseRun(bool isClear) {
     co_await myBoard->ShowFailMotion();
   }
   myBoard->PauseAllGear();
-  if (Const::IsOneTimeEventMode()) GameRoot::Instance().SkipFrontStepOneTimeEvent = false;
+  if (Const::IsOneTimeEventMode()) {
+    GameRoot::Instance().SkipFrontStepOneTimeEvent = false;
+    GameRoot::Instance().SkipScoreOneTimeEvent = 0;
+  }
   // An event run that ends is no failure: it sounds as its banner reads.
   const bool isHappy = isClear || Const::IsOneTimeEventMode();
   SoundManager::Instance().PlaySfx(isHappy ? "sfx_stage_clear" : "sfx_stage_failed");

@@ -44,8 +44,7 @@ namespace Balancing {
 float GetChapterMultiplier(int chapter);
 float GetDungeonDifficulty(int level);
 BigNumber GetGroundMaxHp(const GroundData& data);
-/// An event or adventure run in progress overrides `mode`. An event's mode is the season's own wherever it is asked,
-/// so that the event page measures the same blocks as its run.
+/// An event or adventure run in progress overrides `mode`.
 BigNumber GetGroundMaxHp(const GroundData& data, E_GameMode mode);
 BigNumber GetEnemyMaxHp(const EnemyData& data);
 int GetAdventureSnakeBodyCount();
@@ -57,9 +56,6 @@ BigNumber GetGearAtk(E_GearType gearType);
 /// Zero for a module that the player does not hold.
 BigNumber GetGearAtk(const std::string& boardModuleUid);
 BigNumber GetAddedGearAtk(E_GearType gearType);
-/// A gear's attack as an event run begins, asked in the run or out of it: its level's and the season's catch-up
-/// bonus, before any card.
-BigNumber GetEventStartGearAtk(E_GearType gearType);
 BigNumber GetGearDps(E_GearType type, BigNumber atk);
 /// One hit in the current run.
 BigNumber GetGearDamage(const GearData& data);

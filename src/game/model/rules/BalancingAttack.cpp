@@ -69,11 +69,6 @@ BigNumber GetGearAtk(const std::string& boardModuleUid) {
 
 BigNumber GetAddedGearAtk(E_GearType gearType) { return GetGearAtk(gearType) - Const::DEFAULT_GEAR_ATK; }
 
-BigNumber GetEventStartGearAtk(E_GearType gearType) {
-  const BigNumber base(Const::DEFAULT_GEAR_ATK);
-  return base + base * LevelBonus(gearType, GameRoot::UDS().GetGearLevel(gearType)) + base * GetOneTimeBonusValue();
-}
-
 BigNumber GetGearDps(E_GearType type, BigNumber atk) {
   using enum E_GearType;
   const GearData& gear = GearData::GearDataList.Get(&GearData::gear_type, type);

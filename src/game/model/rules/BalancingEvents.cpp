@@ -54,9 +54,7 @@ float GetOneTimeBonusValue() {
 int FindOneTimeEventSkipBlockIndex() {
   const GearData* gun = GearData::GearDataList.Find(&GearData::gear_type, E_GearType::MachineGun);
   if (!gun) return 0;
-  // The event run's own gun and blocks, whether the page asks or the run that it starts: so the score that the page
-  // promises for the skip is the one that the run begins with.
-  const BigNumber quickDamage = GetEventStartGearAtk(gun->gear_type) * gun->atk_mult / gun->delay * kQuickClearSeconds;
+  const BigNumber quickDamage = GetGearAtk(gun->gear_type) * gun->atk_mult / gun->delay * kQuickClearSeconds;
   const GroundData& ground = GroundData::GroundDataList.Get(&GroundData::ground_type, E_GroundType::Normal);
   const BigNumber plainHp = GetGroundMaxHp(ground, E_GameMode::Event_A);
   for (int block = 0; block < kMaxSkippedBlocks; ++block) {

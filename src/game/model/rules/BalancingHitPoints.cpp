@@ -84,8 +84,7 @@ BigNumber GetGroundMaxHp(const GroundData& data) { return GetGroundMaxHp(data, G
 
 BigNumber GetGroundMaxHp(const GroundData& data, E_GameMode mode) {
   const auto scaled = [&](Progress progress) { return Scaled(data.hp, kGroundGrowthPerStage, progress); };
-  const bool isEventMode = mode == E_GameMode::Event_A || mode == E_GameMode::Event_B;
-  if (Const::IsOneTimeEventMode() || isEventMode) return scaled(EventProgress()) * kEventEasing;
+  if (Const::IsOneTimeEventMode()) return scaled(EventProgress()) * kEventEasing;
   if (Const::IsAdventureMode()) return scaled(AdventureProgress()) * EnteredPlanetLevel();
   if (mode == E_GameMode::Stage) return scaled(PlayerProgress());
   if (mode == E_GameMode::Dungeon_A) {

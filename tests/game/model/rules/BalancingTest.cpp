@@ -332,11 +332,11 @@ TEST_F(BalancingTest, TheCatchUpBonusStaysBetweenNothingAndDouble) {
 }
 
 TEST_F(BalancingTest, AStrongGunSkipsTheEventsFirstBlocks) {
-  // The gun does 600 damage in a second and a half; the event's blocks have three quarters of their row's points.
+  // The gun does 600 damage in a second and a half.
   const struct {
     float hp;
     int block, score;
-  } cases[] = {{800, 0, 0}, {760, 20, 24250}, {757, 21, 25462}, {452, 30, 36375}, {1, 50, 60625}};
+  } cases[] = {{600, 0, 0}, {570, 20, 24250}, {568, 21, 25462}, {340, 30, 36375}, {1, 50, 60625}};
   for (const auto& c : cases) {
     ground.hp = c.hp;
     ReplaceRows<GroundData>({ground});
@@ -344,18 +344,6 @@ TEST_F(BalancingTest, AStrongGunSkipsTheEventsFirstBlocks) {
     EXPECT_EQ(GetScoreWhenSkipOneTimeEvent(), c.score);
     EXPECT_EQ(IsCanSkipFrontStepOneTimeEvent(), c.block > 20);
   }
-}
-
-TEST_F(BalancingTest, TheEventPageOffersTheSkipThatItsRunGives) {
-  // A season begun at 0-3-1 by a player now at 0-5-5: its blocks are tougher than a row's, and its gun stronger.
-  MoveTo(0, 5, 5);
-  SetStart(*player.GetOneTimeRecord(), 0, 3, 1);
-  const int offered = GetScoreWhenSkipOneTimeEvent();
-  EnterRun(Mode::Event_A);
-  run.Take(Skill::All_Weapon_Power_Up);
-  EXPECT_EQ(FindOneTimeEventSkipBlockIndex(), 48);
-  EXPECT_EQ(GetScoreWhenSkipOneTimeEvent(), offered);
-  EXPECT_EQ(offered, 58200);
 }
 
 TEST_F(BalancingTest, PaidEventDiggersGrowWithPurchasesOfEarlierSeasons) {
