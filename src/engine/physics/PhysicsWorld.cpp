@@ -23,7 +23,8 @@ struct TreeVisitor {
 
 }  // namespace
 
-PhysicsWorld::Shape::Shape(const ColliderDef& def, const Affine& world) : isCircle(def.radius > 0) {
+void PhysicsWorld::Shape::Place(const ColliderDef& def, const Affine& world) {
+  isCircle = def.radius > 0;
   const b2Vec2 center = ToBox2D(world.Point(def.offset));
   const Vec2 scale{world.xAxis.Length(), world.yAxis.Length()};
   if (isCircle) {
@@ -88,7 +89,8 @@ void PhysicsWorld::PlaceColliders() {
     return !holds;
   });
 
-  for (Entry& entry : entries) {
+  for (uint32_t index = 0; index < entries.size(); ++index) {
+    Entry& entry = entries[index];
     const Collider& collider = *entry.collider;
     const Layer layer = collider.node.GetLayer();
     const bool isHeard = heard & MaskOf(layer);
@@ -97,13 +99,32 @@ void PhysicsWorld::PlaceColliders() {
     if (!isHeard && !collider.listensTo) continue;
 
     const b2Vec2 before = entry.shape.bounds.GetCenter();
-    entry.shape = Shape(collider);
+    const bool moved = Reshape(entry, collider);
     if (entry.proxy != b2_nullNode) {
-      trees[layer].MoveProxy(entry.proxy, entry.shape.bounds, entry.shape.bounds.GetCenter() - before);
+      if (moved) trees[layer].MoveProxy(entry.proxy, entry.shape.bounds, entry.shape.bounds.GetCenter() - before);
     } else if (isHeard) {
-      entry.proxy = trees[layer].CreateProxy(entry.shape.bounds, std::bit_cast<void*>(uintptr_t{entry.serial}));
+      entry.proxy = trees[layer].CreateProxy(entry.shape.bounds, nullptr);
+    } else {
+      continue;
     }
+    std::vector<uint32_t>& owner = owners[layer];
+    if (owner.size() <= static_cast<size_t>(entry.proxy)) owner.resize(entry.proxy + 1);
+    owner[entry.proxy] = index;
   }
+}
+
+bool PhysicsWorld::Reshape(Entry& entry, const Collider& collider) {
+  const Affine& world = collider.node.World();
+  const ColliderDef& def = collider;
+  if (entry.shaped && entry.shapedAt == world && entry.shapedAs.size == def.size &&
+      entry.shapedAs.radius == def.radius && entry.shapedAs.offset == def.offset) {
+    return false;
+  }
+  entry.shape.Place(def, world);
+  entry.shapedAt = world;
+  entry.shapedAs = def;
+  entry.shaped = true;
+  return true;
 }
 
 void PhysicsWorld::FindContacts(const Entry& entry) {
@@ -112,26 +133,36 @@ void PhysicsWorld::FindContacts(const Entry& entry) {
 
   touching.clear();
   for (LayerMask rest = collider.listensTo; rest; rest &= rest - 1) {
-    const b2DynamicTree& tree = trees[std::countr_zero(rest)];
+    const int layer = std::countr_zero(rest);
+    const std::vector<uint32_t>& owner = owners[layer];
     TreeVisitor visitor{[&](int proxy) {
-      const auto serial = std::bit_cast<uintptr_t>(tree.GetUserData(proxy));
-      const Entry& other = *std::ranges::lower_bound(entries, serial, {}, &Entry::serial);
+      const Entry& other = entries[owner[proxy]];
       if (&other != &entry && entry.shape.Overlaps(other.shape)) touching.push_back({other.collider, other.serial});
     }};
-    tree.Query(&visitor, entry.shape.bounds);
+    trees[layer].Query(&visitor, entry.shape.bounds);
   }
-  std::ranges::sort(touching, {}, &Collider::Contact::serial);
+  if (touching.size() > 1) std::ranges::sort(touching, {}, &Collider::Contact::serial);
 
-  const auto has = [](const std::vector<Collider::Contact>& contacts, const Collider::Contact& contact) {
-    return std::ranges::binary_search(contacts, contact.serial, {}, &Collider::Contact::serial);
-  };
+  // Both lists are in the order of serial numbers: one walk finds what was left, what stays and what is new.
   const Collider::Contact self{entry.collider, entry.serial};
-  for (const Collider::Contact& contact : collider.contacts) {
-    if (!has(touching, contact)) exits.push_back({self, contact, false});
+  // Filled in where they lie: a copied event stalls on its flag's byte.
+  const auto queue = [&self](std::vector<Event>& events, const Collider::Contact& other, bool entering) {
+    Event& event = events.emplace_back();
+    event.listener = self;
+    event.other = other;
+    event.entering = entering;
+  };
+  auto was = collider.contacts.begin();
+  const auto end = collider.contacts.end();
+  for (const Collider::Contact& contact : touching) {
+    for (; was != end && was->serial < contact.serial; ++was) queue(exits, *was, false);
+    const bool entering = was == end || was->serial != contact.serial;
+    if (!entering) ++was;
+    queue(touches, contact, entering);
   }
-  for (const Collider::Contact& contact : touching)
-    touches.push_back({self, contact, !has(collider.contacts, contact)});
-  collider.contacts = touching;
+  for (; was != end; ++was) queue(exits, *was, false);
+  // The list that was is what the next collider's search starts from, emptied.
+  collider.contacts.swap(touching);
 }
 
 void PhysicsWorld::Dispatch() {
@@ -160,7 +191,8 @@ void PhysicsWorld::Notify(Collider& listener, void (Component::*hook)(Collider&)
   const Node& node = listener.node;
   for (size_t i = 0; i < node.components.size(); ++i) {
     Component& component = *node.components[i];
-    if (component.IsLive()) Attempt(node.name, [&] { (component.*hook)(other); });
+    // The collider itself hears nothing of its contacts.
+    if (&component != &listener && component.IsLive()) Attempt(node.name, [&] { (component.*hook)(other); });
   }
 }
 

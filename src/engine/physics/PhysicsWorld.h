@@ -20,8 +20,11 @@ class PhysicsWorld : public Current<PhysicsWorld> {
   /// A collider's shape, placed in the world.
   struct Shape {
     Shape() = default;
-    Shape(const ColliderDef& def, const Affine& world);
+    Shape(const ColliderDef& def, const Affine& world) { Place(def, world); }
     explicit Shape(const Collider& collider) : Shape(collider, collider.node.World()) {}
+
+    /// Builds it anew where it stands.
+    void Place(const ColliderDef& def, const Affine& world);
 
     const b2Shape& Get() const;
     bool Overlaps(const Shape& other) const;
@@ -43,13 +46,17 @@ class PhysicsWorld : public Current<PhysicsWorld> {
     Ref<Collider> collider;
     uint64_t serial;
     Shape shape;
+    /// What the shape was built from: the same transform and settings build the same shape again.
+    Affine shapedAt;
+    ColliderDef shapedAs;
+    bool shaped = false;
     int proxy = b2_nullNode;
     Layer layer = 0;
   };
   struct Event {
     Collider::Contact listener;
     Collider::Contact other;
-    bool entering;
+    bool entering = false;
   };
 
   static bool Holds(const Collider::Contact& contact);
@@ -57,14 +64,17 @@ class PhysicsWorld : public Current<PhysicsWorld> {
 
   void MoveBodies();
   void PlaceColliders();
+  static bool Reshape(Entry& entry, const Collider& collider);
   void FindContacts(const Entry& entry);
   void Dispatch();
 
   std::vector<Ref<Body>> bodies;
   /// In the order in which the colliders became live.
   std::vector<Entry> entries;
-  /// One tree a layer, holding only the layers that something listens to; a proxy's data is its entry's serial.
+  /// One tree a layer, holding only the layers that something listens to.
   std::array<b2DynamicTree, 32> trees;
+  /// For each tree, the index in `entries` of each proxy's entry, as of the last placing.
+  std::array<std::vector<uint32_t>, 32> owners;
   uint64_t lastSerial = 0;
 
   std::vector<Collider::Contact> touching;
