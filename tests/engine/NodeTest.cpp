@@ -149,5 +149,36 @@ TEST_F(NodeTest, MotionOfTheFixedStepIsDrawnEvenlyAtSixtyFrames) {
   EXPECT_EQ(node.DrawnWorld().origin.x, 100);
 }
 
+/// Each node of a chain moves in the fixed step or stands, in every combination: what is drawn of the last is always
+/// the product of the drawn transforms down the chain, however much of it is kept from one frame to the next.
+TEST_F(NodeTest, DrawnTransformsFollowWhateverMovesOnTheWayToTheRoot) {
+  struct Stepper : Component {
+    void FixedUpdate() override {
+      if (!moving) return;
+      node.Translate({Time::Delta() * 10, Time::Delta() * 3});
+      node.Rotate(Time::Delta() * 40);
+    }
+    bool moving = false;
+  };
+  for (int moving = 0; moving < 8; ++moving) {
+    SCOPED_TRACE(moving);
+    Node& top = Spawn("top", {1, 2});
+    Node& middle = top.AddChild("middle", {3, -1});
+    Node& bottom = middle.AddChild("bottom", {0.5f, 0.25f});
+    middle.SetScale({2, -1.5f});
+    const std::array chain{&top, &middle, &bottom};
+    for (int i = 0; i < 3; ++i) chain[i]->Add<Stepper>().moving = moving & (1 << i);
+    for (int frame = 0; frame < 12; ++frame) {
+      Tick();
+      Affine expected = Scene::Root().DrawnLocal();
+      for (const Node* node : chain) expected = expected * node->DrawnLocal();
+      ASSERT_EQ(bottom.DrawnWorld(), expected) << "frame " << frame;
+      if (frame == 6) middle.SetLocalX(4);
+    }
+    top.Destroy();
+    Tick();
+  }
+}
+
 }  // namespace
 }  // namespace velkaro

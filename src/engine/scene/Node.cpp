@@ -226,13 +226,27 @@ void Node::UpdateWorld() const {
   worldStale = false;
 }
 
+bool Node::IsInterpolated() const { return movedInStep == Time::FixedSteps() && jumpedInStep != movedInStep; }
+
 Affine Node::DrawnLocal() const {
-  if (movedInStep != Time::FixedSteps() || jumpedInStep == movedInStep) return Local();
+  if (!IsInterpolated()) return Local();
   const float t = Time::StepFraction();
   return Affine::From(origin + Lerp(positionBeforeStep, position, t),
                       rotation + DeltaAngle(rotation, rotationBeforeStep) * (1 - t), scale);
 }
 
-Affine Node::DrawnWorld() const { return parent ? parent->DrawnWorld() * DrawnLocal() : DrawnLocal(); }
+Affine Node::DrawnWorld() const {
+  // Above the last node that moved in the step, the drawn transforms are the world ones, which are kept.
+  const Node* top = nullptr;
+  for (const Node* each = this; each; each = each->parent) {
+    if (each->IsInterpolated()) top = each;
+  }
+  return top ? DrawnWorldBelow(*top) : World();
+}
+
+Affine Node::DrawnWorldBelow(const Node& top) const {
+  if (this != &top) return parent->DrawnWorldBelow(top) * DrawnLocal();
+  return parent ? parent->World() * DrawnLocal() : DrawnLocal();
+}
 
 }  // namespace velkaro

@@ -212,6 +212,10 @@ class Node final : public Object {
   void BeforeMove();
   void InvalidateWorld();
   void UpdateWorld() const;
+  /// Whether it is shown part of the way from where the last fixed step found it.
+  bool IsInterpolated() const;
+  /// `DrawnWorld`, given the nearest node to the root that is interpolated on the way there.
+  Affine DrawnWorldBelow(const Node& top) const;
   float ParentHandedness() const;
 
   /// The node whose `Add` is running, which is how a component's constructor knows it.
