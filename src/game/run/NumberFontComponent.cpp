@@ -80,7 +80,16 @@ void NumberFontComponent::Init() {
 
 void NumberFontComponent::ShowDamage(BigNumber damage, Vec2 position, bool fromPlanetWeapon) {
   if (fromPlanetWeapon && !hasPlanetWeaponStyle) return;
-  ShowNumber(fromPlanetWeapon ? kPlanetWeaponDamage : kDamage, position + Vec2{0, 0.2f}, ToAlphabet(damage));
+  ShowNumber(fromPlanetWeapon ? kPlanetWeaponDamage : kDamage, position + Vec2{0, 0.2f}, TextOf(damage));
+}
+
+const std::string& NumberFontComponent::TextOf(BigNumber damage) {
+  for (const Written& each : written) {
+    if (each.number == damage) return each.text;
+  }
+  Written& slot = written[nextWritten++ % written.size()];
+  slot = {damage, ToAlphabet(damage)};
+  return slot.text;
 }
 
 void NumberFontComponent::ShowDiaText(int amount, Vec2 position) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "base/BigNumber.h"
 #include "engine/scene/Node.h"
@@ -26,9 +28,18 @@ class NumberFontComponent final : public Component {
     std::array<Ref<Node>, kMostOfAStyle> latest;
   };
 
+  struct Written {
+    std::optional<BigNumber> number;
+    std::string text;
+  };
+
   void ShowNumber(std::string_view key, Vec2 position, std::string_view text);
+  /// A gear's hits mostly do the same damage, so the last few numbers keep their texts.
+  const std::string& TextOf(BigNumber damage);
 
   std::map<std::string_view, Stream> streams;
+  std::array<Written, 8> written;
+  size_t nextWritten = 0;
   bool hasPlanetWeaponStyle = false;
 };
 

@@ -179,6 +179,7 @@ void Ground::OnDisable() {
   }
   if (parts.look) parts.look->SetLocalPosition({});
   if (parts.leftHpText) parts.leftHpText->node.SetActive(false);
+  shownHp.reset();
 }
 
 void Ground::ApplyDmg(BigNumber dmg) {
@@ -231,6 +232,9 @@ void Ground::UpdateHpText() {
   if (leftHp <= 0) return;
   const BigNumber shown = HasLiveRider() ? leftHp + enemyOnGround->GetLeftHp() : leftHp;
   parts.leftHpText->node.SetActive(true);
+  // Most hits on a row of millions leave its text as it reads.
+  if (shownHp && (*shownHp < 1) == (shown < 1) && WritesAlike(*shownHp, shown)) return;
+  shownHp = shown;
   parts.leftHpText->SetText(shown < 1 ? "" : ToAlphabet(shown));
 }
 

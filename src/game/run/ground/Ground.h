@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Tween.h"
 #include "game/model/enums/RunEnums.h"
 #include "game/run/UnitRoot.h"
@@ -70,6 +72,8 @@ class Ground final : public UnitRoot {
   bool isEnemyOnGroundGenerated = false;
   Task<> riderArrival;
   Ref<EnemyOnGround> enemyOnGround;
+  /// The hit points that its text reads.
+  std::optional<BigNumber> shownHp;
 };
 
 }  // namespace velkaro

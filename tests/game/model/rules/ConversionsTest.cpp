@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Random.h"
 #include "game/model/rules/HvUtility.h"
 #include "game/model/rules/Rules.h"
 
@@ -17,6 +18,41 @@ TEST(ConversionsTest, NumbersAreShortenedFromTenThousand) {
                {1, 31, "1aa"},      {1, 57, "1ba"},        {1, 706, "1zz"},        {1, 707, "1aaa"},
                {500, -1, "500Kᵗʰ"}, {-5, 1, "-5,000"},     {-5, 2, "-5000K"}};
   for (const auto& c : cases) EXPECT_EQ(ToAlphabet(BigNumber(c.coefficient, c.magnitude)), c.text);
+}
+
+TEST(ConversionsTest, NumbersAreWrittenAlikeOnlyWhenTheirTextsAreTheSame) {
+  const struct {
+    BigNumber a, b;
+    bool alike;
+  } cases[] = {
+      {BigNumber(3.4812, 2), BigNumber(3.4809, 2), true},
+      {BigNumber(12.3449, 1), BigNumber(12.3412, 1), true},
+      {BigNumber(999.96, 1), BigNumber(999.97, 1), true},
+      {BigNumber(1234), BigNumber(1234.4), true},
+      {BigNumber(1234.4), BigNumber(1234.6), false},
+      {BigNumber(9999), BigNumber(10000), false},
+      {BigNumber(9.9999, 2), BigNumber(10.0001, 2), false},
+      {BigNumber(3.4812, 2), BigNumber(3.4812, 3), false},
+      {BigNumber(1.5, 2), BigNumber(1.5, 2), true},
+      {BigNumber(-2, 0), BigNumber(-2, 0), false},
+      // Written to fifteen digits first, this rounds up to "1,235", though the double lies a hair below the half.
+      {BigNumber(1234.4999999999998), BigNumber(1234.2), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WritesAlike(c.a, c.b), c.alike) << ToAlphabet(c.a) << " " << ToAlphabet(c.b);
+  }
+
+  // Hit points falling by small steps, as a row's do, at every size.
+  Rng rng(5);
+  int alike = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const BigNumber a(1 + rng.NextDouble() * 999, rng.Range(0, 5));
+    const BigNumber b = a * (1 - rng.NextDouble() * 0.002);
+    if (!WritesAlike(a, b)) continue;
+    ++alike;
+    ASSERT_EQ(ToAlphabet(a), ToAlphabet(b));
+  }
+  EXPECT_GT(alike, 2000);
 }
 
 TEST(ConversionsTest, PercentagesShowADecimalOnlyWhenThereIsOne) {
