@@ -54,9 +54,11 @@ Task<> AdScreen::Play(AdFormat format, std::function<void(bool)> onClosed) {
   const bool isRewarded = format == AdFormat::Rewarded;
   AddOrder(PopupManager::kTransitionOrder);
   SetOnWillCloseListener([this, onClosed] { onClosed(isWatched); });
-  // A break comes in a run or at its end; after an event's run the player goes back to the event's page, not to
-  // the dig.
-  const char* back = Const::IsOneTimeEventMode() ? "Ad/Back_Soon_Event" : "Ad/Back_Soon";
+  // A break comes in a run or at its end; after an event's run the player goes back to the event's page, and after
+  // an adventure's to the ship, not to the dig.
+  const char* back = Const::IsOneTimeEventMode() ? "Ad/Back_Soon_Event"
+                     : Const::IsAdventureMode()  ? "Ad/Back_Soon_Adventure"
+                                                 : "Ad/Back_Soon";
   statusText->SetText(Term(isRewarded ? "Ad/Reward_Pending" : back));
 
   const float length = isRewarded ? kRewardedSeconds : kInterstitialSeconds;
