@@ -35,7 +35,8 @@ void Adventure_Tutorial::ShowNextLine() {
 
 void Adventure_Tutorial::OnClickNext() {
   if (currentTween.IsActive()) {
-    currentTween.Kill();
+    // To its end, which shows every letter: stopped where it is, the line would stay cut off.
+    currentTween.Complete();
     lineText->SetText(currentLine);
     isSkipped = true;
     SoundManager::Instance().PlaySfx("sfx_adventure_click", 0.35f);

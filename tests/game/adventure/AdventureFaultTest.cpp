@@ -64,6 +64,22 @@ TEST_F(AdventureFaultTest, TheWalkThroughSurvivesItsPopupBeingClosedAndGivesTheS
   EXPECT_TRUE(Screen().exitButton->IsActive());
 }
 
+// A tap while a line types shows the whole line at once, and it stays whole until the next tap moves on.
+TEST_F(AdventureFaultTest, ATapWhileALineTypesShowsItWholeAndTheNextTapMovesOn) {
+  EnterMap(true);
+  const Adventure_Tutorial& box = *Screen().adventureTutorial;
+  const Label& line = *box.lineText;
+  ASSERT_TRUE(box.IsTyping());
+  const std::string first = line.Text();
+  game.Run("tap Btn_TutorialNext\n wait 1");
+  EXPECT_FALSE(box.IsTyping());
+  EXPECT_EQ(line.Text(), first);
+  EXPECT_EQ(line.visibleCharacters, std::nullopt) << "the line stopped where it was tapped";
+  game.Run("tap Btn_TutorialNext\n wait 0.2");
+  EXPECT_NE(line.Text(), first);
+  EXPECT_TRUE(box.IsTyping());
+}
+
 // What a popup does once it closes must not reach for a map that has been left.
 TEST_F(AdventureFaultTest, AClaimPopupClosedAfterTheMapIsLeftFindsNoManager) {
   EnterMap();
