@@ -264,7 +264,7 @@ void AdventureObjectInfoPopup::CheckProgressAndTime() {
       const double left = (entry->EndDate - TimeSystem::GetCurTime()).TotalSeconds();
       const double total = (entry->EndDate - entry->StartDate).TotalSeconds();
       progressText->SetText(Clock(static_cast<int64_t>(left)));
-      progress->SetValue(total > 0 ? static_cast<float>(1 - left / total) : 1);
+      progress->SetValue(total > 0 ? static_cast<float>(left / total) : 0);
     }
   }
   UpdateMyTicketCount();

@@ -2,6 +2,7 @@
 
 #include "AdventureTest.h"
 #include "game/adventure/AdventureMaps.h"
+#include "game/adventure/AdventureObjectInfoPopup.h"
 #include "game/model/player/Lookup.h"
 #include "game/model/tables/AdventureQuestData.h"
 
@@ -78,6 +79,25 @@ TEST_F(AdventureFaultTest, ATapWhileALineTypesShowsItWholeAndTheNextTapMovesOn) 
   game.Run("tap Btn_TutorialNext\n wait 0.2");
   EXPECT_NE(line.Text(), first);
   EXPECT_TRUE(box.IsTyping());
+}
+
+// The bar of a job under way runs down with the time that is left, over the whole of its time.
+TEST_F(AdventureFaultTest, AJobsBarRunsDownWithItsTimeLeft) {
+  EnterMap();
+  AdventureObject& rock = ObjectOf(Asteroid);
+  Season().Enter(rock.Info());
+  AdventureObjectRecord& job = *Season().GetAdventureObjectRecord(rock.objIdx);
+  const double total = (job.EndDate - job.StartDate).TotalSeconds();
+  job.StartDate = job.StartDate.AddSeconds(-total / 4);
+  job.EndDate = job.EndDate.AddSeconds(-total / 4);
+  FlyTo(rock);
+  OpenLabel();
+  const Slider& bar =
+      *dynamic_cast<AdventureObjectInfoPopup&>(*PopupManager::Instance().GetPopup("PopupSpaceAdventure_View")).progress;
+  const float early = bar.Value();
+  EXPECT_NEAR(early, 0.75f, 0.05f);
+  game.Wait(3);
+  EXPECT_LT(bar.Value(), early);
 }
 
 // What a popup does once it closes must not reach for a map that has been left.
