@@ -1,21 +1,17 @@
 #include "game/events/OneTimeRankingRewardPopup.h"
 
 #include "base/Text.h"
-#include "engine/tween/Tween.h"
 #include "game/model/GameRoot.h"
 #include "game/model/tables/RewardData.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/widgets/Confetti.h"
-#include "game/widgets/IconItem.h"
+#include "game/widgets/RewardGrid.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
 namespace {
 
 using theme::Style;
-
-constexpr int kColumns = 5;
-constexpr float kTileSize = 112;
 
 const Template kRankingReceive{"PopupRankingReceive", OneTimeRankingRewardPopup::Build};
 
@@ -29,17 +25,21 @@ void OneTimeRankingRewardPopup::Build(Node& root) {
                         .Size(360, 220);
   const auto score = ui::Row({.gap = 12}, theme::Text(Term("Popup/RankReward_Score"), Style::Muted),
                              theme::Text(Style::Heading).Bind(popup.myScoreText));
-  const auto content = ui::Column({.gap = 16}, theme::Text(Term("Popup/RankReward_Desc"), Style::Muted), rank, score,
-                                  theme::DarkWell(ui::Grid({.gap = 12}).Bind(popup.rewardAreaContent)).FillWidth(),
-                                  theme::Confetti(36), theme::PositiveButton(Term("Common/Common_Positive")));
+  const auto content = ui::Column(
+      {.gap = 16}, theme::Text(Term("Popup/RankReward_Desc"), Style::Muted), rank, score,
+      theme::DarkWell(
+          theme::RewardGrid({.columns = 5, .tileSize = 112, .gap = 12, .rows = 2.5f, .delay = 0.2f, .stagger = 0.06f})
+              .Bind(popup.rewards))
+          .FillWidth(),
+      theme::Confetti(36), theme::PositiveButton(Term("Common/Common_Positive")));
   theme::Dialog(root, Term("Popup/RankReward_Title"), content, {.width = 680, .hue = theme::Hue::Gold, .dark = true});
   popup.SetOnClickPositiveListener(Bind(popup, &OneTimeRankingRewardPopup::OnClickClose));
 }
 
 void OneTimeRankingRewardPopup::AddReward(const RewardData& data) { AddReward(data.type, BigNumber(data.amount)); }
-void OneTimeRankingRewardPopup::AddReward(E_ItemType type, BigNumber amount) { AddTile().SetItem(type, amount); }
-void OneTimeRankingRewardPopup::AddReward(E_ItemType type, int amount) { AddTile().SetItem(type, amount); }
-void OneTimeRankingRewardPopup::AddGear(E_GearType gearType) { AddTile().SetGear(gearType); }
+void OneTimeRankingRewardPopup::AddReward(E_ItemType type, BigNumber amount) { rewards->Add(type, amount); }
+void OneTimeRankingRewardPopup::AddReward(E_ItemType type, int amount) { rewards->Add(type, amount); }
+void OneTimeRankingRewardPopup::AddGear(E_GearType gearType) { rewards->AddGear(gearType); }
 
 void OneTimeRankingRewardPopup::Start() {
   RootPopup::Start();
@@ -47,14 +47,6 @@ void OneTimeRankingRewardPopup::Start() {
   myRankText->SetText(fmt::format("{}", season ? season->MyLastRank : 0));
   myScoreText->SetText(Text::Grouped(static_cast<double>(season ? season->MyLastScore : 0)));
   SoundManager::Instance().PlaySfx("sfx_reward", 1, 0, false);
-}
-
-IconItem& OneTimeRankingRewardPopup::AddTile() {
-  Node& tile = theme::ItemTile(kTileSize).AddTo(*rewardAreaContent);
-  const int index = tile.SiblingIndex();
-  rewardAreaContent->GetRect()->SetColumns(std::min(index + 1, kColumns));
-  tween::Scale(tile, 1, 0.3f).From(0.0f).Eased(Ease::OutBack).Delayed(0.2f + 0.06f * index).Unscaled();
-  return tile.Get<IconItem>();
 }
 
 }  // namespace velkaro

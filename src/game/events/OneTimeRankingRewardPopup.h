@@ -5,10 +5,10 @@
 #include "game/model/enums/GearEnums.h"
 #include "game/model/enums/ItemEnums.h"
 #include "game/shell/popups/RootPopup.h"
+#include "game/widgets/RewardGrid.h"
 
 namespace velkaro {
 
-class IconItem;
 struct RewardData;
 
 /// "PopupRankingReceive": the last season's final rank and score, with what they paid. It grants nothing itself.
@@ -23,9 +23,8 @@ class OneTimeRankingRewardPopup final : public RootPopup {
 
  private:
   void Start() override;
-  IconItem& AddTile();
 
-  Ref<Node> rewardAreaContent;
+  Ref<RewardGrid> rewards;
   Ref<Label> myRankText;
   Ref<Label> myScoreText;
 };

@@ -44,8 +44,10 @@ void IconItem::SetItem(E_ItemType type, BigNumber amount) {
   if (!amount.IsZero() && !IsIn(ItemBlock::PlanetWeapon, type)) amountText->SetText(ToAlphabet(amount));
 }
 
-void IconItem::SetItem(E_ItemType type, int amount) {
-  SetItem(type, type == E_ItemType::Coin_A ? Balancing::GetCoinAmount(amount) : BigNumber(amount));
+void IconItem::SetItem(E_ItemType type, int amount) { SetItem(type, AmountOf(type, amount)); }
+
+BigNumber IconItem::AmountOf(E_ItemType type, int amount) {
+  return type == E_ItemType::Coin_A ? Balancing::GetCoinAmount(amount) : BigNumber(amount);
 }
 
 void IconItem::SetItem(const RewardData& data) { SetItem(data.type, BigNumber(data.amount)); }

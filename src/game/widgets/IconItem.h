@@ -22,10 +22,14 @@ class IconItem : public Component {
   void SetItem(E_ItemType type, BigNumber amount);
   /// This form alone counts star coins as they are paid, which is double.
   void SetItem(E_ItemType type, int amount);
+  /// The amount that the whole-number form shows.
+  static BigNumber AmountOf(E_ItemType type, int amount);
   void SetItem(const RewardData& data);
   void SetItem(int rdIdx);
   /// A cost against the player's stock.
   void SetNeedItem(E_ItemType type, BigNumber needCount);
+  E_ItemType GetItemType() const { return itemType; }
+  const BigNumber& GetAmount() const { return itemAmount; }
   /// Whether it shows a cost that the player's stock does not cover.
   bool IsShort() const { return isShort; }
 

@@ -16,6 +16,7 @@
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
+#include "game/widgets/IconItem.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
@@ -69,9 +70,13 @@ TEST_F(EventScreensTest, TwoRunsADayThenACountdownToTheReset) {
 TEST_F(EventScreensTest, TheLastSeasonsRankPaysItsTierAndEveryTierBelowOnce) {
   struct Case {
     int rank;
-    size_t rows;
+    /// The kinds of item among the rows paid: 14 rows for the first rank, 2 and 1 below, whose rows of one kind share
+    /// a tile.
+    size_t kinds;
+    /// Those of every better tier down to the rank's own, on their one tile.
+    int warpCards;
   };
-  for (const auto [rank, rows] : {Case{1, 14}, Case{85, 2}, Case{101, 1}}) {
+  for (const auto [rank, kinds, warpCards] : {Case{1, 3, 190}, Case{85, 2, 0}, Case{101, 1, 0}}) {
     SCOPED_TRACE(rank);
     Season().Season = 3;
     Season().MyLastRank = rank;
@@ -79,7 +84,11 @@ TEST_F(EventScreensTest, TheLastSeasonsRankPaysItsTierAndEveryTierBelowOnce) {
     Season().EventGroupWhenStarted = 2;
     const double crystals = Held(E_ItemType::Crystal);
     game.Run("tap Btn_HUD_Event_Arcade\nwait-for PopupRankingReceive 5\nwait 1");
-    EXPECT_EQ(game.FindAll("PopupRankingReceive/Btn_Item").size(), rows);
+    const std::vector<Node*> tiles = game.FindAll("PopupRankingReceive/Btn_Item");
+    EXPECT_EQ(tiles.size(), kinds);
+    const auto warp = std::ranges::find(tiles, E_ItemType::Warp_Card,
+                                        [](const Node* tile) { return tile->Get<IconItem>().GetItemType(); });
+    EXPECT_EQ(warp == tiles.end() ? BigNumber() : (*warp)->Get<IconItem>().GetAmount(), BigNumber(warpCards));
     EXPECT_TRUE(Season().IsRankRewardReceived);
     EXPECT_EQ(Season().EventGroupWhenStarted, Const::GetOneTimeEventGroup());
     EXPECT_GE(Held(E_ItemType::Crystal), crystals);

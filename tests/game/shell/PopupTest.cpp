@@ -9,8 +9,10 @@
 #include "game/model/tables/RewardData.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/dialogs/AlertPopup.h"
+#include "game/shell/dialogs/RewardRecievePopup.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/tutorial/TutorialManager.h"
+#include "game/widgets/IconItem.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
@@ -87,6 +89,48 @@ TEST_F(PopupTest, RewardTileOpensItsViewAndBothCloseByTaps) {
               wait-gone PopupItemView
               tap-at 20 20
               wait-gone PopupRewardReceive)");
+}
+
+// A claim of the whole pass may bring twenty kinds of item and more: the tiles wrap and scroll between the title and
+// "Tap to close", each within reach, and an item that comes twice shows once with both amounts.
+TEST_F(PopupTest, ALongRewardListScrollsAboveItsCloseLineAndTheSameItemShowsOnce) {
+  using enum E_ItemType;
+  std::vector<std::pair<E_ItemType, int>> list;
+  for (const RewardData& row : RewardData::RewardDataList) {
+    if (list.size() == 20) break;
+    if (row.type != Crystal && row.type != Coin_A &&
+        std::ranges::none_of(list, [&](const auto& shown) { return shown.first == row.type; })) {
+      list.emplace_back(row.type, 3);
+    }
+  }
+  ASSERT_EQ(list.size(), 20);
+  list.insert(list.begin() + 3, {Crystal, 30});
+  list.insert(list.begin() + 9, {Coin_A, 10});
+  list.push_back({Crystal, 30});
+  list.push_back({Coin_A, 5});
+  Popups().ShowRewardPopup(list);
+  game.Run("wait-for PopupRewardReceive\n wait 3");
+  auto& popup = dynamic_cast<RewardRecievePopup&>(*Popups().GetPopup("PopupRewardReceive"));
+  const std::vector<Node*>& tiles = popup.rewardAreaContent->Children();
+  ASSERT_EQ(tiles.size(), 22u);
+  const auto tileOf = [&](E_ItemType type) -> IconItem& {
+    return (*std::ranges::find(tiles, type, [](Node* tile) { return tile->Get<IconItem>().GetItemType(); }))
+        ->Get<IconItem>();
+  };
+  EXPECT_EQ(tileOf(Crystal).GetAmount(), BigNumber(60));
+  EXPECT_EQ(tileOf(Coin_A).GetAmount(), IconItem::AmountOf(Coin_A, 15));
+
+  const Rect view = popup.rewards->node.GetRect()->Bounds();
+  const Rect close = game.FindAll("PopupRewardReceive/Btn_Close").at(0)->GetRect()->Bounds();
+  const Rect screen = popup.node.GetRect()->Bounds();
+  EXPECT_GT(view.min.y, close.max.y) << "the tiles run under the close line";
+  EXPECT_LT(view.max.y, screen.max.y);
+  ScrollView& scroll = *popup.rewards->scroll;
+  scroll.SetOffset(scroll.MaxOffset());
+  game.Wait(0.5f);
+  const Rect last = tiles.back()->GetRect()->Bounds();
+  EXPECT_GE(last.min.y, view.min.y);
+  EXPECT_LE(last.max.y, view.max.y);
 }
 
 TEST_F(PopupTest, FailedOpeningLeavesTheGameGoing) {

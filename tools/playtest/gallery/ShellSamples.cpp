@@ -1,5 +1,6 @@
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Term.h"
+#include "game/model/tables/RewardData.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/dialogs/ItemAlertPopup.h"
 #include "game/shell/dialogs/RewardRecievePopup.h"
@@ -53,6 +54,20 @@ void Rewards(Driver&) {
   Popups().ShowRewardPopup({{Coin_A, 6200}, {Crystal, 30}, {Energy, 10}, {Chip_Drone, 8}, {Ticket_Reload_Skill, 2}});
 }
 
+/// As a claim of the whole pass brings them: more kinds than the screen holds in rows, and some of them twice.
+void ManyRewards(Driver&) {
+  std::vector<int> list;
+  for (const RewardData& row : RewardData::RewardDataList) {
+    if (list.size() == 21) break;
+    if (std::ranges::none_of(list, [&](int shown) { return RewardData::RewardDataMap.at(shown).type == row.type; })) {
+      list.push_back(row.index);
+    }
+  }
+  list.push_back(list[2]);
+  list.push_back(list[5]);
+  Popups().ShowRewardPopup(list);
+}
+
 void Toast(Driver&) {
   // Worded as a finished pass quest's toast, in the player's language.
   Popups().ShowToast({.addrKey = "Toast_AdventurePass",
@@ -73,6 +88,7 @@ const GallerySample kSamples[] = {
     {"PopupItemAlert", ItemAlert},
     {"PopupItemView", ItemView},
     {"PopupRewardReceive", Rewards},
+    {"PopupRewardReceive_Many", ManyRewards},
     {"PopupBreakReward", [](Driver&) { Popups().ShowAdBreakReward(); }},
     {"PopupLoading", [](Driver&) { Popups().ShowLoading(); }},
     {"Toast_AdventurePass", Toast},

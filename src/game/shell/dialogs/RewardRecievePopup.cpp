@@ -4,37 +4,22 @@
 #include "engine/assets/Art.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Template.h"
-#include "engine/tween/Tween.h"
 #include "game/model/rules/Term.h"
 #include "game/model/tables/RewardData.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/widgets/IconItem.h"
+#include "game/widgets/RewardGrid.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
-namespace {
-
-constexpr int kColumns = 4;
-constexpr float kTileSize = 144;
-
-}  // namespace
-
-void RewardRecievePopup::AddReward(E_ItemType type, BigNumber amount) { AddTile().SetItem(type, amount); }
-void RewardRecievePopup::AddReward(E_ItemType type, int amount) { AddTile().SetItem(type, amount); }
+void RewardRecievePopup::AddReward(E_ItemType type, BigNumber amount) { rewards->Add(type, amount); }
+void RewardRecievePopup::AddReward(E_ItemType type, int amount) { rewards->Add(type, amount); }
 void RewardRecievePopup::AddReward(const RewardData& data) { AddReward(data.type, BigNumber(data.amount)); }
-void RewardRecievePopup::AddGear(E_GearType gearType) { AddTile().SetGear(gearType); }
+void RewardRecievePopup::AddGear(E_GearType gearType) { rewards->AddGear(gearType); }
 
 void RewardRecievePopup::Start() {
   RootPopup::Start();
   SoundManager::Instance().PlaySfx("sfx_reward");
-}
-
-IconItem& RewardRecievePopup::AddTile() {
-  Node& tile = theme::ItemTile(kTileSize).AddTo(*rewardAreaContent);
-  const int index = tile.SiblingIndex();
-  rewardAreaContent->GetRect()->SetColumns(std::min(index + 1, kColumns));
-  tween::Scale(tile, 1, 0.3f).From(0.0f).Eased(Ease::OutBack).Delayed(0.15f + 0.07f * index).Unscaled();
-  return tile.Get<IconItem>();
 }
 
 namespace {
@@ -56,7 +41,9 @@ void BuildRewardPopup(Node& root, std::string_view titleTerm) {
                  ui::Column({.gap = 48}, theme::Rays(theme::kGold, 900).Anchor(anchor::kCenter),
                             ui::Stack().With<ParticleEmitter>(confetti).Anchor(anchor::kCenter),
                             theme::Text(Term(titleTerm), theme::Style::Huge).Tint(theme::kGold),
-                            ui::Grid({.gap = 16}).Bind(popup.rewardAreaContent)),
+                            theme::RewardGrid().Bind(popup.rewards).Do([&popup](Node& grid) {
+                              popup.rewardAreaContent = grid.Get<RewardGrid>().content;
+                            })),
                  {.tapToClose = true});
 }
 

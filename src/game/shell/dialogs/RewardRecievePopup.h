@@ -4,10 +4,10 @@
 #include "game/model/enums/GearEnums.h"
 #include "game/model/enums/ItemEnums.h"
 #include "game/shell/popups/RootPopup.h"
+#include "game/widgets/RewardGrid.h"
 
 namespace velkaro {
 
-class IconItem;
 struct RewardData;
 
 /// Shows what the player has received. It grants nothing.
@@ -19,11 +19,12 @@ class RewardRecievePopup final : public RootPopup {
   void AddReward(const RewardData& data);
   void AddGear(E_GearType gearType);
 
+  /// The tiles; an item that comes twice shares one.
+  Ref<RewardGrid> rewards;
   Ref<Node> rewardAreaContent;
 
  private:
   void Start() override;
-  IconItem& AddTile();
 };
 
 }  // namespace velkaro
