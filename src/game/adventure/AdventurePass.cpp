@@ -113,13 +113,21 @@ ui::Element PassRow(Adventure_PassList& list) {
   });
 }
 
-/// The heads of the three tracks, each over its column of cells, with a cell's gap of room to spare.
-ui::Element TrackHeads() {
-  const auto head = [](const char* term) {
-    return theme::Text(Term(term), Style::Small).Width(kCellSize + kCellGap).MaxWidth(kCellSize + kCellGap);
+/// The heads of the three tracks, each over its column of cells, with a cell's gap of room to spare. A bought track's
+/// head is checked.
+ui::Element TrackHeads(AdventurePassPopup& popup) {
+  constexpr float kWidth = kCellSize + kCellGap;
+  constexpr float kCheck = 30;
+  const auto head = [](const char* term) { return theme::Text(Term(term), Style::Small).MaxWidth(kWidth); };
+  const auto bought = [&](const char* term, std::vector<Ref<Node>>& owned) {
+    return ui::Row({.gap = 2}, theme::Icon("Check", kCheck).Bind(owned),
+                   theme::Text(Term(term), Style::Small).MaxWidth(kWidth - kCheck - 2))
+        .Width(kWidth);
   };
-  return ui::Row({}, head("Popup/Popup_Adventure_Pass_Free"), ui::Spacer().Width(kDiscSize + kCellGap),
-                 head("Popup/Popup_Adventure_Pass_Elite"), head("Popup/Popup_Adventure_Pass_Master"));
+  return ui::Row({}, ui::Stack(head("Popup/Popup_Adventure_Pass_Free")).Width(kWidth),
+                 ui::Spacer().Width(kDiscSize + kCellGap),
+                 bought("Popup/Popup_Adventure_Pass_Elite", popup.elitePassOnOffObjs),
+                 bought("Popup/Popup_Adventure_Pass_Master", popup.masterPassOnOffObjs));
 }
 
 /// The pass's gauge, down the column of discs: gold as far as the level reached, dark below.
@@ -238,7 +246,7 @@ void BuildPass(Node& root) {
           .Size(220, 96)
           .OnTap(popup, &AdventurePassPopup::OnClickShowBuyPass));
   const auto rewards =
-      ui::Column({.gap = 8}, TrackHeads(), PassList(popup).Width(640).Flex()).Fill().Bind(popup.rewardFragment);
+      ui::Column({.gap = 8}, TrackHeads(popup), PassList(popup).Width(640).Flex()).Fill().Bind(popup.rewardFragment);
   const auto quests = ui::Scroll(ui::Column({.gap = 8}).FillWidth().Padding(6).Bind(popup.passQuestContainer))
                           .Fill()
                           .Hidden()

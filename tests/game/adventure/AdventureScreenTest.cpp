@@ -122,6 +122,32 @@ TEST_F(AdventureScreenTest, ThePassBuildsOnlyTheRowsInViewAndHandsThemOnAsItScro
   game.Run(fmt::format("expect-text Reach pass level {}", levels));
 }
 
+// Buying the Elite pass says so, shows the tier on the pass, and the Elite rewards of the levels reached, ten more
+// with the purchase, are there to claim at once.
+TEST_F(AdventureScreenTest, ABoughtElitePassShowsOnThePassAndItsRewardsAreClaimable) {
+  EnterMap();
+  auto& pass = Open<AdventurePassPopup>("Btn_Pass", "PopupSpaceAdventure_Pass");
+  ASSERT_FALSE(pass.elitePassOnOffObjs.empty());
+  for (const Ref<Node>& part : pass.elitePassOnOffObjs) EXPECT_FALSE(part->IsActive());
+  game.Run("tap Btn_ShowBuyPass\n wait 0.5\n tap Btn_BuyElite\n wait-for PopupAlert");
+  EXPECT_EQ(Pass().PassPurchaseType, E_PassPurchaseType::Elite);
+  EXPECT_EQ(Pass().Level, 11);
+  game.Run("tap Btn_Positive\n wait-gone PopupAlert\n wait 0.5");
+  EXPECT_FALSE(pass.buyCard->IsActive());
+  for (const Ref<Node>& part : pass.elitePassOnOffObjs) EXPECT_TRUE(part->IsActive());
+  for (const Ref<Node>& part : pass.masterPassOnOffObjs) EXPECT_FALSE(part->IsActive());
+
+  const Item_AdventurePass& first = pass.passListView->GetSlotList().front()->Get<Item_AdventurePass>();
+  ASSERT_EQ(first.GetPassData()->level, 1);
+  EXPECT_FALSE(first.rewardE->lockIcon->IsActive());
+  EXPECT_TRUE(first.rewardE->redDot->IsActive());
+  EXPECT_TRUE(first.rewardE->activeEff->IsActive());
+  EXPECT_TRUE(first.rewardM->lockIcon->IsActive());
+  game.Run("tap Btn_PassElite\n wait-for PopupRewardReceive");
+  EXPECT_EQ(std::ssize(Pass().RecievedRewards_E), 11);
+  EXPECT_TRUE(first.rewardE->clear->IsActive());
+}
+
 // The list of ship skills names the level of the next one, and the glow on its row takes no room, so that the rows
 // stand as close as their panels.
 TEST_F(AdventureScreenTest, TheSkillListNamesTheNextLevelAndItsRowsStandClose) {

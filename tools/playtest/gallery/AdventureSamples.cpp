@@ -134,6 +134,11 @@ const GallerySample kSamples[] = {
        GameRoot::UDS().GetAdventurePassRecord()->PassPurchaseType = E_PassPurchaseType::Elite;
        game.Run("tap Btn_Pass\n wait 1\n tap Btn_ShowBuyPass\n wait 0.5");
      }},
+    {"PopupSpaceAdventure_Pass_Bought",
+     OnMap("tap Btn_Pass\n wait 1\n tap Btn_ShowBuyPass\n wait 0.5\n tap Btn_BuyElite\n wait 1")},
+    {"PopupSpaceAdventure_Pass_Elite",
+     OnMap("tap Btn_Pass\n wait 1\n tap Btn_ShowBuyPass\n wait 0.5\n tap Btn_BuyElite\n wait 1\n tap Btn_Positive\n"
+           " wait 1")},
     {"PopupSpaceAdventure_QuestList", OnMap("tap Btn_SpaceQuest\n wait 1")},
     {"PopupSpaceAdventure_Shop", OnMap("tap Btn_Shop\n wait 1")},
     {"PopupSpaceAdventure_Guide", [](Driver& game) { Guide(game, 0); }},
