@@ -167,6 +167,8 @@ void BuildMap(Node& root, int galaxy) {
 
   // The tutorial's first find waits a short hop from where a season starts.
   AdventureObject& first = AddObject(root, Asteroid, next++, adventure::kShipStart + Vec2{3.5f, 4});
+  AddWorker(first.node, first);
+  AddLeftTime(first.node, first, 1.9f);
   taken.push_back(first.node.Position());
   map.firstTargetObject = first;
   map.objects.push_back(first);

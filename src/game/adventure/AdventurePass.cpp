@@ -171,9 +171,11 @@ ui::Element PassQuestRow(int index) {
                    theme::Text(Style::Label).Width(300).Wrap().AlignText(TextAlign::Left).Bind(row.titleDaily),
                    theme::Text(Style::Small).Bind(row.countDaily)),
         ui::Row({.gap = 4}, theme::Icon("Star", 36), theme::Text(Style::Label).Bind(row.pointDaily)));
-    return ui::Stack(theme::Tappable(fmt::format("Btn_PassQuest_{}", index), theme::Panel(face).Width(620))
-                         .OnTap(row, &Item_AdventurePassQuest::OnClick),
-                     theme::Icon("Check", 64).Anchor(anchor::kRight).At(-20, 0).Bind(row.clearContainer));
+    return ui::Stack(
+        theme::Tappable(fmt::format("Btn_PassQuest_{}", index), theme::Panel(face).Width(620))
+            .OnTap(row, &Item_AdventurePassQuest::OnClick),
+        // On the panel's corner, clear of the points.
+        theme::Icon("Check", 56).Anchor(anchor::kTopRight, anchor::kCenter).At(-32, -30).Bind(row.clearContainer));
   });
 }
 

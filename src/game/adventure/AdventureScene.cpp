@@ -15,12 +15,18 @@ using theme::Style;
 constexpr int kProgressRows = 5;
 constexpr float kMiniMapSize = 200;
 constexpr float kSideButton = 112;
+/// How far a side entry's word may reach past its disc, on each side; the column keeps that much and a little more
+/// from the screen's edge.
+constexpr float kCaptionReach = 14;
+constexpr float kSideMargin = kCaptionReach + 10;
 
 ui::Element SideButton(std::string name, const char* icon, const char* term, Ref<Node>& bind, Action tap,
                        ui::Element dot = ui::Stack()) {
-  // A long word reaches a little past the disc rather than shrinking.
+  // A long word reaches a little past the disc, as far as the column's margin to the screen's edge.
   const auto face = ui::Column({.gap = -6}, ui::Image(icon).Size(72),
-                               theme::Text(Term(term), Style::Small).MinSize(kSideButton + 28, 0));
+                               theme::Text(Term(term), Style::Small)
+                                   .MinSize(kSideButton + 2 * kCaptionReach, 0)
+                                   .MaxWidth(kSideButton + 2 * kCaptionReach));
   return theme::Tappable(std::move(name),
                          ui::Stack(ui::Image("UI/Disc_Violet").Size(kSideButton), face, std::move(dot)))
       .Size(kSideButton)
@@ -86,7 +92,8 @@ ui::Element ObjectLabel(UI_Adventure& screen) {
            return ui::Stack(
                theme::Tappable("ClickArea", theme::Pill(ui::Row({.gap = 10}, face, theme::Icon("Info", 40))))
                    .OnTap(label, &Adventure_ObjectInfo::OnClickAbout)
-                   .At(0, 110));
+                   .At(0, 110)
+                   .Bind(label.clickArea));
          })
       .Hidden()
       .Bind(screen.objInfo);
@@ -153,7 +160,7 @@ ui::Element HudArea(UI_Adventure& screen) {
                .At(20, -HUD_Top::kHeight - 20)
                .Bind(screen.needHideObjBeforeTutorial))
       .Add(MiniMap(screen).Anchor(anchor::kTopRight).At(-20, -HUD_Top::kHeight - 20))
-      .Add(ui::Element(side).Anchor(anchor::kRight).At(-16, 40))
+      .Add(ui::Element(side).Anchor(anchor::kRight).At(-kSideMargin, 40))
       .Add(ui::Element(rows).Anchor(anchor::kBottom).At(0, 36).Bind(screen.needHideObjBeforeTutorial))
       .Add(theme::Rays(theme::kGold, 200).Anchor(anchor::kRight).At(-40, 110).Hidden().Bind(screen.passStarParticle));
 }

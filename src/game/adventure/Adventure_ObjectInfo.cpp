@@ -13,6 +13,10 @@ using enum E_AdventureObjectType;
 constexpr Vec2 kRestOffset{0, 2};
 constexpr Vec2 kRunOffset{0, -3.5f};
 constexpr Vec2 kObjectOffset{0, -4};
+/// Half the height of the time left over an object, or of its done mark, in world units; and the room between it and
+/// the label's plate, in the canvas's pixels.
+constexpr float kTimeHalfHeight = 0.55f;
+constexpr float kTimeClearance = 8;
 
 const char* PrefixOf(E_AdventureObjectType type) {
   switch (type) {
@@ -76,7 +80,16 @@ void Adventure_ObjectInfo::FinalUpdate() {
   if (!targetObj) return;
   AdventureManager* manager = AdventureManager::Instance();
   if (!manager || !manager->camera) return;
-  node.SetPosition(manager->camera->WorldToCanvas(targetObj->node.Position()));
+  const Camera& camera = *manager->camera;
+  Vec2 point = camera.WorldToCanvas(targetObj->node.Position());
+  // The time left of a job, or the mark of one done, stands over the object too: the plate keeps above it.
+  const AdventureObjectLeftTime* time = targetObj->leftTime.Get();
+  if (time && time->node.IsActive() && clickArea) {
+    const float timeTop = camera.WorldToCanvas(time->node.Position() + Vec2{0, kTimeHalfHeight}).y;
+    const float plateBottom = clickArea->GetRect()->Bounds().min.y - node.Position().y;
+    point.y = std::max(point.y, timeTop + kTimeClearance - plateBottom);
+  }
+  node.SetPosition(point);
 }
 
 Task<> Adventure_ObjectInfo::OnClickAbout() {

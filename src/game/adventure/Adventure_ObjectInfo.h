@@ -15,6 +15,8 @@ class Adventure_ObjectInfo final : public Component {
   Ref<Label> noText;
   Ref<Label> nameText;
   Ref<Label> categoryText;
+  /// The tappable plate, which stands clear of the time left over the object.
+  Ref<Node> clickArea;
   /// Hidden while the object's popup is open.
   std::vector<Ref<Node>> needHideObjList;
 

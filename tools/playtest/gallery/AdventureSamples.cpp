@@ -99,6 +99,12 @@ const GallerySample kSamples[] = {
        Explore(game, Capsule, 200);
        Park(game, Satellite);
      }},
+    {"AdventureScene_Exploring",
+     [](Driver& game) {
+       Map(game, 1);
+       Explore(game, Capsule, 20);
+       Park(game, Capsule);
+     }},
     {"AdventureScene_Galaxy2", [](Driver& game) { Map(game, 2); }},
     {"AdventureScene_Galaxy3", [](Driver& game) { Map(game, 3); }},
     {"AdventureScene_Flight1", [](Driver& game) { Flight(game, 1); }},
@@ -133,6 +139,12 @@ const GallerySample kSamples[] = {
        Map(game, 1);
        GameRoot::UDS().GetAdventurePassRecord()->PassPurchaseType = E_PassPurchaseType::Elite;
        game.Run("tap Btn_Pass\n wait 1\n tap Btn_ShowBuyPass\n wait 0.5");
+     }},
+    {"PopupSpaceAdventure_Pass_Quests_Done",
+     [](Driver& game) {
+       Map(game, 1);
+       GameRoot::UDS().GetAdventureRecord()->CheckAdventureQuest(E_AdventureQuestType::Adventure_Visit_Today, 1);
+       game.Run("wait 3\n tap Btn_Pass\n wait 1\n tap Btn_PassTab_Quest\n wait 0.5");
      }},
     {"PopupSpaceAdventure_Pass_Bought",
      OnMap("tap Btn_Pass\n wait 1\n tap Btn_ShowBuyPass\n wait 0.5\n tap Btn_BuyElite\n wait 1")},
