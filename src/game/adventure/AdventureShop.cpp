@@ -33,7 +33,12 @@ ui::Element Card(int index) {
                    ui::Row({.gap = 4}, theme::Icon("Clock", 28).Bind(card.timerIcon),
                            theme::Text(Style::CardNote).Bind(card.infoText)),
                    Shop_Price_Info::Row().Bind(card.priceInfo)),
-        theme::Badge(Term("Popup/Popup_Adventure_SoldOut"), theme::Hue::Grey).Rotate(-10).Bind(card.soldOutObj),
+        // In the price's place, which it takes once nothing is left, clear of the reward's count and the stock.
+        theme::Badge(Term("Popup/Popup_Adventure_SoldOut"), theme::Hue::Grey)
+            .Anchor(anchor::kBottom)
+            .At(0, 28)
+            .Rotate(-6)
+            .Bind(card.soldOutObj),
         // The lock lies over the reward's picture, clear of its count, and its words below.
         ui::Stack(theme::Icon("Lock", 64).At(0, 62),
                   theme::Text(Term("Common/Common_Space"), Style::Small).Width(kCardWidth - 24).Wrap().At(0, -64))
@@ -78,12 +83,14 @@ void Item_AdventureShop::UpdateUI() {
   infoText->SetText(unlimited ? "" : fmt::format("{}/{}", GetStockCount(row), row.purchase_limit));
   const bool locked = !IsUnLock(row), soldOut = IsSoldOut(row);
   bg->color = Const::ParseColor(locked || soldOut ? "#676767" : "#FFFFFF");
+  // On the greyed card the stock stays as readable as on the cream one.
+  infoText->color = locked || soldOut ? theme::kCream : theme::kPlum;
   soldOutObj->SetActive(soldOut);
   lockedObj->SetActive(locked);
-  // The lock's words, which may take two lines, take the place of the stock and the price, which keep their room.
-  for (Node* line : {infoText->node.Parent(), &priceInfo->node}) {
-    if (line) line->tint.a = locked ? 0 : 1;
-  }
+  // The lock's words, which may take two lines, take the place of the stock and the price, which keep their room; the
+  // sold-out mark takes the price's.
+  if (Node* stock = infoText->node.Parent()) stock->tint.a = locked ? 0 : 1;
+  priceInfo->node.tint.a = locked || soldOut ? 0 : 1;
 }
 
 void Item_AdventureShop::OnClickPurchase() {

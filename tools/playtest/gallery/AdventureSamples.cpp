@@ -153,6 +153,14 @@ const GallerySample kSamples[] = {
            " wait 1")},
     {"PopupSpaceAdventure_QuestList", OnMap("tap Btn_SpaceQuest\n wait 1")},
     {"PopupSpaceAdventure_Shop", OnMap("tap Btn_Shop\n wait 1")},
+    {"PopupSpaceAdventure_Shop_SoldOut",
+     [](Driver& game) {
+       Map(game, 1);
+       GameRoot::UDS().AddPurchaseRecord(903101);
+       GameRoot::UDS().AddPurchaseRecord(903105);
+       game.Run("tap Btn_Shop\n wait 1");
+     }},
+    {"PopupSpaceAdventure_Shop_Buy", OnMap("tap Btn_Shop\n wait 1\n tap Btn_ShopItem_903103\n wait 1")},
     {"PopupSpaceAdventure_Guide", [](Driver& game) { Guide(game, 0); }},
     {"PopupSpaceAdventure_Guide_Weapons", [](Driver& game) { Guide(game, 1); }},
     {"PopupSpaceAdventure_Equip_First",
