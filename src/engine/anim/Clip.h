@@ -4,21 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Curve.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 
 namespace velkaro {
-
-/// A value at a moment of a clip, in seconds. `ease` shapes the way to it from the key before.
-template <class T>
-struct Key {
-  float time;
-  T value;
-  Ease ease = Ease::InOutSine;
-};
-
-template <class T>
-using Keys = std::vector<Key<T>>;
 
 /// One named animation of an `Animator`: tracks that pose nodes, and events that call the game.
 ///
@@ -75,16 +65,18 @@ class Clip {
  private:
   friend class Animator;
 
+  /// What of its node a track poses.
+  enum class Channel : uint8_t { Move, MoveX, MoveY, Rotate, Squash, Tint, Fade, Flash, Active };
+  /// A track's values are kept as colours, a number in the first channel and a vector in the first two.
   struct Track {
     Ref<Node> node;
-    Keys<Color> keys;
-    TweenValue (*read)(const Node&);
-    void (*write)(Node&, TweenValue);
-    TweenValue (*combine)(TweenValue rest, TweenValue key);
-    TweenValue rest;
+    Channel channel;
+    Curve<Color> curve;
+    /// The pose that the node had when the clip began.
+    Color rest;
   };
   struct ValueTrack {
-    Keys<float> keys;
+    Curve<float> curve;
     std::function<void(float)> apply;
   };
   struct TimedEvent {
@@ -93,7 +85,10 @@ class Clip {
   };
 
   template <class T>
-  Clip& AddTrack(Node& node, const Keys<T>& keys, Track track);
+  Clip& AddTrack(Node& node, const Keys<T>& keys, Channel channel);
+  static Color Read(const Node& node, Channel channel);
+  static Color Combine(Channel channel, Color rest, Color key);
+  static void Write(Node& node, Channel channel, Color value);
   void RememberPose();
   void RestorePose();
   void Pose(float time);
