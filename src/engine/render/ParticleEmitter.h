@@ -84,33 +84,38 @@ class ParticleEmitter : public Graphic {
   void Stop() { playing = false; }
   /// Emits that many now, playing or not.
   void Emit(int count);
-  void Clear() { particles.clear(); }
+  void Clear();
 
-  bool IsDone() const { return !playing && particles.empty(); }
-  int Count() const { return static_cast<int>(particles.size()); }
+  bool IsDone() const { return !playing && Count() == 0; }
+  int Count() const { return static_cast<int>(ages.size()) - spent; }
 
   void Draw(Painter& painter) override;
 
  private:
-  struct Particle {
+  /// What a particle keeps from its birth. What moves is kept apart, a list for each quantity, so that a frame moves
+  /// them all in one sweep.
+  struct Look {
     Sprite sprite;
     Color color;
-    /// Where the node was at its birth, and how far it has come from there in reference pixels.
-    Vec2 birthplace, offset;
-    Vec2 velocity;
-    float rotation, spin, size, life;
-    float age = 0;
+    /// Where the node was at its birth; `offsets` count from there, in reference pixels.
+    Vec2 birthplace;
+    float size;
   };
 
   void OnEnable() override;
   void Animate() override;
 
   void Advance(float seconds);
+  /// Ages and moves every particle, and drops those that have run their course once they are a good share.
+  void Move(float seconds);
   void EmitDue(float seconds);
-  Particle MakeParticle(const Affine& frame);
+  void Add(const Affine& frame, float scale);
   float Pick(Between range) { return rng.Range(range.min, range.max); }
 
-  std::vector<Particle> particles;
+  std::vector<Look> looks;
+  std::vector<float> offsetX, offsetY, velocityX, velocityY, rotations, spins, ages, lives;
+  /// Particles past their life that are still in the lists. Nothing draws them.
+  int spent = 0;
   Ref<Node> effectRoot;
   Rng rng;
   float elapsed = 0;
