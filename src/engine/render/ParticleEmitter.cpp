@@ -23,6 +23,8 @@ int Step(size_t count, float seconds, float kept, Vec2 pull, float* __restrict a
          float* __restrict offsetX, float* __restrict offsetY, float* __restrict velocityX, float* __restrict velocityY,
          float* __restrict rotations, const float* __restrict spins) {
   int spent = 0;
+  // Most emitters hold a handful of particles, so four at a time leaves fewer of them to the one-by-one tail.
+#pragma clang loop vectorize_width(4) interleave_count(1)
   for (size_t i = 0; i < count; ++i) {
     ages[i] += seconds;
     velocityX[i] = (velocityX[i] + pull.x) * kept;
