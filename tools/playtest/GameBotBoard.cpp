@@ -204,8 +204,9 @@ bool GameBot::FitBoard() {
     return true;
   }
   if (const BoardMergePopup* merge = Front<BoardMergePopup>()) {
-    ++boardTaps;
+    // Watching the reveal costs no patience.
     if (merge->IsMerging()) return true;
+    ++boardTaps;
     if (merge->GetSelected().size() < kMergeCount - 1 && FindModuleCell([](const auto&) { return true; })) {
       game.Tap(*FindModuleCell([](const auto&) { return true; }));
     } else if (merge->GetSelected().size() < kMergeCount - 1 || !digger.TryTap("Btn_Board_Merge_Go")) {

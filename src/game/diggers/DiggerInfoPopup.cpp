@@ -2,8 +2,10 @@
 
 #include "base/Text.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Slider.h"
 #include "game/diggers/DiggerOptionListItem.h"
+#include "game/equipment/PlanetWeaponEquipPopup.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
@@ -22,6 +24,9 @@ namespace velkaro {
 namespace {
 
 constexpr float kRankUpSeconds = 1.5f;
+/// A digger drops into the crew as a planet weapon into its place.
+constexpr const char* kMomentKey = "PopupDiggerJoin";
+const Template kMoment{kMomentKey, PlanetWeaponEquipPopup::Build};
 constexpr float kOfferDelaySeconds = 1;
 
 /// The limited diggers whose package the popup offers, and the event package that must have been bought first.
@@ -150,13 +155,9 @@ Task<> DiggerInfoPopup::OnClickUnlcok() {
       ShowLackAlert();
       co_return;
     }
-    unlockButton->GetButton().SetInteractable(false);
     GameRoot::UDS().UnlockDigger(diggerData->index);
-    evolveEffectAnimator->Play("RankUp");
-    SoundManager::Instance().PlaySfx("sfx_digger_rank_up");
-    co_await Delay(kRankUpSeconds, TimeBase::Real);
-    unlockButton->GetButton().SetInteractable(true);
     UpdateUI();
+    ShowMoment("Page/Digger_Recruited", "Page/Digger_Recruited_Desc", "sfx_digger_rank_up");
   } catch (const std::exception& failure) {
     LogFailure("DiggerInfoPopup::OnClickUnlcok", failure);
   }
@@ -248,8 +249,18 @@ void DiggerInfoPopup::OnClickEquip() {
     return;
   }
   digger->IsEquip = true;
-  SoundManager::Instance().PlaySfx("sfx_digger_equip");
   CheckButtons();
+  ShowMoment("Equipment/Equip_Title", "Page/Digger_Equip_Desc", "sfx_digger_equip");
+}
+
+void DiggerInfoPopup::ShowMoment(const char* title, const char* desc, const char* sfx) const {
+  Attempt("DiggerInfoPopup::ShowMoment", [&] {
+    const DiggerData& row = *diggerData;
+    PopupManager::Instance()
+        .Add<PlanetWeaponEquipPopup>(kMomentKey, E_PopupType::DoNotClose)
+        .Show(AtlasManager::Instance().GetDiggerSprite(row.digger_type),
+              Term(fmt::format("Name/Digger_{}", row.digger_type)), Term(title), Term(desc), sfx);
+  });
 }
 
 void DiggerInfoPopup::OnClickUnEquip() {

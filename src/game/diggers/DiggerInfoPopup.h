@@ -62,6 +62,8 @@ class DiggerInfoPopup final : public RootPopup {
 
  private:
   void ShowLackAlert() const;
+  /// Drops the digger into the crew, with a headline and a line on what it does now.
+  void ShowMoment(const char* title, const char* desc, const char* sfx) const;
 
   const DiggerData* diggerData = nullptr;
 };

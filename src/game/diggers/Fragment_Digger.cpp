@@ -17,6 +17,7 @@ namespace {
 constexpr int kWelcomeWarpCards = 50;
 constexpr int kTutorialStep = 4;
 constexpr int kTutorialDelayFrames = 8;
+constexpr float kRecheckSeconds = 1;
 /// The event diggers are numbered from here.
 constexpr int kFirstEventDiggerType = 1000;
 
@@ -74,6 +75,12 @@ void Fragment_Digger::Start() {
   summon1CostText->SetText(Text::Grouped(kGachaCost));
   summon10CostText->SetText(Text::Grouped(kGachaCost * 10));
   LoadDiggers();
+  // Copies also come while the tab is shown, from a package or a quest's prize over it.
+  Every(kRecheckSeconds, [this] {
+    if (node.IsActive() && std::ranges::any_of(diggerList, [](const auto& card) { return card->IsStale(); })) {
+      SortList();
+    }
+  });
 }
 
 void Fragment_Digger::LoadDiggers() {

@@ -76,6 +76,8 @@ void Item_Digger::UpdateUI() {
   nameText->SetText(Term(fmt::format("Name/Digger_{}", row.digger_type)));
 
   const bool isUnlocked = digger && digger->IsUnlock;
+  shownCopies = copies;
+  shownUnlocked = isUnlocked;
   const int cost =
       isUnlocked ? Balancing::GetDiggerCostWhatEver(digger->Grade, digger->Level).ToInt() : Const::DIGGER_SUMMON_COST;
   const bool isAffordable = copies >= cost;
@@ -94,9 +96,18 @@ void Item_Digger::UpdateUI() {
     grade->SetGrade(digger->Grade);
     equipFrame->SetActive(digger->IsEquip);
   } else {
-    noHaveObj->SetActive(!digger);
-    lvInfoObj->SetActive(digger != nullptr);
+    // Copies may come before the first draw, from an event or a package: the digger is found, and may be ready.
+    const bool isFound = digger || copies > 0;
+    noHaveObj->SetActive(!isFound);
+    lvInfoObj->SetActive(isFound);
+    if (isAffordable) levelText->SetText(Term("Page/Digger_Can_Recruit"));
   }
+}
+
+bool Item_Digger::IsStale() const {
+  UserDataSystem& player = GameRoot::UDS();
+  return player.GetDiggerCount(diggerData->digger_type) != shownCopies ||
+         player.IsDiggerUnlocked(diggerData->index) != shownUnlocked;
 }
 
 void Item_Digger::OnClick() {

@@ -16,6 +16,8 @@ class Item_Digger final : public Component {
 
   void SetData(const DiggerData& data, Action cb);
   void UpdateUI();
+  /// Whether the player's copies or the recruit have changed since the card was last shown.
+  bool IsStale() const;
   void OnClick();
   const DiggerData& GetData() const { return *diggerData; }
 
@@ -36,6 +38,8 @@ class Item_Digger final : public Component {
  private:
   Action updateCb;
   const DiggerData* diggerData = nullptr;
+  int shownCopies = -1;
+  bool shownUnlocked = false;
 };
 
 }  // namespace velkaro

@@ -10,13 +10,22 @@
 namespace velkaro {
 
 void PlanetWeaponEquipPopup::SetWeaponType(E_GearType type) {
-  weaponImage->sprite = AtlasManager::Instance().GetSprite(E_AtlasType::Gear, fmt::format("W_{}", type));
-  weaponNameText->SetText(Term(fmt::format("Desc/{}", type)));
+  Show(AtlasManager::Instance().GetSprite(E_AtlasType::Gear, fmt::format("W_{}", type)),
+       Term(fmt::format("Desc/{}", type)), Term("Equipment/Equip_Title"), Term("Equipment/Equip_Desc"), "sfx_pw_equip");
+}
+
+void PlanetWeaponEquipPopup::Show(const Sprite& picture, std::string name, std::string title, std::string desc,
+                                  std::string sfx) {
+  weaponImage->sprite = picture;
+  weaponNameText->SetText(std::move(name));
+  titleText->SetText(std::move(title));
+  descText->SetText(std::move(desc));
+  landingSfx = std::move(sfx);
 }
 
 void PlanetWeaponEquipPopup::Equipped() {
   Platform::Get().GetHaptics().Play(HapticPulse::Medium);
-  SoundManager::Instance().PlaySfx("sfx_pw_equip");
+  SoundManager::Instance().PlaySfx(landingSfx);
 }
 
 namespace {
@@ -26,7 +35,9 @@ using theme::Style;
 
 constexpr float kDropSeconds = 0.55f;
 
-void BuildEquipPopup(Node& root) {
+}  // namespace
+
+void PlanetWeaponEquipPopup::Build(Node& root) {
   auto& popup = root.Add<PlanetWeaponEquipPopup>();
   Ref<Node> weapon;
   Ref<Node> dock;
@@ -36,10 +47,9 @@ void BuildEquipPopup(Node& root) {
                                ui::Stack(ui::Image().Size(256).Bind(popup.weaponImage)).Bind(weapon),
                                theme::Confetti(40, kDropSeconds).Bind(burst))
                          .Size(560, 460);
-  const auto content =
-      ui::Column({.gap = 16}, theme::Text(Term("Equipment/Equip_Title"), Style::Huge).Tint(theme::kGreen), stage,
-                 theme::Text(Style::Title).Bind(popup.weaponNameText),
-                 theme::Text(Term("Equipment/Equip_Desc"), Style::Muted).MaxWidth(560));
+  const auto content = ui::Column({.gap = 16}, theme::Text(Style::Huge).Tint(theme::kGreen).Bind(popup.titleText),
+                                  stage, theme::Text(Style::Title).Bind(popup.weaponNameText),
+                                  theme::Text(Style::Muted).MaxWidth(560).Bind(popup.descText));
   Ref<Node> hint;
   const auto close =
       theme::Tappable(
@@ -59,7 +69,9 @@ void BuildEquipPopup(Node& root) {
       .Event(kDropSeconds, popup, &PlanetWeaponEquipPopup::Equipped);
 }
 
-const Template kEquipPopup{"PopupPlanetWeaponEquip", BuildEquipPopup};
+namespace {
+
+const Template kEquipPopup{"PopupPlanetWeaponEquip", PlanetWeaponEquipPopup::Build};
 
 }  // namespace
 }  // namespace velkaro

@@ -43,6 +43,10 @@ class DiggerTabTest : public testing::Test {
     game.Run(fmt::format("tap Btn_Summon_{}\nwait 0.5\ntap Btn_Skip\ntap Btn_Close\nwait 0.5", count));
   }
   static double Held(E_ItemType type) { return Player().GetItemCount(type).ToDouble(); }
+  /// A recruit or an equip drops the digger into the crew, over the info.
+  void CloseMoment() {
+    game.Run("wait-for PopupDiggerJoin\nwait 1\ntap PopupDiggerJoin/Btn_Close\nwait-gone PopupDiggerJoin");
+  }
   DiggerInfoPopup& OpenInfo(std::string_view digger) {
     game.Run(fmt::format("tap Item_Digger_{}\nwait 0.5", digger));
     return *static_cast<DiggerInfoPopup*>(PopupManager::Instance().GetPopup("PopupDiggerInfo"));
@@ -96,11 +100,24 @@ TEST_F(DiggerTabTest, TheCardsPutRecruitedAndEquippedDiggersFirst) {
   EXPECT_EQ(order(), (std::vector{Saw_B, Saw_A, Event_A, Worker_A})) << "more copies, then the event digger";
 
   OpenInfo("Worker_A");
-  game.Run(
-      "give Digger_Worker_A 70\ntap Btn_Close\nwait 0.5\ntap Item_Digger_Worker_A\nwait 0.5\ntap Btn_Unlock\nwait 2");
-  game.Run("tap Btn_Equip\ntap Btn_Close\nwait 0.6");
+  game.Run("give Digger_Worker_A 70\ntap Btn_Close\nwait 0.5\ntap Item_Digger_Worker_A\nwait 0.5\ntap Btn_Unlock");
+  CloseMoment();
+  game.Run("tap Btn_Equip");
+  CloseMoment();
+  game.Run("tap Btn_Close\nwait 0.6");
   EXPECT_EQ(order().front(), Worker_A);
   EXPECT_EQ(Copies(11), 0) << "recruiting takes exactly 100";
+}
+
+TEST_F(DiggerTabTest, CopiesThatComeWhileTheTabIsShownReachTheirCardAndARecruitAndAnEquipEachHaveTheirMoment) {
+  OpenTab();
+  game.Run("give Digger_Drone_B 112\nwait 1.2\nexpect-text Recruit now!");
+  game.Run("tap Item_Digger_Drone_B\nwait 0.5\ntap Btn_Unlock\nwait-for PopupDiggerJoin\nexpect-text Recruited!");
+  EXPECT_TRUE(Player().IsDiggerUnlocked(4));
+  CloseMoment();
+  game.Run("tap Btn_Equip\nwait-for PopupDiggerJoin\nexpect-text Equipped!");
+  CloseMoment();
+  EXPECT_TRUE(game.CanTap("Btn_UnEquip")) << "the info is there again";
 }
 
 TEST_F(DiggerTabTest, TheUpgradeButtonShowsLevelOrEvolutionAndRefusesWhatIsNotHeld) {
@@ -184,9 +201,11 @@ TEST_F(DiggerTabTest, ASlotOpensForItsPriceAndTheNextOneCostsMore) {
 
 TEST_F(DiggerTabTest, ASlotNamesItsDiggerSoThatALoadedRecordLeavesNothingStale) {
   OpenTab();
-  game.Run(
-      "give Digger_Saw_A 100\ntap Item_Digger_Saw_A\nwait 0.5\ntap Btn_Unlock\nwait 2\ntap Btn_Equip\ntap "
-      "Btn_Close\nwait 0.5");
+  game.Run("give Digger_Saw_A 100\ntap Item_Digger_Saw_A\nwait 0.5\ntap Btn_Unlock");
+  CloseMoment();
+  game.Run("tap Btn_Equip");
+  CloseMoment();
+  game.Run("tap Btn_Close\nwait 0.5");
   ASSERT_TRUE(game.CanTap("Btn_Slot_0"));
 
   // A cloud load puts another record in place of the one on screen, in which the digger sits in no slot.

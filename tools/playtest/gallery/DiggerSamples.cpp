@@ -35,6 +35,12 @@ void Info(Driver& game, int index) {
   game.Run(fmt::format("tap Item_Digger_{}\nwait 0.6", DiggerData::DiggerDataMap.at(index).digger_type));
 }
 
+/// Sarge Pepper, who has gathered his copies, joins the crew.
+void Joined(Driver& game) {
+  Info(game, 1);
+  game.Run("tap Btn_Unlock\nwait 1.5");
+}
+
 void Warp(Driver& game) {
   Crew(game);
   game.Run("tap Btn_Summon_10\nwait 6");
@@ -51,6 +57,7 @@ const GallerySample kSamples[] = {
     {"PopupDiggerInfo", [](Driver& game) { Info(game, 3); }},
     {"PopupDiggerInfo_Evolve", [](Driver& game) { Info(game, 7); }},
     {"PopupDiggerInfo_Locked", [](Driver& game) { Info(game, 100001); }},
+    {"PopupDiggerJoin", Joined},
     {"PageGacha", Warp},
     {"PageGacha_Single", FirstWarp},
 };
