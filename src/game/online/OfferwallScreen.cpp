@@ -31,9 +31,10 @@ void OfferwallScreen::Build(Node& root) {
   ui::Elements rows;
   for (int i = 0; i < std::ssize(kOffers); ++i) rows.push_back(OfferRow(screen, i));
   const auto content =
-      ui::Column({.gap = 24}, theme::Text(Term("Offerwall/Title"), Style::Title).Tint(theme::kGold),
-                 theme::Text(Term("Offerwall/Desc"), Style::Body).MaxWidth(600).Wrap(), ui::Column({.gap = 18}, rows),
-                 theme::Text(Term("Offerwall/Fine_Print"), Style::Small).Tint(theme::kLilac).MaxWidth(600).Wrap())
+      ui::Column(
+          {.gap = 24}, theme::Text(Term("Offerwall/Title"), Style::Title).Tint(theme::kGold),
+          theme::Text(Term("Offerwall/Desc"), Style::Body).MaxWidth(600).Wrap(), ui::Column({.gap = 18}, rows),
+          theme::Text(Term("Offerwall/Fine_Print"), Style::Small).Tint(theme::kCream).Alpha(0.8f).MaxWidth(600).Wrap())
           .Fill({0, 40, 0, 0});
   theme::Overlay(root,
                  ui::Gradient(Color::Hex(0x103a44), Color::Hex(0x1c6b5a))
