@@ -100,7 +100,11 @@ void DiggerInfoPopup::UpdateUI() {
       name += fmt::format("  <color=#FFD900>(+{})</color>", digger->Level - Const::DIGGER_MAX_LEVEL);
     }
   } else {
-    levelText->SetText(Term("Common/Common_Notheld"));
+    // Copies may come before the first draw, from an event or a package: the digger is found, and may be ready.
+    const int copies = CopiesOf(row);
+    levelText->SetText(copies >= Const::DIGGER_SUMMON_COST ? Term("Page/Digger_Can_Recruit")
+                       : copies > 0                        ? ""
+                                                           : Term("Common/Common_Notheld"));
   }
   nameText->SetText(name);
   CheckButtons();
@@ -112,7 +116,7 @@ void DiggerInfoPopup::CheckButtons() {
   const int copies = CopiesOf(row);
 
   if (!digger || !digger->IsUnlock) {
-    levelProgress->SetValue(0);
+    levelProgress->SetValue(std::min(1.0f, static_cast<float>(copies) / Const::DIGGER_SUMMON_COST));
     levelProgressText->SetText(fmt::format("{}/{}", Text::Grouped(copies), Const::DIGGER_SUMMON_COST));
     for (Node* hidden : {&equipButton->node, &unEquipButton->node, &upgradeButton->node}) hidden->SetActive(false);
     unlockButton->node.SetActive(true);
