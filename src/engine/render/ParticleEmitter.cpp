@@ -23,7 +23,10 @@ int Step(size_t count, float seconds, float kept, Vec2 pull, float* __restrict a
          float* __restrict offsetX, float* __restrict offsetY, float* __restrict velocityX, float* __restrict velocityY,
          float* __restrict rotations, const float* __restrict spins) {
   int spent = 0;
-  // Most emitters hold a handful of particles, so four at a time leaves fewer of them to the one-by-one tail.
+  // Most emitters hold a handful of particles, so four at a time leaves fewer of them to the one-by-one tail. The
+  // sanitizers' checks keep the loop from being vectorised, which is no fault there.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wpass-failed"
 #pragma clang loop vectorize_width(4) interleave_count(1)
   for (size_t i = 0; i < count; ++i) {
     ages[i] += seconds;
@@ -35,6 +38,7 @@ int Step(size_t count, float seconds, float kept, Vec2 pull, float* __restrict a
     ages[i] = ages[i] >= lives[i] ? kSpent : ages[i];
     spent += ages[i] == kSpent ? 1 : 0;
   }
+#pragma clang diagnostic pop
   return spent;
 }
 
