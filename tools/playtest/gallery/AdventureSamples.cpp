@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "game/adventure/AdventureManager.h"
 #include "game/adventure/AdventureObjectInfoPopup.h"
+#include "game/adventure/AdventureTransitionPopup.h"
 #include "game/adventure/UI_Adventure.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
@@ -91,7 +92,17 @@ void Guide(Driver& game, int taps) {
   for (int tap = 0; tap < taps; ++tap) game.Run("tap Btn_Close\n wait 0.6");
 }
 
+/// The warp that covers the way into the adventure, once it has faded in.
+GallerySample::Opener Warp(const char* key) {
+  return [key](Driver& game) {
+    PopupManager::Instance().Add<AdventureTransitionPopup>(key, E_PopupType::DoNotClose);
+    game.Wait(AdventureTransitionPopup::kShowSeconds);
+  };
+}
+
 const GallerySample kSamples[] = {
+    {"PageTransitionAdventure", Warp("PageTransitionAdventure")},
+    {"PageTransitionAdventureStage", Warp("PageTransitionAdventureStage")},
     {kAdventureScene,
      [](Driver& game) {
        Map(game, 1);

@@ -43,12 +43,20 @@ void ShopCards(Driver&) {
   }
 }
 
+/// Opened from its button beside the planet, once its games are loaded and it has come in, with one game's gift taken
+/// already, so that both kinds of tile show.
+void CrossPromotion(Driver& game) {
+  GameRoot::UDS().GetUD().InhouseRewardList.push_back("wrenlow");
+  game.Run("progress 0 2 2\n wait 1\n tap Btn_HUD_Cross\n wait-for Btn_Wrenlow\n wait 1.2");
+}
+
 const GallerySample kSamples[] = {
     {"PopupSaveData_SignedIn", SignedIn},
     {"PopupLackItem", LackItem},
     {"PageAd", Ad},
     {"BannerAdFrame", Banner},
     {"Shop_Item", ShopCards},
+    {"PageCrossPromotion", CrossPromotion},
 };
 
 }  // namespace
