@@ -49,4 +49,8 @@ std::string Grouped(double value);
 /// At least that many digits: Padded(7, 2) is "07".
 std::string Padded(int64_t value, int digits);
 
+/// Every timer of the game: minutes and seconds, "09:05", and the hours before them once it reaches an hour,
+/// "01:59:42", or always where asked, "00:09:05". Below zero it reads as zero.
+std::string Clock(int64_t seconds, bool withHours = false);
+
 }  // namespace velkaro::Text

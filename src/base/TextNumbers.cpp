@@ -68,4 +68,11 @@ std::string Grouped(double value) {
 
 std::string Padded(int64_t value, int digits) { return fmt::format("{:0{}}", value, value < 0 ? digits + 1 : digits); }
 
+std::string Clock(int64_t seconds, bool withHours) {
+  constexpr int64_t kHour = 3600;
+  const int64_t left = std::max<int64_t>(seconds, 0);
+  const std::string minutes = fmt::format("{:02}:{:02}", left / 60 % 60, left % 60);
+  return withHours || left >= kHour ? fmt::format("{:02}:{}", left / kHour, minutes) : minutes;
+}
+
 }  // namespace velkaro::Text

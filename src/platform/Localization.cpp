@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/Plural.h"
 #include "base/SafeFile.h"
 #include "base/Text.h"
 
@@ -12,6 +13,25 @@ namespace {
 constexpr std::string_view kEnglish = "en";
 /// Filled texts in one generation: far more than all the screens of a scene show at once.
 constexpr size_t kFilledGeneration = 4096;
+
+/// Puts in place of each choice, "{0|crystal|crystals}", the form that the value of "{0}" takes in the language. A
+/// placeholder that fills two places chooses by its first value.
+std::string ChooseForms(std::string text, std::string_view language, const Localization::Values& values) {
+  for (const auto& [placeholder, value] : values) {
+    if (placeholder.size() < 2 || placeholder.back() != '}') continue;
+    const std::string opening = placeholder.substr(0, placeholder.size() - 1) + '|';
+    for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at)) {
+      const size_t end = text.find('}', at);
+      if (end == std::string::npos) break;
+      const std::vector<std::string> forms =
+          Text::Split(text.substr(at + opening.size(), end - at - opening.size()), '|');
+      const std::string form = forms[std::min<size_t>(Plural::Form(language, value), forms.size() - 1)];
+      text.replace(at, end + 1 - at, form);
+      at += form.size();
+    }
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -40,7 +60,7 @@ std::string Localization::Get(std::string_view key) {
 }
 
 std::string Localization::Fill(std::string_view key, const Values& values) {
-  std::string text = Get(key);
+  std::string text = ChooseForms(Get(key), language, values);
   for (const auto& [placeholder, value] : values) {
     const bool isRepeated = std::ranges::count(values, placeholder, &Values::value_type::first) > 1;
     text = isRepeated ? Text::ReplaceFirst(text, placeholder, value) : Text::ReplaceAll(text, placeholder, value);

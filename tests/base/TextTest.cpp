@@ -15,6 +15,15 @@ TEST(Text, RoundsDecimalDigitsHalfAwayFromZero) {
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+TEST(Text, ClockShowsHoursOnceATimerReachesOne) {
+  const std::pair<std::string, const char*> cases[] = {
+      {Text::Clock(0), "00:00"},           {Text::Clock(3599), "59:59"}, {Text::Clock(3600), "01:00:00"},
+      {Text::Clock(7182), "01:59:42"},     {Text::Clock(-5), "00:00"},   {Text::Clock(300, true), "00:05:00"},
+      {Text::Clock(360'000), "100:00:00"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
 TEST(Text, ReadsOnlyWholeValidNumbers) {
   EXPECT_EQ(Text::ParseInt(" +12 "), 12);
   for (const char* text : {"", "1.5", "12a", "2147483648", "+-1"}) EXPECT_FALSE(Text::ParseInt(text)) << text;

@@ -125,6 +125,25 @@ TEST_F(PlatformTest, PutsTextsItGaveOutIntoTheNextLanguage) {
   EXPECT_EQ(texts.Translate("확인"), "OK");
 }
 
+TEST_F(PlatformTest, ANumberChoosesTheFormOfItsNounAgainInTheNextLanguage) {
+  WriteFile("en.txt", "Cart = {0} {0|Crystal|Crystals} in the cart\nLeft = {n}/{0} {n|try|tries}\n");
+  WriteFile("ru.txt", "Cart = В вагонетке {0} {0|кристалл|кристалла|кристаллов}\n");
+  WriteFile("ko.txt", "Cart = 수레에 크리스탈 {0}개\n");
+  Localization texts(folder.Path(), "en");
+  EXPECT_EQ(texts.Fill("Cart", {{"{0}", "1"}}), "1 Crystal in the cart");
+  EXPECT_EQ(texts.Fill("Left", {{"{n}", "3"}, {"{0}", "1"}}), "3/1 tries");
+  const std::string five = texts.Fill("Cart", {{"{0}", "5"}});
+  EXPECT_EQ(five, "5 Crystals in the cart");
+
+  texts.SetLanguage("ru");
+  const std::string forms[] = {texts.Fill("Cart", {{"{0}", "21"}}), texts.Fill("Cart", {{"{0}", "3"}}),
+                               texts.Fill("Cart", {{"{0}", "1,011"}})};
+  EXPECT_THAT(forms, ElementsAre("В вагонетке 21 кристалл", "В вагонетке 3 кристалла", "В вагонетке 1,011 кристаллов"));
+  EXPECT_EQ(texts.Translate(five), "В вагонетке 5 кристаллов");
+  texts.SetLanguage("ko");
+  EXPECT_EQ(texts.Fill("Cart", {{"{0}", "1"}}), "수레에 크리스탈 1개");
+}
+
 TEST_F(PlatformTest, FindsAnotherAppOnlyByAWellFormedId) {
   TestPlatformOptions options;
   options.installedApps = {"example.games.wrenlow", "../../bin/sh"};

@@ -1,6 +1,7 @@
 #include "game/adventure/AdventureObject.h"
 
 #include "base/Random.h"
+#include "base/Text.h"
 #include "engine/anim/Animator.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
@@ -58,7 +59,7 @@ void AdventureObjectLeftTime::SetLeftTime(double leftTime) {
   leftTimeContainer->SetActive(leftTime >= 0);
   if (leftTime < 0) return;
   const auto seconds = static_cast<int64_t>(leftTime);
-  leftTimeText->SetText(Term("Common/Common_Explor_LeftTime", fmt::format("{:02}:{:02}", seconds / 60, seconds % 60)));
+  leftTimeText->SetText(Term("Common/Common_Explor_LeftTime", Text::Clock(seconds)));
 }
 
 void AdventureObjectLeftTime::CheckTransform() {

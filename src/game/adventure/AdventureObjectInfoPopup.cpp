@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/ScopeGuard.h"
+#include "base/Text.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Wait.h"
 #include "game/adventure/AdventureManager.h"
@@ -33,8 +34,6 @@ AdventureRecord& Season() {
   if (!record) throw std::runtime_error("The adventure is closed");
   return *record;
 }
-
-std::string Clock(int64_t seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
 bool AnyPlanetWon(const AdventureRecord& record) {
   return std::ranges::any_of(record.AdventurePlanetRecords, &AdventurePlanetRecord::IsClear);
@@ -222,7 +221,7 @@ void AdventureObjectInfoPopup::ShowObjectView() {
     progressContainer->SetActive(false);
     leftCountText->SetText(Term("Popup/Popup_Adventure_EnterCount_No_Limit"));
     const AdventueObjectData* row = targetObj->GetObjectData();
-    needTimeText->SetText(Clock(row ? GetDuration(*row) : 0));
+    needTimeText->SetText(Text::Clock(row ? GetDuration(*row) : 0));
     if (diggerAnimator) diggerAnimator->node.SetActive(false);
     ShowButtons(true, false, false);
     return;
@@ -263,7 +262,7 @@ void AdventureObjectInfoPopup::CheckProgressAndTime() {
     } else {
       const double left = (entry->EndDate - TimeSystem::GetCurTime()).TotalSeconds();
       const double total = (entry->EndDate - entry->StartDate).TotalSeconds();
-      progressText->SetText(Clock(static_cast<int64_t>(left)));
+      progressText->SetText(Text::Clock(static_cast<int64_t>(left)));
       progress->SetValue(total > 0 ? static_cast<float>(left / total) : 0);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Text.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 
@@ -26,7 +27,7 @@ std::string MiningCountdown(DateTime now, DateTime minedFrom) {
   if (minedFrom == DateTime::MaxValue() || minedFrom > now) return "--:--";
   const auto elapsed = static_cast<int64_t>((now - minedFrom).TotalSeconds());
   const int64_t left = std::max<int64_t>(kWaitSeconds - elapsed, 0);
-  return fmt::format("{:02}:{:02}", left / 60, left % 60);
+  return Text::Clock(left);
 }
 
 std::string LevelText(int level) { return fmt::format("Lv.{}", level); }

@@ -20,7 +20,7 @@ int CardStage(int index);
 /// The player has come far enough for the card, or for the iron dragon's package.
 bool IsCardShown(E_GearType weapon, int stage);
 
-/// Minutes and seconds until the mine has worked long enough since `minedFrom`. "--:--" while no wait can be told, as
+/// The timer until the mine has worked long enough since `minedFrom`. "--:--" while no wait can be told, as
 /// before the mine has ever started, when the date holds its largest value.
 std::string MiningCountdown(DateTime now, DateTime minedFrom);
 

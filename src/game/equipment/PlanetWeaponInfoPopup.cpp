@@ -223,8 +223,7 @@ void PlanetWeaponInfoPopup::OnClickLevelUp() {
   const auto [item, cost] = Balancing::GetPlanetWeaponLevelUpCost(weapon->Grade, weapon->Level);
   if (GameRoot::UDS().GetItemCount(item) < cost) return PopupManager::Instance().ShowLackItemPopup(item, cost);
   if (item == E_ItemType::Coin_A) return UpgradePlanetWeapon();
-  const std::string question =
-      Text::ReplaceFirst(Term("AlertMsg/Msg_Upgrade_PlanetWeapon_Confirm"), "{0}", ToAlphabet(cost));
+  const std::string question = Term("AlertMsg/Msg_Upgrade_PlanetWeapon_Confirm", ToAlphabet(cost));
   PopupManager::Instance().ShowAlert(question, Bind(*this, &PlanetWeaponInfoPopup::UpgradePlanetWeapon), false);
 }
 

@@ -18,8 +18,7 @@ std::string Bonus(const PlanetWeaponQuestData& row, const std::string& color) {
 }
 
 std::string Goal(const PlanetWeaponQuestData& row) {
-  const std::string goal =
-      Text::ReplaceFirst(Term(fmt::format("Desc/PWQ_{}", row.type)), "{0}", std::to_string(row.count));
+  const std::string goal = Term(fmt::format("Desc/PWQ_{}", row.type), row.count);
   return fmt::format("{}\n<color=#FF8A3C>({}/{})</color>", goal, GameRoot::UDS().GetPlanetWeaponQuestCount(row.type),
                      row.count);
 }

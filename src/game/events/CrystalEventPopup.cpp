@@ -209,8 +209,7 @@ void CrystalEventPopup::UpdateUI() {
   if (!record) return;
   const CrystalEvent settings = Settings();
   getPickRewardCountText->SetText(fmt::format("+{}", settings.reward_pick_count));
-  savedCrystalCountText->SetText(
-      Text::ReplaceAll(Term("Common/Common_Mining_Crystal_Get"), "{0}", Text::Grouped(ShownPile(*record))));
+  savedCrystalCountText->SetText(Term("Common/Common_Mining_Crystal_Get", Text::Grouped(ShownPile(*record))));
   leftCountText->SetText(fmt::format("{}/{}", record->MiningCount, settings.max_mining_count));
   leftCountProgress->SetValue(settings.max_mining_count > 0 ? static_cast<float>(record->MiningCount) /
                                                                   static_cast<float>(settings.max_mining_count)

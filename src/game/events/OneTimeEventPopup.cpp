@@ -30,7 +30,7 @@ EventOneTimeRecord* Season() { return GameRoot::UDS().GetOneTimeRecord(); }
 
 std::string TimeToReset() {
   const auto seconds = static_cast<int>((Const::GetNextResetTime() - TimeSystem::GetCurTime()).TotalSeconds());
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return Text::Clock(seconds, true);
 }
 
 /// How many grades from the first are claimed in a row, up to the one the player has reached.

@@ -1,5 +1,6 @@
 #include "game/lobby/Fragment_Dungeon.h"
 
+#include "base/Text.h"
 #include "game/lobby/HUD_Top.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
@@ -42,7 +43,7 @@ std::vector<ItemAmount> Pay(bool skip) {
 
 std::string TimeToReset() {
   const int seconds = static_cast<int>((Const::GetNextResetTime() - TimeSystem::GetCurTime()).TotalSeconds());
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return Text::Clock(seconds, true);
 }
 
 }  // namespace

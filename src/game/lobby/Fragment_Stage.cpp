@@ -1,6 +1,7 @@
 #include "game/lobby/Fragment_Stage.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "engine/ui/Slider.h"
 #include "game/lobby/LobbyMenus.h"
 #include "game/lobby/LobbyParts.h"
@@ -173,7 +174,7 @@ void Fragment_Stage::UpdateLeftBonusTime() {
   if (!enterBonusButton->node.IsActiveSelf()) return;
   const TimeSpan passed = TimeSystem::GetCurTime() - Progress().BonusPointSaveDate;
   const int left = SaturateCast<int>(UserDataSystem::kBonusEnterSeconds - passed.TotalSeconds());
-  if (left > 0) return enterBonusLeftTimeText->SetText(fmt::format("{:02}:{:02}", left / 60, left % 60));
+  if (left > 0) return enterBonusLeftTimeText->SetText(Text::Clock(left));
   enterBonusButton->node.SetActive(false);
   enterButton->node.SetActive(true);
 }

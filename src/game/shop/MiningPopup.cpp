@@ -85,8 +85,7 @@ void MiningPopup::UpdateUI() {
   rewardStarCoinAmountText->SetText(ToAlphabet(amount));
   rewardStarCoinAmountx5Text->SetText("+" + ToAlphabet(amount * (ratio - 1)));
   rewardPlanetCoinAmountText->SetText(fmt::format("+{}", Balancing::GetMiningPlanetCoinAmount()));
-  rewardAmountRatioText->SetText(
-      fmt::format("{}% <color=#FFFFFF>UP!</color>", static_cast<int64_t>(std::nearbyint(ratio * 100))));
+  rewardAmountRatioText->SetText(Term("Popup/Mining_Ratio", static_cast<int64_t>(std::nearbyint(ratio * 100))));
 }
 
 void MiningPopup::OnClickReward_x5() {

@@ -22,9 +22,9 @@ bool IsOnline() { return Const::CheckInternetConnection(); }
 }  // namespace
 
 std::string OfferwallBonusText(float ratio) {
-  constexpr const char* kEvent = "\n<color=#FFFFFF>EVENT</color>";
-  if (ratio < 100) return fmt::format("<size=48>x{}</size>{}", ratio, kEvent);
-  return fmt::format("<size=48>{}%</size>{}", Text::Grouped(std::trunc(ratio)), kEvent);
+  const std::string event = fmt::format("\n<color=#FFFFFF>{}</color>", Term("Shop/Offerwall_Event"));
+  if (ratio < 100) return fmt::format("<size=48>x{}</size>{}", ratio, event);
+  return fmt::format("<size=48>{}%</size>{}", Text::Grouped(std::trunc(ratio)), event);
 }
 
 ui::Element OfferwallButton::Describe() {

@@ -15,7 +15,7 @@ namespace velkaro {
 namespace {
 
 std::string TimeLeftText(TimeSpan left) {
-  if (left.Days() <= 0) return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+  if (left.Days() <= 0) return Text::Clock(static_cast<int64_t>(left.TotalSeconds()), true);
   const std::string withDays =
       Text::ReplaceFirst(ScriptLocalization::Common::Common_D_H(), "{0}", Text::Padded(left.Days(), 2));
   return Text::ReplaceFirst(withDays, "{0}", Text::Padded(left.Hours(), 2));

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Text.h"
 #include "game/model/player/TimeSystem.h"
 
 namespace velkaro {
@@ -11,8 +12,6 @@ std::string TodayKey(std::string_view prefix) {
   return fmt::format("{}_{}_{}_{}", prefix, now.Year(), now.Month(), now.Day());
 }
 
-std::string ClockText(int64_t seconds) {
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
+std::string ClockText(int64_t seconds) { return Text::Clock(seconds, true); }
 
 }  // namespace velkaro

@@ -22,7 +22,8 @@ TEST(EquipmentRulesTest, TheMineCountsDownTwoHoursAndCannotTellAWaitThatHasNotBe
   } cases[] = {
       {DateTime::MaxValue(), "--:--"},  // a new player's mine, which has never started
       {now.AddMinutes(5), "--:--"},     // a clock that was put back
-      {now, "120:00"},
+      {now, "02:00:00"},
+      {now.AddSeconds(-42), "01:59:18"},
       {now.AddMinutes(-90), "30:00"},
       {now.AddSeconds(-7199), "00:01"},
       {now.AddMinutes(-500), "00:00"},

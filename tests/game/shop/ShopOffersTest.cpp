@@ -160,7 +160,7 @@ TEST_F(ShopOffersTest, ThePartnerLinkEncodesWhatComesFromOutside) {
             "&account_id=77");
 }
 
-TEST(OfferwallBonusTextTest, ABonusPastEveryWholeNumberReadsAsItStands) {
+TEST_F(ShopOffersTest, TheOfferwallsBonusPastEveryWholeNumberReadsAsItStands) {
   EXPECT_THAT(OfferwallBonusText(FLT_MAX),
               testing::HasSubstr(">340,282,346,638,529,000,000,000,000,000,000,000,000%<"));
   EXPECT_THAT(OfferwallBonusText(250.9f), testing::HasSubstr(">250%<"));
