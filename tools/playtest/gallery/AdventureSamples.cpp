@@ -121,7 +121,12 @@ const GallerySample kSamples[] = {
     {"AdventureScene_Flight1", [](Driver& game) { Flight(game, 1); }},
     {"AdventureScene_Flight2", [](Driver& game) { Flight(game, 2); }},
     {"AdventureScene_Flight3", [](Driver& game) { Flight(game, 3); }},
-    {"AdventureScene_FirstVisit", [](Driver& game) { Map(game, 1, true); }},
+    {"AdventureScene_FirstVisit",
+     [](Driver& game) {
+       Map(game, 1, true);
+       // Until the first line has typed itself out, which the longest language's does in about three seconds.
+       game.Wait(3.5f);
+     }},
     {"PopupSpaceAdventure_View",
      [](Driver& game) {
        Map(game, 1);
