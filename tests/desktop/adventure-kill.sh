@@ -77,13 +77,16 @@ for ((round = 1; round <= rounds; ++round)); do
   kill -KILL "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   grep '"save":' "$work/out" | sed -n "$((step + 1))p" >"$work/before" || fail "round $round: no dump before the step"
+  # And the dumps that came after it before the kill: the game runs as fast as the processor lets it, so a kill that
+  # comes late on a busy machine may find a step or two more done.
+  grep '"save":' "$work/out" | sed -n "$((step + 1)),\$p" >"$work/since"
 
   printf 'wait-for LobbyScene\nwait 1\ndump\n' | "$build/playtest" --data-dir "$data" - >"$work/dump" 2>"$work/complaints" ||
     fail "round $round: the next start failed: $(<"$work/complaints")"
-  python3 - "$round" "$aim" "$work/before" "$work/dump" "$source_dir/assets/data/AdventureQuestData.csv" <<'PY' \
-    >>"$work/outcomes" || exit 1
+  python3 - "$round" "$aim" "$work/before" "$work/dump" "$source_dir/assets/data/AdventureQuestData.csv" "$work/since" \
+    <<'PY' >>"$work/outcomes" || exit 1
 import csv, json, sys
-round, aim, before, dump, quests = sys.argv[1:6]
+round, aim, before, dump, quests, since = sys.argv[1:7]
 # The next start comes back to the clock's first day, on which the quests of a later day start again.
 daily = {int(row[0]) for row in list(csv.reader(open(quests)))[1:] if row[-1] == "Daily"}
 def save_of(file):
@@ -96,8 +99,16 @@ def bought(state):
     return sum(p["PurchaseCount"] for p in state.get("PurchaseList", []) if p["Index"] == 903104)
 def coins(state):
     return int(float(state.get("Inventory", {}).get("2002", 0)))
-# The card costs 100 planet coins: the coins and the cards bought change together, or neither does.
-if aim == "buy" and coins(save) + 100 * bought(save) != coins(earlier) + 100 * bought(earlier):
+# The card costs 100 planet coins: the coins and the cards bought change together, or neither does. Coins that later
+# steps brought, as a planet's run does, count as the dump after them shows them.
+def saves_in(file):
+    for line in open(file):
+        try:
+            yield json.loads(line)["save"]
+        except ValueError:
+            pass  # The last line, which the kill may have cut.
+worth = {coins(state) + 100 * bought(state) for state in [earlier, *saves_in(since)]}
+if aim == "buy" and coins(save) + 100 * bought(save) not in worth:
     fail(f"{coins(earlier)} planet coins and {bought(earlier)} cards became {coins(save)} and {bought(save)}")
 season = save.get("AdventureRecord") or {}
 running = {entry["ObjectIdx"] for entry in season.get("AdventureObjectRecords", [])}
