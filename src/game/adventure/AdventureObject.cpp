@@ -1,8 +1,8 @@
 #include "game/adventure/AdventureObject.h"
 
 #include "base/Random.h"
-#include "base/Text.h"
 #include "engine/anim/Animator.h"
+#include "game/adventure/AdventureText.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Term.h"
@@ -59,7 +59,7 @@ void AdventureObjectLeftTime::SetLeftTime(double leftTime) {
   leftTimeContainer->SetActive(leftTime >= 0);
   if (leftTime < 0) return;
   const auto seconds = static_cast<int64_t>(leftTime);
-  leftTimeText->SetText(Term("Common/Common_Explor_LeftTime", Text::Clock(seconds)));
+  leftTimeText->SetText(Term("Common/Common_Explor_LeftTime", adventure::MinutesClock(seconds)));
 }
 
 void AdventureObjectLeftTime::CheckTransform() {

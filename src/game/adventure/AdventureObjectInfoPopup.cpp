@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/ScopeGuard.h"
-#include "base/Text.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Wait.h"
 #include "game/adventure/AdventureManager.h"
@@ -221,7 +220,7 @@ void AdventureObjectInfoPopup::ShowObjectView() {
     progressContainer->SetActive(false);
     leftCountText->SetText(Term("Popup/Popup_Adventure_EnterCount_No_Limit"));
     const AdventueObjectData* row = targetObj->GetObjectData();
-    needTimeText->SetText(Text::Clock(row ? GetDuration(*row) : 0));
+    needTimeText->SetText(adventure::MinutesClock(row ? GetDuration(*row) : 0));
     if (diggerAnimator) diggerAnimator->node.SetActive(false);
     ShowButtons(true, false, false);
     return;
@@ -262,8 +261,8 @@ void AdventureObjectInfoPopup::CheckProgressAndTime() {
     } else {
       const double left = (entry->EndDate - TimeSystem::GetCurTime()).TotalSeconds();
       const double total = (entry->EndDate - entry->StartDate).TotalSeconds();
-      progressText->SetText(Text::Clock(static_cast<int64_t>(left)));
-      progress->SetValue(total > 0 ? static_cast<float>(left / total) : 0);
+      progressText->SetText(adventure::MinutesClock(static_cast<int64_t>(left)));
+      progress->SetValue(total > 0 ? std::clamp(static_cast<float>(left / total), 0.0f, 1.0f) : 0);
     }
   }
   UpdateMyTicketCount();

@@ -19,6 +19,11 @@ std::string LeftTimeText(TimeSpan left) {
                             fmt::format("{:02}", second));
 }
 
+std::string MinutesClock(int64_t seconds) {
+  const int64_t left = std::max<int64_t>(seconds, 0);
+  return fmt::format("{:02}:{:02}", left / 60, left % 60);
+}
+
 }  // namespace velkaro::adventure
 
 namespace velkaro::adventure {

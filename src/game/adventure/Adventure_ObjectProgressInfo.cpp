@@ -42,7 +42,8 @@ void Adventure_ObjectProgressInfo::CheckProgress() {
     done = record->IsDone();
     const double total = (record->EndDate - record->StartDate).TotalSeconds();
     const double left = (record->EndDate - TimeSystem::GetCurTime()).TotalSeconds();
-    const float share = done || total <= 0 ? 1 : static_cast<float>(1 - left / total);
+    // A clock set back before the start reads as a job not begun, never as less than nothing.
+    const float share = done || total <= 0 ? 1 : std::clamp(static_cast<float>(1 - left / total), 0.0f, 1.0f);
     objectProgress->SetValue(share);
     objectProgressText->SetText(done ? "100%" : fmt::format("{}%", static_cast<int>(100 * share)));
   }

@@ -4,6 +4,7 @@
 #include "game/adventure/AdventureMaps.h"
 #include "game/adventure/AdventureObjectInfoPopup.h"
 #include "game/model/player/Lookup.h"
+#include "game/model/player/TimeSystem.h"
 #include "game/model/tables/AdventureQuestData.h"
 
 namespace velkaro {
@@ -98,6 +99,34 @@ TEST_F(AdventureFaultTest, AJobsBarRunsDownWithItsTimeLeft) {
   EXPECT_NEAR(early, 0.75f, 0.05f);
   game.Wait(3);
   EXPECT_LT(bar.Value(), early);
+}
+
+// A job's time counts in minutes, two hours reading 120:00 rather than with hours before them; and a clock set back
+// before the job began reads as a job not begun, never as less than nothing.
+TEST_F(AdventureFaultTest, AJobsTimeCountsInMinutesAndItsShareHoldsWithinItsEndsWhenTheClockGoesBack) {
+  EnterMap();
+  AdventureObject& rock = ObjectOf(Asteroid);
+  Season().Enter(rock.Info());
+  AdventureObjectRecord& job = *Season().GetAdventureObjectRecord(rock.objIdx);
+  const DateTime now = TimeSystem::GetCurTime();
+  job.StartDate = now.AddSeconds(-30 * 60);
+  job.EndDate = now.AddSeconds(90 * 60);
+  Screen().CheckObjectProgress();
+  FlyTo(rock);
+  OpenLabel();
+  const auto& popup =
+      dynamic_cast<AdventureObjectInfoPopup&>(*PopupManager::Instance().GetPopup("PopupSpaceAdventure_View"));
+  const Adventure_ObjectProgressInfo& row = *Screen().objectProgressInfoList.front();
+  const auto ninetyMinutes = testing::MatchesRegex("(89:5[0-9]|90:00)");
+  EXPECT_THAT(rock.leftTime->leftTimeText->PlainText(), ninetyMinutes);
+  EXPECT_THAT(popup.progressText->PlainText(), ninetyMinutes);
+  EXPECT_EQ(row.objectProgressText->PlainText(), "25%");
+
+  game.Run("skip-time -3\n wait 1.5");
+  EXPECT_EQ(row.objectProgressText->PlainText(), "0%");
+  EXPECT_FLOAT_EQ(row.objectProgress->Value(), 0);
+  EXPECT_FLOAT_EQ(popup.progress->Value(), 1);
+  EXPECT_THAT(popup.progressText->PlainText(), testing::MatchesRegex("(269:5[0-9]|270:00)"));
 }
 
 // What a popup does once it closes must not reach for a map that has been left.
