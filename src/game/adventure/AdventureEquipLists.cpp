@@ -20,16 +20,29 @@ AdventureRecord& Season() {
   return *record;
 }
 
-ui::Element Row(ui::Element icon, Ref<Label>& name, Ref<Label>& desc, Ref<Node>& equipped, ui::Element stars) {
+/// Where a choice of something aboard leaves it: in the place it is in already, moved into an empty one, or swapped
+/// with what the chosen place holds. `at` is the place it is in, -1 for none.
+void ShowAboard(Node& mark, Image& bg, Label& text, int at, int target, bool targetHolds) {
+  mark.SetActive(at != -1);
+  if (at == -1) return;
+  const bool stays = target == -1 || at == target;
+  bg.sprite = theme::HuedArt("Badge", stays ? theme::Hue::Green : theme::Hue::Violet);
+  text.SetText(Term(stays         ? "Popup/Popup_Adventure_Equipped"
+                    : targetHolds ? "Popup/Popup_Adventure_Swap_Here"
+                                  : "Popup/Popup_Adventure_Move_Here"));
+}
+
+ui::Element Row(ui::Element icon, Ref<Label>& name, Ref<Label>& desc, Ref<Node>& equipped, Ref<Image>& equippedBg,
+                Ref<Label>& equippedText, ui::Element stars) {
   const auto text = ui::Column({.gap = 2, .align = Align::Start}, theme::Text(Style::CardTitle).Bind(name),
                                theme::Text(Style::CardNote).Width(300).Bind(desc), std::move(stars));
-  return theme::Card(
-             ui::Row({.gap = 16},
-                     ui::Stack(std::move(icon), theme::Badge(Term("Popup/Popup_Adventure_Equipped"), theme::Hue::Green)
-                                                    .Anchor(anchor::kBottom)
-                                                    .Bind(equipped)),
-                     text))
-      .Width(560);
+  const auto mark = ui::Image(theme::HuedArt("Badge", theme::Hue::Green))
+                        .Padding({14, 5, 14, 9})
+                        .Add(theme::Text(Term("Popup/Popup_Adventure_Equipped"), Style::Small).Bind(equippedText))
+                        .Anchor(anchor::kBottom)
+                        .Bind(equippedBg)
+                        .Bind(equipped);
+  return theme::Card(ui::Row({.gap = 16}, ui::Stack(std::move(icon), mark), text)).Width(560);
 }
 
 void Picker(Node& root, const char* title, Ref<Node>& container) {
@@ -52,18 +65,20 @@ const Template kPlanetWeaponList{"PopupSpaceAdventure_EqPlanetWeaponList", Build
 
 ui::Element DiggerItem(const DiggerData& row) {
   return ui::Widget<Adventure_DiggerListItem>([&row](Adventure_DiggerListItem& item) {
-    return theme::Tappable(fmt::format("Btn_Digger_{}", row.digger_type),
-                           Row(ui::Image().Size(120).Bind(item.diggerIcon), item.nameText, item.descText,
-                               item.equippedObj, theme::GradeStars(5, 28).Bind(item.gradeIcon)))
+    return theme::Tappable(
+               fmt::format("Btn_Digger_{}", row.digger_type),
+               Row(ui::Image().Size(120).Bind(item.diggerIcon), item.nameText, item.descText, item.equippedObj,
+                   item.equippedBg, item.equippedText, theme::GradeStars(5, 28).Bind(item.gradeIcon)))
         .OnTap(item, &Adventure_DiggerListItem::OnClick);
   });
 }
 
 ui::Element WeaponItem(E_GearType type) {
   return ui::Widget<Adventure_PlanetWeaponListItem>([type](Adventure_PlanetWeaponListItem& item) {
-    return theme::Tappable(fmt::format("Btn_PlanetWeapon_{}", type),
-                           Row(ui::Image().Size(120).Bind(item.gearIcon), item.nameText, item.descText,
-                               item.equippedObj, theme::GradeStars(5, 28).Bind(item.gradeStar)))
+    return theme::Tappable(
+               fmt::format("Btn_PlanetWeapon_{}", type),
+               Row(ui::Image().Size(120).Bind(item.gearIcon), item.nameText, item.descText, item.equippedObj,
+                   item.equippedBg, item.equippedText, theme::GradeStars(5, 28).Bind(item.gradeStar)))
         .OnTap(item, &Adventure_PlanetWeaponListItem::OnClick);
   });
 }
@@ -85,7 +100,12 @@ void Adventure_DiggerListItem::UpdateUI() {
   if (!diggerData) return;
   diggerIcon->sprite = AtlasManager::Instance().GetDiggerSprite(diggerData->digger_type);
   nameText->SetText(Term(fmt::format("Name/Digger_{}", diggerData->digger_type)));
-  equippedObj->SetActive(Season().IsDiggerEquipped(diggerData->index));
+  const AdventureRecord& season = Season();
+  int at = -1;
+  for (int slot = 0; slot < std::ssize(season.SpaceShip.DiggerSlot); ++slot) {
+    if (season.GetEquippedDigger(slot) == diggerData->index) at = slot;
+  }
+  ShowAboard(*equippedObj, *equippedBg, *equippedText, at, bay, bay != -1 && season.GetEquippedDigger(bay) != 0);
   const DiggerRecord* record = GameRoot::UDS().GetDigger(diggerData->index);
   const int grade = record ? record->Grade : 0;
   const float bonus = record ? 100 * Balancing::GetAdventureWorkerBonusValue(*record) : 0;
@@ -108,6 +128,7 @@ void AdventueDiggerListPopup::LoadDiggers() {
     for (const DiggerData& row : DiggerData::DiggerDataList) {
       if (!GameRoot::UDS().IsDiggerUnlocked(row.index)) continue;
       Node& item = DiggerItem(row).AddTo(*diggerContainer);
+      item.Get<Adventure_DiggerListItem>().bay = targetSlot;
       const int index = row.index;
       item.Get<Adventure_DiggerListItem>().SetData(row, Bind(*this, [this, index] {
                                                      if (selectAction) selectAction(index);
@@ -163,7 +184,13 @@ void Adventure_PlanetWeaponListItem::UpdateUI() {
   const std::string name = EnumName(planetWeaponType);
   nameText->SetText(Term("Desc/" + name));
   gearIcon->sprite = AtlasManager::Instance().GetSprite(E_AtlasType::Gear, name);
-  equippedObj->SetActive(Season().IsPlanetWeaponEquipped(planetWeaponType));
+  const AdventureRecord& season = Season();
+  int at = -1;
+  for (int slot = 0; slot < std::ssize(season.SpaceShip.PlanetWeaponSlot); ++slot) {
+    if (season.GetEquippedPlanetWeapon(slot) == planetWeaponType) at = slot;
+  }
+  ShowAboard(*equippedObj, *equippedBg, *equippedText, at, mount,
+             mount != -1 && season.GetEquippedPlanetWeapon(mount) != E_GearType::None);
   const BigNumber dps = Balancing::GetGearDps(planetWeaponType, Balancing::GetGearAtk(planetWeaponType));
   descText->SetText(Term("Popup/Popup_Adventure_Eq_Wp_List_PW", ToAlphabet(dps)));
   const PlanetWeaponRecord* record = GameRoot::UDS().GetPlanetWeapon(planetWeaponType);
@@ -184,10 +211,9 @@ void AdventurePlanetWeaponListPopup::LoadPlanetWeapons() {
     for (const PlanetWeaponRecord& record : GameRoot::UDS().GetPlanetWeaponList()) {
       const E_GearType type = record.GearType;
       if (!GameRoot::UDS().GetPlanetWeapon(type)) continue;
-      WeaponItem(type)
-          .AddTo(*planetWeaponContainer)
-          .Get<Adventure_PlanetWeaponListItem>()
-          .SetPlanetWeapon(type, Bind(*this, [this, type] {
+      auto& item = WeaponItem(type).AddTo(*planetWeaponContainer).Get<Adventure_PlanetWeaponListItem>();
+      item.mount = targetSlot;
+      item.SetPlanetWeapon(type, Bind(*this, [this, type] {
                              if (selectAction) selectAction(type);
                              OnClickClose();
                            }));

@@ -22,6 +22,11 @@ class Adventure_DiggerListItem final : public Component {
   Ref<Label> nameText;
   Ref<Label> descText;
   Ref<Node> equippedObj;
+  /// The mark of a digger aboard says what choosing it does to the bay the list is for: nothing, a move or a swap.
+  Ref<Image> equippedBg;
+  Ref<Label> equippedText;
+  /// The bay the list is for; -1 for none.
+  int bay = -1;
 
   void SetData(const DiggerData& data, Action cb);
   void UpdateUI();
@@ -41,6 +46,8 @@ class AdventueDiggerListPopup final : public RootPopup {
   static bool Before(const DiggerData& a, const DiggerData& b);
 
   Ref<Node> diggerContainer;
+  /// The bay that a choice goes into; -1 for none.
+  int targetSlot = -1;
 
   void SetOnSelectAction(std::function<void(int)> action) { selectAction = std::move(action); }
   void LoadDiggers();
@@ -62,6 +69,10 @@ class Adventure_PlanetWeaponListItem final : public Component {
   Ref<Label> nameText;
   Ref<Label> descText;
   Ref<Node> equippedObj;
+  /// As a digger's: what choosing a weapon already mounted does to the mount the list is for.
+  Ref<Image> equippedBg;
+  Ref<Label> equippedText;
+  int mount = -1;
 
   void SetPlanetWeapon(E_GearType type, Action cb);
   void UpdateUI();
@@ -79,6 +90,8 @@ class AdventurePlanetWeaponListPopup final : public RootPopup {
   static void Build(Node& root);
 
   Ref<Node> planetWeaponContainer;
+  /// The mount that a choice goes into; -1 for none.
+  int targetSlot = -1;
 
   void SetOnSelectAction(std::function<void(E_GearType)> action) { selectAction = std::move(action); }
   void LoadPlanetWeapons();

@@ -164,7 +164,8 @@ void AdventureEquipForEnterPopup::BuildFirst(Node& root) {
   const auto start = theme::Button("Btn_Start", Term("Popup/Popup_Adventure_Set_Off"), theme::Hue::Gold)
                          .Size(360, 120)
                          .Add(theme::Shine())
-                         .OnTap(popup, &AdventureEquipForEnterPopup::OnClickStart);
+                         .OnTap(popup, &AdventureEquipForEnterPopup::OnClickStart)
+                         .Bind(popup.startButton);
   BuildStation(root, popup, theme::Text(Term("Popup/Popup_Adventure_Station_Desc"), Style::Muted).Width(600),
                Bays(popup, popup.diggerSlotArea, popup.weaponSlotArea,
                     caption("Popup/Popup_Adventure_Diggers", popup.equippedDiggerCount),
@@ -269,6 +270,7 @@ void AdventureEquipForEnterPopup::UpdateUI() {
   equippedDiggerCount->SetText(CountText(record.GetEquippedDiggerCount(), record.SpaceShip.GetMaxDiggerSlotCount()));
   equippedWeaponCount->SetText(
       CountText(record.GetEquippedPlanetWeaponCount(), record.SpaceShip.GetMaxWeaponSlotCount()));
+  startButton->grey = !record.IsReady();
 }
 
 void AdventureEquipForEnterPopup::UpdateDiggerSlots() {

@@ -49,6 +49,8 @@ class AdventureEquipForEnterPopup final : public AdventureEquipPopup {
   Ref<Node> weaponSlotArea;
   Ref<Node> diggerSlotArea;
   Ref<Adventure_Tutorial> adventureTutorial;
+  /// Grey until the ship is ready; a tap then says what it lacks.
+  Ref<Node> startButton;
 
   void UpdateUI() override;
   void UpdateDiggerSlots() override;

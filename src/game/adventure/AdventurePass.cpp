@@ -330,6 +330,8 @@ void Item_AdventurePassReward::SetData(E_PassPurchaseType purchaseType, const Pa
   redDot->SetActive(reached && !taken);
   activeEff->SetActive(reached && !taken && tier >= purchaseType);
   lockIcon->SetActive(tier < purchaseType);
+  // A level not yet reached takes no tap, whichever track it is on.
+  node.Get<Button>().SetInteractable(reached);
   const bool adMarked = purchaseType == Free && tier == Free && data.price_type_n == E_PriceType::Ad;
   const int tickets = GameRoot::UDS().GetItemCount(E_ItemType::Ticket_SKip_Ads).ToInt();
   adIcon->SetActive(adMarked && tickets == 0);
@@ -366,10 +368,7 @@ void Item_AdventurePass::UpdateSlot(const PassData& data, std::function<void(con
 void Item_AdventurePass::OnClickRewardIcon(Item_AdventurePassReward& clickedReward) {
   const AdventurePassRecord& pass = Pass();
   const int level = clickedReward.GetPassData()->level;
-  if (pass.Level < level) {
-    PopupManager::Instance().ShowAlert(Term("Popup/Popup_Adventure_Pass_Reach", level));
-    return;
-  }
+  if (pass.Level < level) return;
   if (pass.PassPurchaseType < clickedReward.GetPassPurchaseType()) {
     if (AdventurePassPopup* popup = OpenPassPopup()) popup->OnClickShowBuyPass();
     return;

@@ -64,6 +64,7 @@ Task<> Adventure_DiggerSlot::OnClickAdd() {
     co_return;
   }
   auto& picker = PopupManager::Instance().Add<AdventueDiggerListPopup>("PopupSpaceAdventure_EqDiggerList");
+  picker.targetSlot = slotIndex;
   picker.SetOnSelectAction(Bind(*this, [this](int diggerIdx) {
     Season().EquipDigger(slotIndex, diggerIdx);
     if (refreshAction) refreshAction();
@@ -89,6 +90,7 @@ Task<> Adventure_PlanetWeaponSlot::OnClickAdd() {
     co_return;
   }
   auto& picker = PopupManager::Instance().Add<AdventurePlanetWeaponListPopup>("PopupSpaceAdventure_EqPlanetWeaponList");
+  picker.targetSlot = slotIndex;
   picker.SetOnSelectAction(Bind(*this, [this](E_GearType weapon) {
     Season().EquipePlanetWeapon(slotIndex, weapon);
     if (refreshAction) refreshAction();

@@ -2,6 +2,8 @@
 
 #include "AdventureTest.h"
 #include "engine/anim/Animator.h"
+#include "game/adventure/AdventureEquipLists.h"
+#include "game/adventure/AdventureEquipPopup.h"
 #include "game/adventure/AdventurePass.h"
 #include "game/adventure/AdventureSkills.h"
 #include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
@@ -118,8 +120,96 @@ TEST_F(AdventureScreenTest, ThePassBuildsOnlyTheRowsInViewAndHandsThemOnAsItScro
   ASSERT_TRUE(last);
   expectWhole("at the end");
   // A row handed on takes the taps of its new level.
-  last->Get<Item_AdventurePass>().rewardN->OnClick();
-  game.Run(fmt::format("expect-text Reach pass level {}", levels));
+  Pass().PassPurchaseType = E_PassPurchaseType::Elite;
+  Pass().Level = static_cast<int>(levels);
+  last->Get<Item_AdventurePass>().rewardE->OnClick();
+  game.Run("wait-for PopupRewardReceive");
+  EXPECT_THAT(Pass().RecievedRewards_E, testing::Contains(static_cast<int>(levels)));
+}
+
+// A level above the pass's takes no tap on any track: no word, and no buy card for a track not held either. A
+// level reached on a track not held still offers the card.
+TEST_F(AdventureScreenTest, ACellAboveThePassLevelTakesNoTapOnAnyTrack) {
+  EnterMap();
+  Pass().Level = 1;
+  auto& pass = Open<AdventurePassPopup>("Btn_Pass", "PopupSpaceAdventure_Pass");
+  const auto rowOf = [&](int level) -> const Item_AdventurePass& {
+    for (const Ref<Node>& slot : pass.passListView->GetSlotList()) {
+      const auto& row = slot->Get<Item_AdventurePass>();
+      if (slot->IsActive() && row.GetPassData() && row.GetPassData()->level == level) return row;
+    }
+    throw std::runtime_error("no row of that level in view");
+  };
+  const Item_AdventurePass& above = rowOf(2);
+  for (const Ref<Item_AdventurePassReward>& cell : {above.rewardN, above.rewardE, above.rewardM}) {
+    const std::string track = EnumName(cell->GetPassPurchaseType());
+    EXPECT_FALSE(cell->node.Get<Button>().IsInteractable()) << track;
+    cell->OnClick();
+    game.Wait(0.5f);
+    EXPECT_EQ(std::ssize(PopupManager::Instance().GetPopupList()), 1) << track;
+    EXPECT_FALSE(pass.buyCard->IsActive()) << track;
+  }
+  const Item_AdventurePass& reached = rowOf(1);
+  EXPECT_TRUE(reached.rewardE->node.Get<Button>().IsInteractable());
+  reached.rewardE->OnClick();
+  game.Wait(0.5f);
+  EXPECT_TRUE(pass.buyCard->IsActive());
+}
+
+// The station before the season looks ready to set off only once it is; a tap before then still says what it lacks.
+TEST_F(AdventureScreenTest, SetOffIsGreyUntilTheShipIsReady) {
+  game.WaitForHome();
+  game.Run(
+      "progress 0 5 1\n equip Digger_Saw_A 2\n equip Digger_Ball_A 1\n equip Hive\n equip Volcano\n"
+      " tap Btn_Adventure\n wait-for PopupSpaceAdventure_Equip_First\n wait 1");
+  auto& station =
+      dynamic_cast<AdventureEquipForEnterPopup&>(*PopupManager::Instance().GetPopup("PopupSpaceAdventure_Equip_First"));
+  EXPECT_TRUE(station.startButton->grey);
+  station.OnClickStart();
+  game.Run("wait-for PopupAlert");
+  EXPECT_EQ(PopupManager::Instance().GetFrontPopup()->node.name, "PopupAlert");
+  game.Run("tap Btn_Positive\n wait-gone PopupAlert");
+
+  AdventureRecord& season = Season();
+  season.EquipDigger(0, Row("Saw_A"));
+  season.EquipDigger(1, Row("Ball_A"));
+  season.EquipePlanetWeapon(0, E_GearType::Hive);
+  station.UpdateWeaponSlots();
+  EXPECT_TRUE(station.startButton->grey) << "one planet weapon short";
+  season.EquipePlanetWeapon(1, E_GearType::Volcano);
+  station.UpdateWeaponSlots();
+  EXPECT_FALSE(station.startButton->grey);
+}
+
+// A digger already aboard says in the picker what choosing it does to the bay the picker is for.
+TEST_F(AdventureScreenTest, ADiggerAboardSaysWhetherItStaysMovesOrSwaps) {
+  EnterMap();
+  struct Case {
+    bool bayHolds;
+    const char* saw;  // the mark of the digger in bay 0
+  };
+  for (const Case& c :
+       {Case{true, "Popup/Popup_Adventure_Swap_Here"}, Case{false, "Popup/Popup_Adventure_Move_Here"}}) {
+    Season().EquipDigger(0, Row("Saw_A"));
+    Season().SpaceShip.DiggerSlot[1] = c.bayHolds ? Row("Ball_A") : 0;
+    game.Run("wait-tap Btn_Station\n wait-for PopupSpaceAdventure_Equip\n wait 1.5");
+    auto& picker = Open<AdventueDiggerListPopup>("Btn_DiggerSlot_1", "PopupSpaceAdventure_EqDiggerList");
+    for (const Ref<Adventure_DiggerListItem>& item : picker.Items()) {
+      const std::string name = EnumName(item->GetData()->digger_type);
+      if (name == "Saw_A") {
+        EXPECT_TRUE(item->equippedObj->IsActive());
+        EXPECT_EQ(item->equippedText->Text(), Term(c.saw));
+      } else if (name == "Ball_A" && c.bayHolds) {
+        EXPECT_EQ(item->equippedText->Text(), Term("Popup/Popup_Adventure_Equipped"));
+      } else {
+        EXPECT_FALSE(item->equippedObj->IsActive()) << name;
+      }
+    }
+    game.Run("tap Btn_Digger_Saw_A\n wait-gone PopupSpaceAdventure_EqDiggerList");
+    EXPECT_EQ(Season().GetEquippedDigger(1), Row("Saw_A"));
+    EXPECT_EQ(Season().GetEquippedDigger(0), c.bayHolds ? Row("Ball_A") : 0);
+    game.Run("back\n wait-gone PopupSpaceAdventure_Equip");
+  }
 }
 
 // Buying the Elite pass says so, shows the tier on the pass, and the Elite rewards of the levels reached, ten more
