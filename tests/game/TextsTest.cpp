@@ -79,8 +79,11 @@ TEST(TextsTest, EveryChoiceOfANounGivesItsLanguageFormsForANumberThatTheTermFill
 
 TEST(TextsTest, NoOtherLanguageLeavesAWordInEnglish) {
   const Terms english = Read("en");
-  // Placeholders, tags and numbers are the same everywhere; a word of two letters or more is not.
-  const auto hasWords = [](std::string text) {
+  // Placeholders, tags and numbers are the same everywhere, and so are the price words, which the game shows as they
+  // stand; any other word of two letters or more is not.
+  const std::array<std::string_view, 2> ownWords{"FREE", "AD"};
+  const auto hasWords = [&](std::string text) {
+    if (std::ranges::find(ownWords, text) != ownWords.end()) return false;
     for (const std::string& mark : Braced(text)) text = Text::ReplaceAll(text, mark, "");
     return std::ranges::adjacent_find(
                text, [](unsigned char a, unsigned char b) { return std::isalpha(a) && std::isalpha(b); }) != text.end();

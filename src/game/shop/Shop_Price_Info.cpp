@@ -24,13 +24,13 @@ void Shop_Price_Info::SetPrice(const StoreData& data) {
   adIcon->SetActive(false);
   switch (price.price_type) {
     case E_PriceType::Free:
-      return priceText->SetText(Term("Shop/Free"));
+      return priceText->SetText(kFree);
     case E_PriceType::Ad:
       if (const int tickets = GameRoot::UDS().GetItemCount(E_ItemType::Ticket_SKip_Ads).ToInt(); tickets > 0) {
         return ShowItemPrice(E_ItemType::Ticket_SKip_Ads, fmt::format("{}/1", tickets));
       }
       adIcon->SetActive(true);
-      return priceText->SetText(Term("Package/Price_Ad"));
+      return priceText->SetText(kAd);
     case E_PriceType::RealMoney:
       return priceText->SetText(Online().store->PriceText(GetSku(data)));
     case E_PriceType::Item:

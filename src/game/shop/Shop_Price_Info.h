@@ -13,6 +13,10 @@ class Shop_Price_Info final : public Component {
   /// An icon beside the price, to lie on a button.
   static ui::Element Row();
 
+  /// The price words, the same in every language like the ad icon beside them.
+  static constexpr const char* kFree = "FREE";
+  static constexpr const char* kAd = "AD";
+
   void SetPrice(const StoreData& data);
 
  private:

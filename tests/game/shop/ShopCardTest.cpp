@@ -19,7 +19,8 @@ constexpr int kDailyForAnAd = 2002;
 constexpr int kMonthlyPackage = 101004;
 
 struct ShopCardTest : testing::Test {
-  ShopCardTest() {
+  explicit ShopCardTest(std::string language = "en")
+      : game{{.clock = DateTime(2026, 1, 29, 4, 0, 0), .language = language}} {
     game.WaitForLobby();
     page = ui::Canvas(PopupManager::kCanvasOrder - 1).AddTo(Scene::Root());
   }
@@ -34,8 +35,12 @@ struct ShopCardTest : testing::Test {
 
   std::vector<std::string> Texts() const { return game.Dump(false)["texts"]; }
 
-  Driver game{{.clock = DateTime(2026, 1, 29, 4, 0, 0)}};
+  Driver game;
   Ref<Node> page;
+};
+
+struct RussianShopCardTest : ShopCardTest {
+  RussianShopCardTest() : ShopCardTest("ru") {}
 };
 
 TEST_F(ShopCardTest, ThePriceRowSaysHowEachKindIsPaid) {
@@ -49,6 +54,13 @@ TEST_F(ShopCardTest, ThePriceRowSaysHowEachKindIsPaid) {
   game.Run("give Ticket_SKip_Ads 3");
   Show(kDailyForAnAd);
   EXPECT_THAT(Texts(), Contains("3/1"));
+}
+
+TEST_F(RussianShopCardTest, TheFreeAndAdPricesAreTheGamesOwnWordsInEveryLanguage) {
+  for (const auto& [row, price] : {std::pair{kDailyFree, "FREE"}, {kDailyForAnAd, "AD"}}) {
+    Show(row);
+    EXPECT_THAT(Texts(), Contains(price));
+  }
 }
 
 TEST_F(ShopCardTest, ASoldOutCardCountsDownToItsResetAndComesBack) {
