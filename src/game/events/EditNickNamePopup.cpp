@@ -95,10 +95,9 @@ Task<> EditNickNamePopup::OnClickUpdateNickName() {
     PopupManager::Instance().ShowAlert(Term(refusal->term, {{"{word}", refusal->word}}));
     co_return;
   }
-  const std::string name(Text::Trim(typed));
-  if (RankUser* me = season->GetMyRankData()) me->Nickname = name;
+  if (RankUser* me = season->GetMyRankData()) me->Nickname = typed;
   UserData& record = GameRoot::UDS().GetUD();
-  record.EventRankingUserTag = name;
+  record.EventRankingUserTag = typed;
   record.IsChangeRankingUserTag = true;
   PopupManager::Instance().ShowAlert(Term("Common/Common_Name_Updated"));
   OnClickClose();

@@ -90,8 +90,7 @@ std::u32string ToLower(std::u32string_view text) {
 std::optional<Refusal> Check(std::string_view typed, const std::vector<std::string>& badWords,
                              const std::vector<RankUser>& board) {
   if (!IsValidUtf8(typed)) return Refusal{"Common/Common_Name_Unreadable", ""};
-  const std::string_view name = Text::Trim(typed);
-  const std::u32string name32 = Text::DecodeUtf8(name);
+  const std::u32string name32 = Text::DecodeUtf8(typed);
 
   // Length first: an endless paste is refused before any other rule has to walk through it.
   const int length = Utf16Length(name32);
@@ -108,7 +107,7 @@ std::optional<Refusal> Check(std::string_view typed, const std::vector<std::stri
   }
   if (length < kMinLength) return Refusal{"Common/Common_Name_Rule_3", ""};
   if (length > kMaxLength) return Refusal{"Common/Common_Name_Rule_4", ""};
-  if (std::ranges::any_of(board, [&](const RankUser& user) { return user.Nickname == name; })) {
+  if (std::ranges::any_of(board, [&](const RankUser& user) { return user.Nickname == typed; })) {
     return Refusal{"Common/Common_Name_Rule_5", ""};
   }
   return std::nullopt;

@@ -34,8 +34,7 @@ int Utf16Length(std::u32string_view name);
 /// Lower-case in every script that has cases.
 std::u32string ToLower(std::u32string_view text);
 
-/// Checks the rules in their order; nothing when the name may be taken. `name` is what was typed, white space around it
-/// aside.
+/// Checks the rules in their order; nothing when the name may be taken. `name` is what was typed, blanks and all.
 std::optional<Refusal> Check(std::string_view name, const std::vector<std::string>& badWords,
                              const std::vector<RankUser>& board);
 

@@ -36,12 +36,15 @@ TEST(NicknameRuleTest, TakesLettersAndDigitsOfEveryScriptAndRefusesTheRest) {
       {"invalid UTF-8", "Dig\xff\xfe", Refusal{"Common/Common_Name_Unreadable", ""}},
       {"a cut-off sequence", "Dig\xe2\x82", Refusal{"Common/Common_Name_Unreadable", ""}},
       {"empty", "", Refusal{"Common/Common_Name_Rule_3", ""}},
-      {"empty after trimming", "   ", Refusal{"Common/Common_Name_Rule_3", ""}},
+      {"blanks only", "   ", Refusal{"Common/Common_Name_Rule_1", ""}},
       {"one letter", "D", Refusal{"Common/Common_Name_Rule_3", ""}},
       {"two letters", "Do", std::nullopt},
       {"eight letters", "Diggerma", std::nullopt},
       {"nine letters", "Diggerman", Refusal{"Common/Common_Name_Rule_4", ""}},
-      {"white space around is dropped", "  Mossy  ", std::nullopt},
+      // Checked as typed, never trimmed.
+      {"a leading blank", " Mossy", Refusal{"Common/Common_Name_Rule_1", ""}},
+      {"a trailing blank", "Mossy ", Refusal{"Common/Common_Name_Rule_1", ""}},
+      {"a trailing tab", "Mossy\t", Refusal{"Common/Common_Name_Rule_1", ""}},
       {"a pasted flood", std::string(100000, 'a'), Refusal{"Common/Common_Name_Rule_4", ""}},
       // Counted in UTF-16, so a letter beyond the basic plane is two.
       {"four letters beyond the basic plane", "𠀀𠀁𠀂𠀃", std::nullopt},
