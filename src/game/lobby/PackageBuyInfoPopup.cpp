@@ -100,6 +100,13 @@ void PackageBuyInfoPopup::SetStoreData(const StoreData& data) {
   UpdateUI();
 }
 
+void PackageBuyInfoPopup::SetStoreData(const StoreData& data, Sprite bannerSprite, Color bgColor, Color tileColor) {
+  bg->color = bgColor;
+  tile->color = tileColor;
+  banner->sprite = bannerSprite;
+  SetStoreData(data);
+}
+
 void PackageBuyInfoPopup::UpdateUI() {
   if (!storeData) return;
   packageTitleText->SetText(Term(PackageTerm(*storeData, "Title")));

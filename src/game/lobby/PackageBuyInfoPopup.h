@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shell/popups/RootPopup.h"
+#include "game/shop/PackageBuyInfo.h"
 
 namespace velkaro {
 
@@ -14,15 +15,16 @@ struct StoreData;
 
 /// "PopupItemBuyInfo": one package in full before it is bought. Its opener decides what the buy button (the positive
 /// button) does; the popup itself only sells the crystals that the player lacks for it.
-class PackageBuyInfoPopup : public RootPopup {
+class PackageBuyInfoPopup : public RootPopup, public PackageBuyInfo {
  public:
-  static constexpr const char* kKey = "PopupItemBuyInfo";
+  using PackageBuyInfo::kKey;
 
   static void Build(Node& root);
 
   /// Takes the card's look and row.
   void SetPackage(const ShopItem_Package& item);
   void SetStoreData(const StoreData& data);
+  void SetStoreData(const StoreData& data, Sprite bannerSprite, Color bgColor, Color tileColor) override;
   void UpdateUI();
   void OnClickPurchaseLackCrystal();
 

@@ -3,6 +3,8 @@
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
+#include "game/shop/LimitedPackageButton.h"
+#include "game/shop/PackageBuyInfo.h"
 #include "game/slots/SlotRules.h"
 #include "game/widgets/Theme.h"
 
@@ -31,7 +33,13 @@ void SlotMachine_GearLvUpButton::SetGearType(E_GearType type, const StoreData& d
 
 void SlotMachine_GearLvUpButton::OnClick() {
   if (!storeData) return;
-  RootPopup& popup = PopupManager::Instance().Add("PopupItemBuyInfo");
+  if (!targetBtn) {
+    targetBtn = Instantiate<LimitedPackageButton>(storeData->addr_key, node);
+    targetBtn->node.SetActive(false);
+  }
+  RootPopup& popup = PopupManager::Instance().Add(PackageBuyInfo::kKey);
+  dynamic_cast<PackageBuyInfo&>(popup).SetStoreData(*storeData, targetBtn->GetBannerSprite(),
+                                                    Const::ParseColor("#008C84"), Const::ParseColor("#06545322"));
   popup.SetOnClickPositiveListener([package = storeData] { GameRoot::UDS().Purchase(*package); });
   popup.SetOnWillCloseListener(Bind(*this, [this] {
     if (IsSoldOut(*storeData)) node.SetActive(false);

@@ -7,6 +7,8 @@
 
 namespace velkaro {
 
+class LimitedPackageButton;
+
 /// Offers a package of one gear's chips, labelled with the level that they reach. Whoever gives it a package shows it.
 class SlotMachine_GearLvUpButton final : public Component {
  public:
@@ -20,6 +22,8 @@ class SlotMachine_GearLvUpButton final : public Component {
  private:
   E_GearType gearType = E_GearType::None;
   const StoreData* storeData = nullptr;
+  /// The package's own banner button, made hidden on the first tap for the picture that it gives the buy popup.
+  Ref<LimitedPackageButton> targetBtn;
 };
 
 }  // namespace velkaro

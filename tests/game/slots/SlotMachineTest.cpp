@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
+#include "game/lobby/PackageBuyInfoPopup.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/slots/ChipRewardParticle.h"
+#include "game/slots/Item_MyChip.h"
+#include "game/slots/SlotMachine_GearLvUpButton.h"
 #include "game/slots/SlotRules.h"
 #include "playtest/Driver.h"
 #include "support/FakePorts.h"
@@ -365,6 +368,25 @@ TEST_F(SlotMachineTest, PackagesAreLabelledByTheirChipsAndBurstTowardsTheTab) {
   burst.Show(package, [&] { arrivedAtFinish.push_back(arrived); });
   game.Wait(3);
   EXPECT_THAT(arrivedAtFinish, testing::ElementsAre(75));
+}
+
+TEST_F(SlotMachineTest, AChipPackageButtonShowsItsPackageInTheBuyPopupAndGoesOnceSoldOut) {
+  SlotMachine_GearLvUpButton& offer = *Machine().myChipObjects.front()->lvUpButton;
+  const StoreData& package = StoreData::StoreDataMap.at(200001);
+  offer.SetGearType(E_GearType::MachineGun, package);
+  offer.node.SetActive(true);
+  game.Run("give Crystal 100000\n wait-tap Btn_GearLvUp\n wait-for PopupItemBuyInfo");
+
+  auto* popup = dynamic_cast<PackageBuyInfoPopup*>(PopupManager::Instance().GetPopup("PopupItemBuyInfo"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetStoreData(), &package);
+  EXPECT_EQ(popup->bg->color, Const::ParseColor("#008C84"));
+  EXPECT_EQ(popup->tile->color, Const::ParseColor("#06545322"));
+  EXPECT_EQ(popup->banner->sprite, Art("Item/Item_Gear_MachineGun"));
+
+  game.Run("wait-tap Btn_Positive\n wait-gone PopupItemBuyInfo");
+  EXPECT_TRUE(Player().IsPurchasedBefore(package.index));
+  EXPECT_FALSE(offer.node.IsActive());
 }
 
 }  // namespace
