@@ -4,6 +4,10 @@
 
 #include "base/Log.h"
 #include "engine/Time.h"
+#include "game/adventure/AdventureManager.h"
+#include "game/adventure/AdventureMap.h"
+#include "game/adventure/AdventureObject.h"
+#include "game/adventure/SpaceShip.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
@@ -11,6 +15,7 @@
 #include "game/model/tables/SkillData.h"
 #include "game/model/tables/StageData.h"
 #include "game/online/ads/AdManager.h"
+#include "game/online/cloud/FirebaseManager.h"
 #include "game/run/GameManager.h"
 #include "game/run/board/Board.h"
 #include "game/shell/SceneStackManager.h"
@@ -152,6 +157,10 @@ bool XXX_ManagerPopup::Run(int cheat) {
     case 30:
       for (const BoardModuleData& row : BoardModuleData::List()) player.AddBoardModule(row.index);
       return false;
+    case 31:
+      // In memory only: the next settings document that arrives brings the published factor back.
+      FirebaseManager::Instance().documents.contentsInfo.crystal_event.target_country[Const::GetCountryCode()] = 0.2f;
+      return true;
     case 32:
       if (auto& record = player.GetUD().CrystalEventRecord) record->Init();
       player.GetUD().AdRewardRecordMap.clear();
@@ -208,6 +217,9 @@ bool XXX_ManagerPopup::RunAdventure(int cheat) {
         }
       }
       return false;
+    case 1005:
+      MoveBossToShip();
+      return false;
     case 1006:
       Player().AddItem(E_ItemType::Ticket_SKip_Adventure, 100);
       return false;
@@ -229,9 +241,21 @@ bool XXX_ManagerPopup::RunAdventure(int cheat) {
       if (AdventurePassRecord* pass = Player().GetAdventurePassRecord()) pass->AddExp(500);
       return false;
     default:
-      // 1005 moves a boss on the map, which the adventure scene does for itself.
-      Log::Info("Cheat {} does nothing here", cheat);
       return false;
+  }
+}
+
+void XXX_ManagerPopup::MoveBossToShip() {
+  AdventureManager* adventure = AdventureManager::Instance();
+  if (!adventure || !adventure->GetShip() || !adventure->GetAdventureMap()) {
+    Log::Warning("Cheat 1005 needs the adventure's map");
+    return;
+  }
+  for (const Ref<AdventureObject>& object : adventure->GetAdventureMap()->Objects()) {
+    if (object && object->GetObjectType() == E_AdventureObjectType::Boss) {
+      object->node.SetPosition(adventure->GetShip()->node.Position());
+      return;
+    }
   }
 }
 

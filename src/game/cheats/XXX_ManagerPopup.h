@@ -30,6 +30,8 @@ class XXX_ManagerPopup : public RootPopup {
   /// Whether the command is done with the panel, or leaves for the lobby, which closes it.
   bool Run(int cheat);
   static bool RunAdventure(int cheat);
+  /// The map's first boss, to where the ship is. Only the adventure's scene has either.
+  static void MoveBossToShip();
 };
 
 }  // namespace velkaro
