@@ -51,8 +51,11 @@ void GuideQuestPopup::Build(Node& root) {
   for (int step = 1; step <= StepCount(); ++step)
     tabs.push_back({fmt::format("Btn_Step_{}", step), std::to_string(step)});
   const auto progress = ui::Column({.gap = 8},
-                                   ui::Row({.gap = 16}, theme::Text(Style::Heading).Bind(popup.stepText),
-                                           theme::Text(Style::Heading).Bind(popup.progressText)),
+                                   // The count stands at the bar's far end, where it cannot read as part of
+                                   // the step's number.
+                                   ui::Row({.gap = 16}, theme::Text(Style::Heading).Bind(popup.stepText), ui::Spacer(),
+                                           theme::Text(Style::Heading).Bind(popup.progressText))
+                                       .Width(400),
                                    theme::Bar(theme::Hue::Green).Size(400, 26).Bind(popup.progressTop));
   const auto clear = ui::Column({.gap = 6},
                                 ui::Stack(theme::ItemTile(110).Bind(popup.clearReward),

@@ -42,7 +42,8 @@ void BuildFreeCashPopup(Node& root) {
                      .MinSize(320, 100)
                      .Add(theme::Shine())
                      .OnTap(popup, &FreeCashPopup::OnClick));
-  theme::Dialog(root, Term("Popup/FreeCash_Title"), content, {.dark = true});
+  // Wide enough for the longest title to keep the size of the others.
+  theme::Dialog(root, Term("Popup/FreeCash_Title"), content, {.width = 680, .dark = true});
 }
 
 const Template kFreeCashPopup{"PopupFreeCash", BuildFreeCashPopup};
