@@ -18,20 +18,32 @@ namespace {
 
 using theme::Style;
 
+constexpr float kWidth = 148;
+/// Inside the button's rim.
+constexpr float kWordsWidth = kWidth - 12;
+
 void BuildLobbyEnterButton(Node& root) {
   ui::Widget<Adventure_LobbyEnterButton>([](Adventure_LobbyEnterButton& entry) {
-    const auto face = ui::Stack(
-        ui::Image("Contents/SpaceAdventure").Size(92).Anchor(anchor::kTop).At(0, 30),
-        // The words may reach into the button's padding, up to its rim.
-        ui::Column({.gap = -4}, theme::Text(Term("HUD/Menu_Adventure"), Style::Small).FontSize(22).MinSize(146, 0),
-                   theme::Text(Style::Small).FontSize(22).MinSize(146, 0).Tint(theme::kCream).Bind(entry.leftTimeText))
-            .Anchor(anchor::kBottom)
-            .At(0, 2),
-        theme::Icon("Check", 44).Anchor(anchor::kTopLeft).At(4, -4).Hidden().Bind(entry.doneObj),
-        theme::Icon("Lock", 56).Anchor(anchor::kCenter).At(0, -28).Hidden().Bind(entry.lockObj));
+    // The rocket on top and the words along the bottom, as on the dungeon's entry, so that the red dot on the corner
+    // keeps off them; the words may reach into the button's padding, but never past its rim.
+    const auto face =
+        ui::Stack(ui::Image("Contents/SpaceAdventure").Size(84).Anchor(anchor::kTop).At(0, 26),
+                  ui::Column({.gap = -6},
+                             theme::Text(Term("HUD/Menu_Adventure"), Style::Small).FontSize(22).MaxWidth(kWordsWidth),
+                             theme::Text(Style::Small)
+                                 .FontSize(22)
+                                 .MaxWidth(kWordsWidth)
+                                 .Tint(theme::kCream)
+                                 .Bind(entry.leftTimeText))
+                      .Anchor(anchor::kBottom)
+                      .At(0, -4),
+                  theme::Icon("Check", 44).Anchor(anchor::kTopLeft).At(4, -4).Hidden().Bind(entry.doneObj),
+                  theme::Icon("Lock", 56).Anchor(anchor::kCenter).At(0, -28).Hidden().Bind(entry.lockObj))
+            .FillWidth()
+            .FillHeight();
     return theme::Button("Btn_Adventure", face, theme::Hue::Blue)
         .MinSize(0, 0)
-        .Size(138, 136)
+        .Size(kWidth, 136)
         .Add(theme::RedDot().Hidden().Bind(entry.redDotObj))
         .OnTap(entry, &Adventure_LobbyEnterButton::OnClickEnterAdventure);
   }).Into(root);

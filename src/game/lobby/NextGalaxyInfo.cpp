@@ -20,6 +20,8 @@ namespace {
 using RewardMap = OrderedMap<E_ItemType, BigNumber>;
 
 constexpr Vec2 kOrbit{262, 196};
+/// The room between the side entries at the ribbon's height.
+constexpr float kRibbonWidth = 340;
 
 RewardMap ClaimAllChests() {
   RewardMap rewardMap;
@@ -55,9 +57,11 @@ ui::Element NextGalaxyInfo::Describe() {
         ui::Row({.gap = 20}, theme::ItemTile(112).Bind(view.reward),
                 theme::Text(Term("Page/NextGalaxy_Reward"), theme::Style::Muted).Width(300).AlignText(TextAlign::Left));
     return ui::Column({.gap = 12}, ui::Spacer(),
-                      // Its words keep between the columns of side entries, as the planet's name does; only the
-                      // ribbon's ends reach under them.
-                      theme::Ribbon(Term("Page/NextGalaxy_Title"), theme::Hue::Gold).MaxWidth(480),
+                      // Between the columns of side entries, as the planet's name is, ends and all.
+                      theme::Ribbon(Term("Page/NextGalaxy_Title"), theme::Hue::Gold)
+                          .MinSize(0, 0)
+                          .MaxWidth(kRibbonWidth)
+                          .Padding({44, 4, 44, 26}),
                       ui::Element(galaxy).Size(680, 490), theme::Panel(prize), ui::Spacer(),
                       theme::Button("Btn_NextGalaxy",
                                     theme::Text(Term("Page/NextGalaxy_Go"), theme::Style::Heading).FontSize(46),
