@@ -87,6 +87,8 @@ void Item_AdventureShop::UpdateUI() {
   infoText->color = locked || soldOut ? theme::kCream : theme::kPlum;
   soldOutObj->SetActive(soldOut);
   lockedObj->SetActive(locked);
+  // A locked card takes no tap: its lock and words say why. A sold-out one still answers with the shop's word.
+  node.Get<Button>().SetInteractable(!locked);
   // The lock's words, which may take two lines, take the place of the stock and the price, which keep their room; the
   // sold-out mark takes the price's.
   if (Node* stock = infoText->node.Parent()) stock->tint.a = locked ? 0 : 1;
@@ -94,11 +96,7 @@ void Item_AdventureShop::UpdateUI() {
 }
 
 void Item_AdventureShop::OnClickPurchase() {
-  if (!storeData) return;
-  if (!IsUnLock(*storeData)) {
-    PopupManager::Instance().ShowAlert(Term("Common/Common_Space"));
-    return;
-  }
+  if (!storeData || !IsUnLock(*storeData)) return;
   const int index = storeData->index;
   GameRoot::UDS().Purchase(*storeData, {.purchaseResultCallback = Bind(*this, [this, index](bool success) {
                                           if (!success) return;

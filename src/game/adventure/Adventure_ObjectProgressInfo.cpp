@@ -49,6 +49,8 @@ void Adventure_ObjectProgressInfo::CheckProgress() {
   }
   completeEffect->SetActive(done);
   redDot->SetActive(done);
+  // An empty bay takes no tap; a locked one says that it is locked.
+  node.Get<Button>().SetInteractable(record || lockIcon->IsActiveSelf());
 }
 
 void Adventure_ObjectProgressInfo::OnClick() {
@@ -58,11 +60,7 @@ void Adventure_ObjectProgressInfo::OnClick() {
   }
   AdventureManager* manager = AdventureManager::Instance();
   const AdventureObjectRecord* record = Record();
-  if (!manager || !manager->ship) return;
-  if (!record) {
-    PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_Bay_Empty"));
-    return;
-  }
+  if (!record || !manager || !manager->ship) return;
   AdventureObject* obj = manager->adventureMap ? manager->adventureMap->GetAdventureObject(record->ObjectIdx) : nullptr;
   if (obj && obj->node.IsActive()) return manager->ship->StartAutoMovement(obj->node);
 

@@ -4,7 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "game/adventure/AdventureEquipLists.h"
 #include "game/model/GameRoot.h"
-#include "game/model/rules/Term.h"
 #include "game/model/tables/DiggerData.h"
 #include "game/shell/AtlasManager.h"
 #include "game/shell/popups/PopupManager.h"
@@ -44,6 +43,8 @@ Task<> Adventure_DiggerSlot::ShowUnlockAnim(bool immediate) {
 void Adventure_DiggerSlot::UpdateUI() {
   const bool usable = IsUsable();
   lockIcon->SetActive(!usable);
+  // A locked bay takes no tap; its lock says why.
+  node.Get<Button>().SetInteractable(usable);
   if (usable && !isUnLockAnimPlay) ShowUnlockAnim(true);
   if (!usable) {
     lockedContainer->SetActive(true);
@@ -59,10 +60,7 @@ void Adventure_DiggerSlot::UpdateUI() {
 }
 
 Task<> Adventure_DiggerSlot::OnClickAdd() {
-  if (!IsUsable()) {
-    PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_Not_Open_Digger_Slot"));
-    co_return;
-  }
+  if (!IsUsable()) co_return;
   auto& picker = PopupManager::Instance().Add<AdventueDiggerListPopup>("PopupSpaceAdventure_EqDiggerList");
   picker.targetSlot = slotIndex;
   picker.SetOnSelectAction(Bind(*this, [this](int diggerIdx) {
@@ -75,6 +73,7 @@ void Adventure_PlanetWeaponSlot::UpdateUI() {
   const bool usable = slotIndex < Season().SpaceShip.GetMaxWeaponSlotCount();
   activeContainer->SetActive(usable);
   lockedContainer->SetActive(!usable);
+  node.Get<Button>().SetInteractable(usable);
   const E_GearType weapon = Season().GetEquippedPlanetWeapon(slotIndex);
   planetWeaponIcon->node.SetActive(weapon != E_GearType::None);
   glowObj->SetActive(weapon != E_GearType::None);
@@ -85,10 +84,7 @@ void Adventure_PlanetWeaponSlot::UpdateUI() {
 }
 
 Task<> Adventure_PlanetWeaponSlot::OnClickAdd() {
-  if (slotIndex >= Season().SpaceShip.GetMaxWeaponSlotCount()) {
-    PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_Not_Open_Weapon_Slot"));
-    co_return;
-  }
+  if (slotIndex >= Season().SpaceShip.GetMaxWeaponSlotCount()) co_return;
   auto& picker = PopupManager::Instance().Add<AdventurePlanetWeaponListPopup>("PopupSpaceAdventure_EqPlanetWeaponList");
   picker.targetSlot = slotIndex;
   picker.SetOnSelectAction(Bind(*this, [this](E_GearType weapon) {

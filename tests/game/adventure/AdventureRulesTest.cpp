@@ -2,6 +2,7 @@
 
 #include "AdventureTest.h"
 #include "game/adventure/AdventurePass.h"
+#include "game/adventure/AdventureText.h"
 #include "game/adventure/Adventure_MiniMap.h"
 #include "game/adventure/Adventure_ObjectInfo.h"
 #include "game/model/player/TimeSystem.h"
@@ -25,6 +26,19 @@ TEST_F(AdventureRulesTest, SkipTicketsAreOnePerTwoMinutesStartedAndOneMoreOnTheM
   for (const auto& [seconds, tickets] : {std::pair{1, 1}, {119, 1}, {120, 2}, {600, 6}, {3600, 31}, {-5, 1}}) {
     entry.EndDate = TimeSystem::GetCurTime().AddSeconds(seconds);
     EXPECT_EQ(asteroid.GetNeedSkipTicketCount(), tickets) << seconds << " s left";
+  }
+}
+
+// A season's time left: days and hours while a whole day is left, then hours and minutes, two digits each.
+TEST_F(AdventureRulesTest, ASeasonsTimeLeftReadsInDaysAndHoursThenHoursAndMinutes) {
+  struct Case {
+    TimeSpan left;
+    const char* text;
+  };
+  for (const Case& c : {Case{TimeSpan::FromHours(30), "01d 06h"}, Case{TimeSpan::FromMinutes(90), "01h 30m"},
+                        Case{TimeSpan::FromHours(24), "01d 00h"}, Case{TimeSpan::FromMinutes(24 * 60 - 1), "23h 59m"},
+                        Case{TimeSpan::FromDays(21), "21d 00h"}, Case{TimeSpan::FromSeconds(-5), "00h 00m"}}) {
+    EXPECT_EQ(adventure::LeftTimeText(c.left), c.text);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "game/adventure/AdventureEquipLists.h"
 #include "game/adventure/AdventureEquipPopup.h"
 #include "game/adventure/AdventurePass.h"
+#include "game/adventure/AdventureShop.h"
 #include "game/adventure/AdventureSkills.h"
 #include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
 #include "game/model/player/AdventurePassRecord.h"
@@ -179,6 +180,44 @@ TEST_F(AdventureScreenTest, SetOffIsGreyUntilTheShipIsReady) {
   season.EquipePlanetWeapon(1, E_GearType::Volcano);
   station.UpdateWeaponSlots();
   EXPECT_FALSE(station.startButton->grey);
+}
+
+// A locked bay or mount, an empty job row and a locked card of the shop take no tap; their look says why. A locked
+// job row still says that it is locked.
+TEST_F(AdventureScreenTest, LockedAndEmptyPlacesTakeNoTap) {
+  EnterMap();
+  const auto expectNoTap = [&](Node& place) {
+    EXPECT_FALSE(place.Get<Button>().IsInteractable()) << place.name;
+    const auto open = PopupManager::Instance().GetPopupList().size();
+    place.Get<Button>().Click();
+    game.Wait(0.5f);
+    EXPECT_EQ(PopupManager::Instance().GetPopupList().size(), open) << place.name;
+  };
+  Season().AdventureObjectRecords.clear();
+  Screen().CheckObjectProgress();
+  const auto& rows = Screen().objectProgressInfoList;
+  ASSERT_GE(std::ssize(rows), 3);
+  RootPopup& station = Open("Btn_Station", "PopupSpaceAdventure_Equip");
+  game.Wait(1.5f);
+  expectNoTap(*station.node.Find("Btn_DiggerSlot_4"));
+  expectNoTap(*station.node.Find("Btn_WeaponSlot_3"));
+  station.OnClickClose();
+  game.Run("wait-gone PopupSpaceAdventure_Equip");
+  expectNoTap(rows[0]->node);
+  Node& locked = rows[2]->node;
+  EXPECT_TRUE(locked.Get<Button>().IsInteractable());
+  locked.Get<Button>().Click();
+  game.Run("wait-for PopupAlert\n tap Btn_Positive\n wait-gone PopupAlert");
+
+  RootPopup& shop = Open("Btn_Shop", "PopupSpaceAdventure_Shop");
+  Node* card = nullptr;
+  shop.node.ForEach([&](Node& node) {
+    const auto* item = node.TryGet<Item_AdventureShop>();
+    if (!card && item && item->GetData() && item->GetData()->category == E_StoreCategory::Adventure_Space_3)
+      card = &node;
+  });
+  ASSERT_TRUE(card) << "no card of the last galaxy";
+  expectNoTap(*card);
 }
 
 // A digger already aboard says in the picker what choosing it does to the bay the picker is for.
