@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/Particle.h"
 #include "base/Plural.h"
 #include "base/SafeFile.h"
 #include "base/Text.h"
@@ -65,6 +66,8 @@ std::string Localization::Fill(std::string_view key, const Values& values) {
     const bool isRepeated = std::ranges::count(values, placeholder, &Values::value_type::first) > 1;
     text = isRepeated ? Text::ReplaceFirst(text, placeholder, value) : Text::ReplaceAll(text, placeholder, value);
   }
+  // Korean particles wait for the values, since the word before one may be a value.
+  text = Particle::Choose(language, text);
   Remember(text, {std::string(key), values});
   return text;
 }

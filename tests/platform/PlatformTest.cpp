@@ -112,7 +112,7 @@ TEST_F(PlatformTest, PutsTextsItGaveOutIntoTheNextLanguage) {
     std::optional<std::string> translated;
   } cases[] = {
       {"OK", "확인"},
-      {lack, "별 코인이(가) 부족해요."},
+      {lack, "별 코인이 부족해요."},
       {time, "02일 05시간"},
       {"Not enough 7.", std::nullopt},
       {"Velkaro", std::nullopt},
@@ -142,6 +142,20 @@ TEST_F(PlatformTest, ANumberChoosesTheFormOfItsNounAgainInTheNextLanguage) {
   EXPECT_EQ(texts.Translate(five), "В вагонетке 5 кристаллов");
   texts.SetLanguage("ko");
   EXPECT_EQ(texts.Fill("Cart", {{"{0}", "1"}}), "수레에 크리스탈 1개");
+}
+
+TEST_F(PlatformTest, AKoreanParticleFollowsTheValueThatFillsItsPlace) {
+  WriteFile("en.txt", "Lack = Not enough {0}.\nCharge = Charge {0} Energy.\n");
+  WriteFile("ko.txt", "Lack = {0}이(가) 부족해요.\nCharge = 에너지 {0}을(를) 충전하세요.\n");
+  Localization texts(folder.Path(), "ko");
+  const std::string lacks[] = {texts.Fill("Lack", {{"{0}", "별 코인"}}), texts.Fill("Lack", {{"{0}", "에너지"}}),
+                               texts.Fill("Charge", {{"{0}", "50"}}), texts.Fill("Charge", {{"{0}", "5"}})};
+  EXPECT_THAT(lacks, ElementsAre("별 코인이 부족해요.", "에너지가 부족해요.", "에너지 50을 충전하세요.",
+                                 "에너지 5를 충전하세요."));
+  texts.SetLanguage("en");
+  const std::string two = texts.Fill("Charge", {{"{0}", "2"}});
+  texts.SetLanguage("ko");
+  EXPECT_EQ(texts.Translate(two), "에너지 2를 충전하세요.");
 }
 
 TEST_F(PlatformTest, FindsAnotherAppOnlyByAWellFormedId) {

@@ -1,7 +1,6 @@
 #include "game/adventure/Adventure_LobbyEnterButton.h"
 
 #include "base/ScopeGuard.h"
-#include "base/Text.h"
 #include "engine/task/Wait.h"
 #include "game/adventure/AdventureText.h"
 #include "game/adventure/AdventureTransitionPopup.h"
@@ -59,8 +58,8 @@ std::string LockedText() {
       fmt::format("{}-{}", (before - 1) / Const::MAX_STAGE_LEVEL + 1,
                   before % Const::MAX_STAGE_LEVEL == 0 ? Const::MAX_STAGE_LEVEL : before % Const::MAX_STAGE_LEVEL);
   const GameRecord& progress = GameRoot::UDS().GetGameRecord(E_GameMode::Stage);
-  const std::string text = Text::ReplaceFirst(Term("AlertMsg/Msg_Adventure_Locked"), "{0}", toClear);
-  return Text::ReplaceAll(text, "{0}", fmt::format("{}-{}", progress.Stage, progress.Level));
+  const std::string current = fmt::format("{}-{}", progress.Stage, progress.Level);
+  return Term("AlertMsg/Msg_Adventure_Locked", {{"{0}", toClear}, {"{0}", current}});
 }
 
 }  // namespace
