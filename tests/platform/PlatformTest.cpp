@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "base/LogCapture.h"
 #include "base/SafeFile.h"
@@ -13,6 +15,7 @@
 namespace velkaro {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -188,6 +191,30 @@ TEST_F(PlatformTest, FindsADesktopAppByItsLauncherEntryOrItsProgram) {
   EXPECT_TRUE(apps.IsInstalled("example.games.quorrel"));
   EXPECT_FALSE(apps.IsInstalled("example.games.tessaway"));
   EXPECT_FALSE(apps.IsInstalled("example.games.vantelop"));
+}
+
+TEST_F(PlatformTest, TheDesktopHandsALinkToTheSystemsBrowserAndSaysWhenItHasNoOpener) {
+  const TempFolder bin;
+  const std::filesystem::path opened = bin.Path() / "opened";
+  SafeFile::Write(bin.Path() / "browser",
+                  "#!/bin/sh\necho \"$1\" > \"$0.part\" && mv \"$0.part\" " + opened.string() + "\n");
+  std::filesystem::permissions(bin.Path() / "browser", std::filesystem::perms::owner_all);
+  // A desktop that the opener does not know, with no display, leaves the choice to BROWSER.
+  const ScopedVariable browser("BROWSER", (bin.Path() / "browser").string());
+  const ScopedVariable desktop("XDG_CURRENT_DESKTOP", "X-Generic");
+  const ScopedVariable display("DISPLAY", "");
+  const ScopedVariable wayland("WAYLAND_DISPLAY", "");
+  DesktopPlatform platform(folder.Path());
+
+  EXPECT_TRUE(platform.GetLinkOpener().Open("https://example.org/games?id=7"));
+  for (int tries = 0; tries < 500 && !std::filesystem::exists(opened); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(SafeFile::Read(opened), "https://example.org/games?id=7\n");
+
+  const ScopedVariable path("PATH", (bin.Path() / "none").string());
+  EXPECT_FALSE(platform.GetLinkOpener().Open("https://example.org/games?id=8"));
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("xdg-open is not installed")));
 }
 
 TEST_F(PlatformTest, OpensOnlyWebAndStoreAddresses) {
