@@ -22,7 +22,8 @@ bool IsOnline() { return Const::CheckInternetConnection(); }
 }  // namespace
 
 std::string OfferwallBonusText(float ratio) {
-  const std::string event = fmt::format("\n<color=#FFFFFF>{}</color>", Term("Shop/Offerwall_Event"));
+  // The badge's word is the game's own, the same in every language.
+  constexpr std::string_view event = "\n<color=#FFFFFF>EVENT</color>";
   if (ratio < 100) return fmt::format("<size=48>x{}</size>{}", ratio, event);
   return fmt::format("<size=48>{}%</size>{}", Text::Grouped(std::trunc(ratio)), event);
 }

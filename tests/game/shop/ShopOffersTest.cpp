@@ -14,6 +14,7 @@
 #include "game/shop/LimitedPackagePopup.h"
 #include "game/shop/MiningPopup.h"
 #include "game/shop/OfferwallButton.h"
+#include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "playtest/Driver.h"
 
@@ -164,6 +165,15 @@ TEST_F(ShopOffersTest, TheOfferwallsBonusPastEveryWholeNumberReadsAsItStands) {
   EXPECT_THAT(OfferwallBonusText(FLT_MAX),
               testing::HasSubstr(">340,282,346,638,529,000,000,000,000,000,000,000,000%<"));
   EXPECT_THAT(OfferwallBonusText(250.9f), testing::HasSubstr(">250%<"));
+}
+
+TEST_F(ShopOffersTest, TheOfferwallsEventBadgeReadsAsItStandsInEveryLanguage) {
+  for (const std::string_view code : Localization::kLanguages) {
+    Platform::Get().GetLocalization().SetLanguage(code);
+    EXPECT_EQ(OfferwallBonusText(1.5f), "<size=48>x1.5</size>\n<color=#FFFFFF>EVENT</color>") << code;
+    EXPECT_EQ(OfferwallBonusText(1500), "<size=48>1,500%</size>\n<color=#FFFFFF>EVENT</color>") << code;
+  }
+  Platform::Get().GetLocalization().SetLanguage("en");
 }
 
 }  // namespace
