@@ -344,6 +344,40 @@ TEST_F(WeaponTest, ABallAtRestOrGoneFromTheViewGoesBackToItsPoolWhileOneInPlayBo
   EXPECT_EQ(Dealt(), 0);
 }
 
+TEST_F(WeaponTest, ABeeThatCanStingNothingOrIsOutrunGoesBackToItsPool) {
+  struct Case {
+    const char* what;
+    /// Whether the rows can be stung.
+    bool stingable;
+    /// How far the board leaps up once the bee has stung, leaving it behind.
+    float leap;
+  };
+  const Case cases[] = {
+      {"with nothing to sting", false, 0},
+      {"outrun by its hive after its sting", true, 400},
+  };
+  EnterRange(7);
+  Take(Hive, "Add");
+  GearRoot& hive = *TheBoard().GetGears(Hive).at(0);
+  hive.Pause();
+  for (const Case& test : cases) {
+    for (const Ref<Ground>& row : TheRun().GetGc().GetGroundList())
+      row->node.Get<Collider>().SetEnabled(test.stingable);
+    HardenRows();
+    HoverAt(7);
+    Node& bee = Launch("P_Bee", E_ProjectileIndex::Bee, hive).node;
+    if (test.leap > 0) {
+      game.WaitUntil([] { return Dealt() > 0; }, "the sting", 3);
+      TheBoard().node.SetY(TheBoard().node.Y() + test.leap);
+    }
+    // Half a second out of the hive, and as long as the bee's speed takes to cover its range.
+    game.Wait(0.5f + 200 / 36.0f + 1);
+    EXPECT_FALSE(bee.IsActive()) << test.what;
+    EXPECT_EQ(Dealt() > 0, test.stingable) << test.what;
+    bee.SetActive(false);
+  }
+}
+
 TEST_F(WeaponTest, TenIciclesHangAtMostAndOneThatBreaksDoesNoHarmAndFreesItsSpot) {
   EnterRange(7);
   Take(IcicleMaker, "Add");

@@ -26,6 +26,13 @@ class Bee final : public ProjectileRoot {
     const float stride = GetSpeed() * Time::Delta();
     if (returningToHive) return FlyHome(stride);
     if (initialPhase) return DropOut(stride / 5);
+    // A bee with nothing to sting, or one that its target outruns, would swarm on for ever, or until the sinking board
+    // has carried its target out of its range. Once it has swarmed for as long as its speed takes to cover that whole
+    // range, no sting is left for it, and it flies home.
+    if (Time::Now() - initialPhaseStartTime > kDropSeconds + range / GetSpeed()) {
+      returningToHive = true;
+      return FlyHome(stride);
+    }
     if (!target || !target->IsActive() || Time::Now() > changeTargetTime) {
       target = GameManager::Instance().GetNearstEnemy();
       SetTemporaryTarget();
@@ -41,6 +48,9 @@ class Bee final : public ProjectileRoot {
   void FlyHome(float stride) {
     const Vec2 hive = launcher->node.Position();
     FlyStraight(hive, stride);
+    // A hive that sinks faster than its bees fly leaves them behind. One that has stung already flies on past its
+    // range, where nothing would move it again, so it goes back to the pool there.
+    if (Distance(startPos, node.Position()) >= range) return node.SetActive(false);
     if (Distance(node.Position(), hive) >= 0.1f) return;
     PoolManager::Instance().SetDoNotUse(node);
     node.SetActive(false);
