@@ -378,6 +378,21 @@ TEST_F(WeaponTest, ABeeThatCanStingNothingOrIsOutrunGoesBackToItsPool) {
   }
 }
 
+TEST_F(WeaponTest, ACloudThatMeetsNothingWhileTheBoardStandsStillFadesOnceItsPoisonWouldHaveLasted) {
+  // The rows lie far below the cloud, and the board does not sink towards them.
+  EnterRange(30);
+  Take(GasGun, "Add");
+  GearRoot& gun = *TheBoard().GetGears(GasGun).at(0);
+  gun.Pause();
+  Node& cloud = Launch("P_PoisonGas", E_ProjectileIndex::PoisonGas, gun).node;
+  game.Wait(1.5f);
+  EXPECT_TRUE(cloud.IsActive()) << "a cloud should wait as long as its poison lasts for something to come";
+  // Ten ticks of 0.2 s, then its ten ticks where it stands, and its fade.
+  game.Wait(0.5f + 2 + 0.3f + 0.2f);
+  EXPECT_FALSE(cloud.IsActive());
+  EXPECT_EQ(Dealt(), 0);
+}
+
 TEST_F(WeaponTest, TenIciclesHangAtMostAndOneThatBreaksDoesNoHarmAndFreesItsSpot) {
   EnterRange(7);
   Take(IcicleMaker, "Add");

@@ -29,6 +29,7 @@ class GasGun final : public PlanetWeaponRoot {
 class PoisonGas final : public LingeringRoot {
   void AfterInit() override {
     node.Translate(kDown * kCloudDepth);
+    formedAt = Time::Now();
     Show();
   }
 
@@ -37,16 +38,22 @@ class PoisonGas final : public LingeringRoot {
     SoundManager::Instance().PlaySfx("sfx_gasgun_idle", 0.45f);
   }
 
-  /// One that has met nothing by the time the gun reaches it would hang there for ever.
+  /// One that has met nothing by the time the gun reaches it, or in as long as its poison would last, would hang there
+  /// for ever: over a boss that the board stands above, every attack would leave one more.
   void Move() override {
-    if (!isCollided && launcher->node.Y() < node.Y()) range = 0;
+    if (isCollided) return;
+    if (launcher->node.Y() < node.Y() || Time::Now() - formedAt > Ticks{}.interval * MaxTicks()) range = 0;
   }
 
   Task<> Linger() override {
-    co_await StartTick({.maxTickCount = HasSkill(GasGun_Upgrade_B) ? 15 : 10});
+    co_await StartTick({.maxTickCount = MaxTicks()});
     co_await tween::Fade(node, 0, kFadeSeconds);
     node.SetActive(false);
   }
+
+  int MaxTicks() const { return HasSkill(GasGun_Upgrade_B) ? 15 : 10; }
+
+  double formedAt = 0;
 };
 
 ParticleEmitter& AddPuffs(Node& parent, UpgradeLook& look, ParticleDef def) {
