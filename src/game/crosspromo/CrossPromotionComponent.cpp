@@ -19,7 +19,8 @@ void CrossPromotionComponent::Set(int idx, std::string_view spriteAtlas, bool re
 
   // The play scripts tap a game by its name.
   btn->node.name = "Btn_" + row->name;
-  textDesc->SetText(Term("CrossPromotion/Go_To", row->name));
+  // As it stands in every language, like the name after it.
+  textDesc->SetText("Go to " + row->name);
   textBlurb->SetText(Term("CrossPromotion/Blurb_" + row->campaign_name));
   imgIcon->sprite = Art(fmt::format("{}/{}", spriteAtlas, row->icon));
   imgBG->sprite = Art(fmt::format("{}/{}", spriteAtlas, row->img));

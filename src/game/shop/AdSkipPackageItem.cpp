@@ -99,7 +99,8 @@ void AdSkipPackageItem::UpdateUI() {
         Text::ReplaceFirst(Term("Package/Buy_Limited"), "{0}", std::to_string(GetStockCount(row)));
     purchaseLimitText->SetText(Text::ReplaceFirst(stock, "{0}", std::to_string(row.purchase_limit)));
   } else {
-    purchaseLimitText->SetText(Term("Package/Unlock_Stage", fmt::format("{}-{}", row.unlock_stage, row.unlock_level)));
+    // As it stands in every language, like the price words.
+    purchaseLimitText->SetText(fmt::format("Stage {}-{}", row.unlock_stage, row.unlock_level));
   }
   titleText->SetText(AdSkipTitle(row));
   checkIcon->SetActive(unlocked);

@@ -63,6 +63,13 @@ TEST_F(RussianShopCardTest, TheFreeAndAdPricesAreTheGamesOwnWordsInEveryLanguage
   }
 }
 
+TEST_F(RussianShopCardTest, TheLaddersStageAndTheOtherGamesLinksStandAsTheyAreInEveryLanguage) {
+  game.Run("open-popup PopupSkipAdPack\n wait 1");
+  EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("Stage [0-9]+-[0-9]+")));
+  game.Run("tap PopupSkipAdPack/Btn_Close\n wait-gone PopupSkipAdPack\n open-popup PageCrossPromotion\n wait 1");
+  EXPECT_THAT(Texts(), Contains(testing::StartsWith("Go to ")));
+}
+
 TEST_F(ShopCardTest, ASoldOutCardCountsDownToItsResetAndComesBack) {
   for (const int row : {kMonthlyPackage, kDailyFree}) GameRoot::UDS().AddPurchaseRecord(row);
   Show(kMonthlyPackage);
