@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Text.h"
 #include "engine/ui/Slider.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
@@ -85,7 +86,9 @@ void MiningPopup::UpdateUI() {
   rewardStarCoinAmountText->SetText(ToAlphabet(amount));
   rewardStarCoinAmountx5Text->SetText("+" + ToAlphabet(amount * (ratio - 1)));
   rewardPlanetCoinAmountText->SetText(fmt::format("+{}", Balancing::GetMiningPlanetCoinAmount()));
-  rewardAmountRatioText->SetText(Term("Popup/Mining_Ratio", static_cast<int64_t>(std::nearbyint(ratio * 100))));
+  // The badge's words stand as they are in every language, like the price words.
+  rewardAmountRatioText->SetText(
+      fmt::format("{}% <color=#FFFFFF>UP!</color>", Text::Grouped(static_cast<int64_t>(std::nearbyint(ratio * 100)))));
 }
 
 void MiningPopup::OnClickReward_x5() {

@@ -3,6 +3,7 @@
 #include "game/model/GameRoot.h"
 #include "game/model/tables/StoreData.h"
 #include "game/shell/popups/PopupManager.h"
+#include "game/shop/MiningPopup.h"
 #include "game/shop/ShopItem_Root.h"
 #include "game/widgets/Theme.h"
 #include "playtest/Driver.h"
@@ -68,6 +69,13 @@ TEST_F(RussianShopCardTest, TheLaddersStageAndTheOtherGamesLinksStandAsTheyAreIn
   EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("Stage [0-9]+-[0-9]+")));
   game.Run("tap PopupSkipAdPack/Btn_Close\n wait-gone PopupSkipAdPack\n open-popup PageCrossPromotion\n wait 1");
   EXPECT_THAT(Texts(), Contains(testing::StartsWith("Go to ")));
+  PopupManager::Instance().CloseAllPopup();
+
+  game.Run("progress 0 2 2\n free-planet-coin\n skip-time 1\n wait 1");
+  PopupManager::Instance().CloseAllPopup();
+  auto& mining = PopupManager::Instance().Add<MiningPopup>("PopupMining");
+  game.Wait(1);
+  EXPECT_EQ(mining.rewardAmountRatioText->Text(), "500% <color=#FFFFFF>UP!</color>");
 }
 
 TEST_F(ShopCardTest, ASoldOutCardCountsDownToItsResetAndComesBack) {
