@@ -1,6 +1,7 @@
 #include "base/SafeFile.h"
 #include "base/ScopeGuard.h"
 #include "base/Text.h"
+#include "game/model/player/SaveFormat.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/cloud/FirebaseManager.h"
 #include "game/online/cloud/HvPlatformLoginProp.h"
@@ -63,6 +64,13 @@ TEST_F(CloudSaveTest, ACorruptCopyLeavesTheLocalSaveUntouched) {
   const std::string cut = store.RawBytes().substr(0, 200);
   store.Set("UserData", "[\"intact, but no record\"]");
   const std::string noRecord = store.RawBytes();
+  // Whole, but with a list that no save holds before the player's diggers.
+  Json longList = Json::parse(SerializeUserData(Record()));
+  longList["DiggerList"] = Json::array();
+  longList["DiggerList"].insert(longList["DiggerList"].end(), 20'000, Json{{"Index", 987654}});
+  longList["DiggerList"].push_back(Json{{"Index", DiggerData::DiggerDataList.front().index}, {"IsUnlock", true}});
+  store.Set("UserData", longList.dump());
+  const std::string tooLong = store.RawBytes();
   Earn(7);
   Player().SaveNow();
   const auto local = SafeFile::Read(store.File());
@@ -70,9 +78,12 @@ TEST_F(CloudSaveTest, ACorruptCopyLeavesTheLocalSaveUntouched) {
   const auto holding = [](const std::string& text) { return JsonText({{"binary_str", text}}); };
   for (const std::string& content :
        {std::string("{\"bin"), std::string("{}"), holding("***"), holding(Text::ToBase64(cut)),
-        holding(Text::ToBase64(noRecord)), std::string(R"({"binary_str": 5})")}) {
+        holding(Text::ToBase64(noRecord)), std::string(R"({"binary_str": 5})"), holding(Text::ToBase64(tooLong))}) {
     std::ofstream(copy) << content;
-    EXPECT_FALSE(Finish(Cloud().DownLoadData())) << content;
+    if (content.starts_with(R"({"binary_str":")")) {
+      EXPECT_EQ(Finish(Cloud().GetLoadableSaveDate()), FirebaseManager::kDamagedCopy) << content.substr(0, 80);
+    }
+    EXPECT_FALSE(Finish(Cloud().DownLoadData())) << content.substr(0, 80);
     EXPECT_EQ(SafeFile::Read(store.File()), local);
     EXPECT_EQ(Count(E_ItemType::Crystal), 7);
     EXPECT_TRUE(Player().saveEnable);

@@ -216,11 +216,19 @@ void Write(const T& value, std::string& out) {
   }
 }
 
-// Far past what play produces; a longer text or list is cut there.
+// Far past what play produces. A longer text is cut there; a longer list or map is damage, since no save of ours
+// holds one, and cutting it could leave out every real entry behind what the list begins with.
 constexpr std::size_t kMaxTextBytes = 1024;
 constexpr std::size_t kMaxListEntries = 10'000;
 // The longest list that play makes; it must load whole.
 static_assert(kMaxListEntries >= Const::MAX_BOARD_MODULE_COUNT);
+
+/// Throws for a list or map longer than any save holds, as it is stored: before anything is dropped from it.
+void RequireSavedLength(const Json& json) {
+  if (json.size() > kMaxListEntries) {
+    throw std::runtime_error(fmt::format("{} entries, past the {} that a save holds", json.size(), kMaxListEntries));
+  }
+}
 
 /// The field being read, and what was left out of the record as it was read, for the log.
 thread_local const char* fieldBeingRead = "";
@@ -315,6 +323,7 @@ void Read(const Json& json, T& value) {
     Read(json, value.emplace());
   } else if constexpr (Map<T>) {
     Require(json.is_object(), "a map");
+    RequireSavedLength(json);
     using Key = typename T::key_type;
     std::set<Key> seen;
     for (const auto& [text, item] : json.get_ref<const Json::object_t&>()) {
@@ -322,9 +331,8 @@ void Read(const Json& json, T& value) {
       if (!IsKnownKey(key)) {
         LeaveOut("the key {} names nothing, and was dropped", text);
       } else if (!seen.insert(key).second) {
-        LeaveOut("the key {} came twice; the first was kept", text);
-      } else if (seen.size() > kMaxListEntries) {
-        LeaveOut("the key {} is past the first {}, and was dropped", text, kMaxListEntries);
+        // Written once by every save, in its plainest digits: which of the two is the player's cannot be told.
+        throw std::runtime_error(fmt::format("the key {} came twice", text));
       } else {
         try {
           Read(item, value[key]);
@@ -337,13 +345,10 @@ void Read(const Json& json, T& value) {
   } else if constexpr (std::ranges::range<T>) {
     Require(json.is_array(), "a list");
     if constexpr (requires { value.resize(0); }) {
+      RequireSavedLength(json);
       // A list of records may hold more than one unknown member: only whole entries are dropped.
       value.clear();
       for (std::size_t i = 0; i < json.size(); ++i) {
-        if (value.size() == kMaxListEntries) {
-          LeaveOut("{} entries past the first {} were dropped", json.size() - i, kMaxListEntries);
-          break;
-        }
         try {
           Read(json[i], value.emplace_back());
         } catch (const UnknownMember& unknown) {
@@ -353,7 +358,14 @@ void Read(const Json& json, T& value) {
       }
     } else {
       Require(json.size() == value.size(), "a list of another length");
-      for (std::size_t i = 0; i < value.size(); ++i) Read(json[i], value[i]);
+      // Each element is a slot of its own: an unknown one empties that slot alone.
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        try {
+          Read(json[i], value[i]);
+        } catch (const UnknownMember& unknown) {
+          LeaveOut("{}, so the element {} keeps its default", unknown.what(), i);
+        }
+      }
     }
   } else {
     Require(json.is_object(), "a record");

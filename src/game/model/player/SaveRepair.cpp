@@ -1,6 +1,7 @@
 #include "game/model/player/SaveRepair.h"
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "base/Log.h"
@@ -34,6 +35,23 @@ template <class List, class Key = std::identity>
 void KeepFirstOfEach(List& list, Key key = {}) {
   std::set<std::remove_cvref_t<std::invoke_result_t<Key&, const typename List::value_type&>>> seen;
   std::erase_if(list, [&](const auto& entry) { return !seen.insert(std::invoke(key, entry)).second; });
+}
+
+/// Keeps one entry of each key, where the first stood: the one that the player has taken furthest, by the order of
+/// what `strength` gives. Which copy came first says nothing of which one play made last.
+template <class List, class Key, class Strength>
+void KeepStrongestOfEach(List& list, Key key, Strength strength) {
+  std::map<std::remove_cvref_t<std::invoke_result_t<Key&, const typename List::value_type&>>, std::size_t> kept;
+  List strongest;
+  for (auto& entry : list) {
+    const auto [found, isFirst] = kept.try_emplace(std::invoke(key, entry), strongest.size());
+    if (isFirst) {
+      strongest.push_back(std::move(entry));
+    } else if (std::invoke(strength, entry) > std::invoke(strength, strongest[found->second])) {
+      strongest[found->second] = std::move(entry);
+    }
+  }
+  list = std::move(strongest);
 }
 
 template <class Key, class Value>
@@ -129,7 +147,9 @@ void RepairDiggers(UserData& record) {
   std::erase_if(record.DiggerList,
                 [](const DiggerRecord& digger) { return !DiggerData::DiggerDataMap.contains(digger.Index); });
   // The game keeps one entry a digger, and adds copies to its count.
-  KeepFirstOfEach(record.DiggerList, &DiggerRecord::Index);
+  KeepStrongestOfEach(record.DiggerList, &DiggerRecord::Index, [](const DiggerRecord& digger) {
+    return std::tuple(digger.IsUnlock, digger.Grade, digger.Level, digger.Count);
+  });
   Limit(record.DiggerSlotCount, 1, Const::DIGGER_MAX_SLOT_COUNT);
   for (int equipped = 0; DiggerRecord & digger : record.DiggerList) {
     Limit(digger.Grade, 0, Const::DIGGER_MAX_GRADE);
@@ -142,7 +162,7 @@ void RepairBoardModules(UserData& record) {
   std::erase_if(record.BoardModuleList, [](const BoardModuleRecord& piece) {
     return piece.Uid.empty() || !BoardModuleData::BoardModuleDataMap.contains(piece.Index);
   });
-  KeepFirstOfEach(record.BoardModuleList, &BoardModuleRecord::Uid);
+  KeepStrongestOfEach(record.BoardModuleList, &BoardModuleRecord::Uid, &BoardModuleRecord::Level);
   for (BoardModuleRecord& piece : record.BoardModuleList) Limit(piece.Level, 1, kMaxLevel);
 
   KeepKeys(record.EquippedBoardModule, IsDefined<E_BoardModulePartsType>);
@@ -174,10 +194,14 @@ void RepairAdventure(AdventureRecord& adventure, const UserData& record) {
   RepairStartingPoint(adventure);
   Limit(adventure.UnlockedSpace, 1, kSpaceMapCount);
   Limit(adventure.CurrentMapIdx, 1, kSpaceMapCount);
-  // Each object of the map has one entry, found by its index.
-  KeepFirstOfEach(adventure.AdventurePlanetRecords, &AdventurePlanetRecord::ObjectIdx);
-  KeepFirstOfEach(adventure.AdventureBossRecords, &AdventureBossRecord::ObjectIdx);
-  KeepFirstOfEach(adventure.AdventureObjectRecords, &AdventureObjectRecord::ObjectIdx);
+  // Each object of the map has one entry, found by its index: a cleared one, a boss worn down the most, a timed
+  // object done the soonest.
+  KeepStrongestOfEach(adventure.AdventurePlanetRecords, &AdventurePlanetRecord::ObjectIdx,
+                      &AdventurePlanetRecord::IsClear);
+  KeepStrongestOfEach(adventure.AdventureBossRecords, &AdventureBossRecord::ObjectIdx,
+                      [](const AdventureBossRecord& boss) { return std::tuple(boss.IsClear, -boss.HpRatio); });
+  KeepStrongestOfEach(adventure.AdventureObjectRecords, &AdventureObjectRecord::ObjectIdx,
+                      [](const AdventureObjectRecord& object) { return -object.EndDate.Ticks(); });
   KeepFirstOfEach(adventure.CompleteQuestList);
   for (AdventurePlanetRecord& planet : adventure.AdventurePlanetRecords) Limit(planet.Level, 1, kMaxLevel);
   for (AdventureBossRecord& boss : adventure.AdventureBossRecords) {

@@ -21,7 +21,7 @@ struct SpaceShipRecord {
   int Level = 1;
   /// Rows of the digger table.
   std::array<int, 5> DiggerSlot{};
-  std::array<E_GearType, 4> PlanetWeaponSlot{};
+  std::array<E_GearType, 4> PlanetWeaponSlot{E_GearType::None, E_GearType::None, E_GearType::None, E_GearType::None};
   Vec2 LastPosition;
 };
 

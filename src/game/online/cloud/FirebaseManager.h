@@ -48,8 +48,9 @@ class FirebaseManager : public Singleton<FirebaseManager> {
   Task<bool> UploadUserData();
   /// In ticks of the game's clock; 0 when there is no copy, and nothing when that could not be found out.
   Task<std::optional<int64_t>> GetSaveDate();
-  /// The same for a copy about to be offered: one that the game could not load counts as no copy.
+  /// The same for a copy about to be offered: one that the game could not load reads kDamagedCopy.
   Task<std::optional<int64_t>> GetLoadableSaveDate();
+  static constexpr int64_t kDamagedCopy = -1;
   /// On success the copy is the device's save and the loaded record, and saving is off for the caller to switch back
   /// on. On failure nothing has changed.
   Task<bool> DownLoadData();

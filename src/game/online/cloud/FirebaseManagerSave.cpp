@@ -82,7 +82,7 @@ Task<std::optional<int64_t>> FirebaseManager::GetLoadableSaveDate() {
     CheckCloudCopy(*snapshot.document);
   } catch (const std::exception& error) {
     Log::Warning("The cloud save is not offered: {}", error.what());
-    co_return 0;
+    co_return kDamagedCopy;
   }
   const Json date = snapshot.document->value("saveDate", Json());
   co_return date.is_number_integer() && date > 0 ? std::optional(date.get<int64_t>()) : std::nullopt;

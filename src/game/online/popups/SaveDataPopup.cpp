@@ -165,6 +165,8 @@ Task<> SaveDataPopup::OnClickSave() {
 Task<> SaveDataPopup::OnClickLoad() {
   if (const std::optional<int64_t> saveDate = co_await WhileLoading(Cloud().GetLoadableSaveDate()); saveDate > 0) {
     Confirm(Texts::Popup_SaveData_Load_Confirm(), *saveDate, Load);
+  } else if (saveDate == FirebaseManager::kDamagedCopy) {
+    Popups().ShowAlert(Term("Popup/Popup_SaveData_Load_Damaged"));
   } else {
     Popups().ShowAlert(Texts::Popup_SaveData_Load_Fail());
   }

@@ -227,16 +227,35 @@ TEST_F(SaveFormatTest, ARecordInMemoryMeasuresAsFarAsItsSave) {
   EXPECT_LT(RecordProgress(stage(1, 6, 6)), RecordProgress(stage(2, 1, 1)));
 }
 
+/// `count` copies of `entry`, then `last`, as a list of the save.
+std::string ListOf(int count, std::string_view entry, std::string_view last) {
+  std::string list = "[";
+  for (int i = 0; i < count; ++i) fmt::format_to(std::back_inserter(list), "{},", entry);
+  return fmt::format("{}{}]", list, last);
+}
+
 TEST_F(SaveFormatTest, RefusesWhatIsNotARecord) {
   const std::string deep = R"({"x":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"y":1})";
   const std::string newPlayer = SerializeUserData({});
+  const std::string digger = fmt::format(R"({{"Index": {}, "Level": 5, "Grade": 2, "IsUnlock": true}})",
+                                         DiggerData::DiggerDataList.front().index);
+  std::string manyKeys = R"("PackageOpenDateMap": {)";
+  for (int i = 0; i <= 10'000; ++i) fmt::format_to(std::back_inserter(manyKeys), R"("{}": "2026-01-01T00:00:00",)", i);
+  manyKeys.back() = '}';
+  const std::string coin = std::to_string(static_cast<int>(E_ItemType::Coin_A));
   // Each but the first two has every part that a save has, so that it is refused for its own fault.
   for (const std::string& text : std::vector<std::string>{
            "", "[]", RecordWith(R"("Chapter": "2")"), RecordWith(R"("Chapter": 3000000000)"),
            RecordWith(R"("GameSpeed": 1e300)"), RecordWith(R"("CreatedAt": "2026-02-30T00:00:00")"),
            RecordWith(R"("Inventory": {"Coin_A": 1})"),
            RecordWith(R"("AdventureRecord": {"SpaceShip": {"DiggerSlot": [1, 2, 3, 4, 5, 6]}})"),
-           RecordWith(R"("UUID": 9223372036854775808)"), RecordWith(R"("x": )" + deep)}) {
+           RecordWith(R"("UUID": 9223372036854775808)"), RecordWith(R"("x": )" + deep),
+           // Longer than any save holds, whatever is dropped from it afterwards.
+           RecordWith(R"("DiggerList": )" + ListOf(20'000, R"({"Index": 987654})", digger)),
+           RecordWith(R"("DiggerList": )" + ListOf(20'000, digger, digger)),
+           RecordWith(R"("RandomSeeds": )" + ListOf(10'000, "1", "2")), RecordWith(manyKeys),
+           // One key twice, which no writer makes.
+           RecordWith(R"("Inventory": {")" + coin + R"(": 5, "0)" + coin + R"(": 7})")}) {
     EXPECT_THROW(ParseUserData(text), std::exception) << text.substr(std::min(text.size(), newPlayer.size()), 80);
   }
 }
@@ -244,9 +263,7 @@ TEST_F(SaveFormatTest, RefusesWhatIsNotARecord) {
 TEST_F(SaveFormatTest, WhatPlayCouldNotProduceIsBoundedOrDroppedAndLogged) {
   const std::string coin = std::to_string(static_cast<int>(E_ItemType::Coin_A));
   const std::string crystal = std::to_string(static_cast<int>(E_ItemType::Crystal));
-  std::string million = "[1";
-  for (int i = 1; i < 1'000'000; ++i) million += ",1";
-  million += "]";
+  const std::string longest = ListOf(9'999, "1", "1");
   const struct {
     std::string fields;
     std::function<bool(const UserData&)> holds;
@@ -256,7 +273,7 @@ TEST_F(SaveFormatTest, WhatPlayCouldNotProduceIsBoundedOrDroppedAndLogged) {
          return record.Inventory.at(E_ItemType::Coin_A) == 0 &&
                 record.Inventory.at(E_ItemType::Crystal) == BigNumber(1, 1000);
        }},
-      {R"("Inventory": {")" + coin + R"(": 5, "0)" + coin + R"(": 7, "987654": 1})",
+      {R"("Inventory": {")" + coin + R"(": 5, "987654": 1})",
        [](const UserData& record) {
          return record.Inventory == std::map<E_ItemType, BigNumber>{{E_ItemType::Coin_A, BigNumber(5)}};
        }},
@@ -267,8 +284,9 @@ TEST_F(SaveFormatTest, WhatPlayCouldNotProduceIsBoundedOrDroppedAndLogged) {
        }},
       {R"("Inventory": {}, "CreatedVersion": ")" + std::string(10 << 20, 'x') + '"',
        [](const UserData& record) { return record.CreatedVersion.size() <= 1024; }},
-      {R"("Inventory": {}, "RandomSeeds": )" + million,
-       [](const UserData& record) { return record.RandomSeeds.size() <= 10'000; }},
+      {R"("Inventory": {}, "RandomSeeds": )" + longest + R"(, "DiggerList": )" +
+           ListOf(9'999, R"({"Index": 987654})", "{}"),
+       [](const UserData& record) { return record.RandomSeeds.size() == 10'000 && record.DiggerList.empty(); }},
       {R"("Inventory": {}, "StageTryCount": -4, "TotalStageClearSecond": 9223372036854775807)",
        [](const UserData& record) {
          return record.StageTryCount == 0 && record.TotalStageClearSecond < (std::int64_t{1} << 50);
@@ -305,14 +323,38 @@ TEST_F(SaveFormatTest, WhatNoPlayCanMakeIsDroppedAndWhatItCanIsKept) {
     std::string fields;
     std::function<bool(const UserData&)> holds;
   } cases[] = {
-      {fmt::format(R"("DiggerList": [{{"Index": {0}, "Level": 3}}, {{"Index": {0}, "Level": 9}}])", digger),
-       [](const UserData& record) { return record.DiggerList.size() == 1 && record.DiggerList[0].Level == 3; }},
+      // Of repeated entries, the one that play took furthest stays, where the first stood.
+      {fmt::format(R"("DiggerList": [{{"Index": {0}, "Level": 0, "IsUnlock": true}}, {{"Index": {1}, "Level": 2}},
+                      {{"Index": {0}, "Level": 5, "Grade": 2, "IsUnlock": true}}, {{"Index": {0}, "Level": 9}}])",
+                   digger, DiggerData::DiggerDataList.back().index),
+       [](const UserData& record) {
+         return record.DiggerList.size() == 2 && record.DiggerList[0].Level == 5 && record.DiggerList[0].Grade == 2 &&
+                record.DiggerList[1].Level == 2;
+       }},
       {fmt::format(R"("BoardModuleList": [{{"Uid": "a", "Index": {0}, "Level": 4}}, {{"Uid": "b", "Index": {0}}},
-                      {{"Uid": "a", "Index": {0}, "Level": 7}}])",
+                      {{"Uid": "a", "Index": {0}, "Level": 7}}, {{"Uid": "a", "Index": {0}, "Level": 2}}])",
                    module),
        [](const UserData& record) {
-         return record.BoardModuleList.size() == 2 && record.BoardModuleList[0].Level == 4 &&
+         return record.BoardModuleList.size() == 2 && record.BoardModuleList[0].Level == 7 &&
                 record.BoardModuleList[1].Uid == "b";
+       }},
+      {R"("AdventureRecord": {"AdventurePlanetRecords": [{"ObjectIdx": 4}, {"ObjectIdx": 4, "IsClear": true},
+                                                         {"ObjectIdx": 4}],
+          "AdventureObjectRecords": [{"ObjectIdx": 6, "EndDate": "2026-01-02T00:00:00"},
+                                     {"ObjectIdx": 6, "EndDate": "2026-01-01T00:00:00"}]})",
+       [](const UserData& record) {
+         const AdventureRecord& adventure = *record.AdventureRecord;
+         return adventure.AdventurePlanetRecords.size() == 1 && adventure.AdventurePlanetRecords[0].IsClear &&
+                adventure.AdventureObjectRecords.size() == 1 &&
+                adventure.AdventureObjectRecords[0].EndDate == DateTime(2026, 1, 1, 0, 0, 0);
+       }},
+      // An element of a fixed list that names nothing empties that element alone.
+      {fmt::format(R"("AdventureRecord": {{"SpaceShip": {{"PlanetWeaponSlot": [777, {0}, 99999, {1}]}}}},
+                      "PlanetWeapons": {{"{0}": {{"GearType": {0}}}, "{1}": {{"GearType": {1}}}}})",
+                   static_cast<int>(Volcano), static_cast<int>(Shell)),
+       [](const UserData& record) {
+         using enum E_GearType;
+         return record.AdventureRecord->SpaceShip.PlanetWeaponSlot == std::array{None, Volcano, None, Shell};
        }},
       {R"("AdventureRecord": {"CompleteQuestList": [4, 4, 5, 4], "SpaceShip": {"LastPosition": {"x": 1e30, "y": 3}},
           "AdventureBossRecords": [{"ObjectIdx": 2, "HpRatio": 7, "LastPosition": {"x": -1e30, "y": 1e30}},
@@ -323,7 +365,7 @@ TEST_F(SaveFormatTest, WhatNoPlayCanMakeIsDroppedAndWhatItCanIsKept) {
          const auto sane = [](Vec2 at) { return std::abs(at.x) < 100 && std::abs(at.y) < 100; };
          const auto& bosses = adventure.AdventureBossRecords;
          return adventure.CompleteQuestList == std::vector{4, 5} && sane(adventure.SpaceShip.LastPosition) &&
-                adventure.SpaceShip.LastPosition.y == 3 && bosses.size() == 2 && bosses[0].HpRatio == 1 &&
+                adventure.SpaceShip.LastPosition.y == 3 && bosses.size() == 2 && bosses[0].HpRatio == 0.5f &&
                 bosses[1].HpRatio == 0 && sane(bosses[0].LastPosition) &&
                 sane(adventure.AdventureObjectRecords.at(0).LastPosition) &&
                 adventure.AdventureObjectRecords[0].LastPosition.x == 5;

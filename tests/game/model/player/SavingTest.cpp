@@ -273,6 +273,43 @@ TEST_F(SavingTest, ARecordLackingAnyOfItsSectionsGivesWayToTheLastWholeOneWhichB
   }
 }
 
+TEST_F(SavingTest, AListLongerThanAnySaveHoldsGivesWayToTheLastWholeRecordHoweverItBegins) {
+  const int digger = DiggerData::DiggerDataList.front().index;
+  Record().DiggerList = {{.Index = digger, .Level = 5, .Grade = 2, .Count = 3, .IsUnlock = true}};
+  Player().AddBoardModule(BoardModuleData::BoardModuleDataList.front().index);
+  Record().PurchaseList = {{StoreData::StoreDataList.front().index, 2, DateTime(2026, 1, 1, 0, 0, 0)}};
+  Player().SaveNow();
+  Restart();
+  Player().SaveNow();
+  const nlohmann::json whole = nlohmann::json::parse(SerializeUserData(Record()));
+  const struct {
+    const char* list;
+    nlohmann::json junk;
+  } cases[] = {
+      {"DiggerList", {{"Index", 987654}}},
+      {"DiggerList", {{"Index", digger}}},
+      {"BoardModuleList", whole["BoardModuleList"][0]},
+      {"PurchaseList", whole["PurchaseList"][0]},
+  };
+  for (const auto& [list, junk] : cases) {
+    SCOPED_TRACE(list);
+    nlohmann::json damaged = whole;
+    nlohmann::json& entries = damaged[list];
+    entries.insert(entries.begin(), 20'000, junk);
+    platform->GetSaveStore().Set("UserData", damaged.dump());
+    platform->GetSaveStore().WriteFile();
+    Restart();
+    EXPECT_EQ(Player().TakeLoadNotice(), "AlertMsg/Msg_Save_Recovered");
+    ASSERT_TRUE(std::filesystem::remove(File().string() + ".damaged-1"));
+    Player().SaveNow();
+    Restart();
+    for (const UserData& record :
+         {Record(), ParseUserData(SaveStore::Decode(*SafeFile::Read(PreviousFile())).at("UserData"))}) {
+      EXPECT_EQ(nlohmann::json::parse(SerializeUserData(record))[list], whole[list]);
+    }
+  }
+}
+
 TEST_F(SavingTest, ASaveThatMayNotBeReadIsLeftAloneAndThePlayerIsToldWhy) {
   Record().Chapter = 1;
   Player().SaveNow();
