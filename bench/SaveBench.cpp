@@ -59,5 +59,32 @@ void FrameThatSaves(benchmark::State& state) {
 }
 BENCHMARK(FrameThatSaves)->Iterations(60);
 
+/// A start with as many modules as a player may hold, in a save and its backup: what the store and the record do
+/// between reading the files and the lobby.
+void LoadSaveOfEveryModule(benchmark::State& state) {
+  constexpr float kFrame = 1 / 60.0f;
+  const TempFolder folder;
+  const DesktopPlatform platform(folder.Path());
+  App app;
+  while (Scene::Name() != kLobbyScene) app.Tick(kFrame);
+  UserDataSystem& player = GameRoot::UDS();
+  player.GetUD() = LateGameRecord();
+  const int module = BoardModuleData::BoardModuleDataList.front().index;
+  player.GetUD().BoardModuleList.clear();
+  for (int i = 0; i < Const::MAX_BOARD_MODULE_COUNT; ++i) {
+    player.GetUD().BoardModuleList.push_back({fmt::format("{:08}", i), module, i % 40 + 1});
+  }
+  // Twice, so that the file before holds them too.
+  player.SaveNow();
+  player.SaveNow();
+
+  for (auto _ : state) {
+    player.Load();
+    benchmark::DoNotOptimize(player.GetUD().BoardModuleList.size());
+  }
+  if (player.GetUD().BoardModuleList.size() != Const::MAX_BOARD_MODULE_COUNT) state.SkipWithError("modules were lost");
+}
+BENCHMARK(LoadSaveOfEveryModule)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace velkaro

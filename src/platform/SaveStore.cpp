@@ -72,16 +72,18 @@ SaveStore::LoadResult SaveStore::Load(const Validator& validate) {
   isPreviousHeld = false;
   fileProgress = previousProgress = kNoProgress;
 
-  const FileState latest = TryLoad(file, validate);
+  std::int64_t measured = kNoProgress;
+  const FileState latest = TryLoad(file, validate, measured);
   if (latest == FileState::Good) {
-    fileProgress = ProgressOf(cache);
-    previousProgress = ProgressOnDisk(previousFile);
+    fileProgress = measured;
+    // Only the next write needs it, and reading a second file whole would keep the start waiting.
+    worker.Run([this] { previousProgress = ProgressOnDisk(previousFile); });
     return LoadResult::Loaded;
   }
   // Only the latest file is in the way of the next write; the one before is simply never replaced.
   readFailure = latestReadFailure = lastReadFailure;
-  const FileState previous = TryLoad(previousFile, validate);
-  if (previous == FileState::Good) previousProgress = ProgressOf(cache);
+  const FileState previous = TryLoad(previousFile, validate, measured);
+  if (previous == FileState::Good) previousProgress = measured;
   if (previous == FileState::Unreadable) previousProgress = kHeld;
   if (!readFailure) readFailure = lastReadFailure;
 
@@ -90,14 +92,14 @@ SaveStore::LoadResult SaveStore::Load(const Validator& validate) {
   return latest == FileState::Absent && previous == FileState::Absent ? LoadResult::NoSave : LoadResult::Lost;
 }
 
-SaveStore::FileState SaveStore::TryLoad(const fs::path& path, const Validator& validate) {
+SaveStore::FileState SaveStore::TryLoad(const fs::path& path, const Validator& validate, std::int64_t& measured) {
   std::string reason;
   lastReadFailure = {};
   try {
     const std::optional<std::string> bytes = SafeFile::Read(path, io);
     if (!bytes) return FileState::Absent;
     Values values = Decode(*bytes);
-    if (validate) validate(values);
+    measured = validate ? validate(values) : ProgressOf(values);
     cache = std::move(values);
     return FileState::Good;
   } catch (const std::system_error& error) {
@@ -193,9 +195,8 @@ SaveStore::Values SaveStore::Decode(std::string_view bytes) {
 
 void SaveStore::Replace(std::string_view bytes, const Validator& validate) {
   Values values = Decode(bytes);
-  if (validate) validate(values);
+  const std::int64_t chosenProgress = validate ? validate(values) : ProgressOf(values);
   worker.WaitUntilIdle();
-  const std::int64_t chosenProgress = ProgressOf(values);
   try {
     Store(bytes, chosenProgress, true);
   } catch (const std::system_error& error) {

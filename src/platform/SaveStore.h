@@ -25,8 +25,9 @@ class BackgroundWorker;
 class SaveStore {
  public:
   using Values = std::map<std::string, std::string>;
-  /// Throws to reject a file whose checksum is right but whose content the game cannot use.
-  using Validator = std::function<void(const Values&)>;
+  /// Throws to reject a file whose checksum is right but whose content the game cannot use. Otherwise it says how far
+  /// the player has come in it, as Progress would, so that the file is read once.
+  using Validator = std::function<std::int64_t(const Values&)>;
   /// Receives the reason when the write failed.
   using WriteCallback = std::function<void(const std::optional<std::string>& failure)>;
   /// Hears of every write of the file, on the main thread: an empty code when it was written.
@@ -90,7 +91,7 @@ class SaveStore {
   static constexpr std::int64_t kNoProgress = std::numeric_limits<std::int64_t>::min();
   enum class FileState { Absent, Good, Unusable, Unreadable };
 
-  FileState TryLoad(const std::filesystem::path& path, const Validator& validate);
+  FileState TryLoad(const std::filesystem::path& path, const Validator& validate, std::int64_t& measured);
   std::int64_t ProgressOf(const Values& values) const;
   std::int64_t ProgressOnDisk(const std::filesystem::path& path) const;
   void Store(std::string_view bytes, std::int64_t bytesProgress, bool isChosen);

@@ -23,8 +23,9 @@ struct SaveStoreTest : testing::Test {
     store.WriteFile();
   }
 
-  static void RejectNew(const SaveStore::Values& values) {
+  static std::int64_t RejectNew(const SaveStore::Values& values) {
     if (values.at("Key") == "new") throw std::runtime_error("Rejected");
+    return 0;
   }
   /// A value that is a number is that much progress; any other has none.
   static std::int64_t Progress(const SaveStore::Values& values) { return std::stoll(values.at("Key")); }
@@ -150,6 +151,30 @@ TEST_F(SaveStoreTest, AProgressGivenWithAValueStandsForMeasuringTheCacheUntilAVa
   EXPECT_EQ(measured, 2) << "a plain value kept the word given for the one before";
   Write("2");
   EXPECT_EQ(Previous(), "said to be 7") << "the plain value was taken to have come as far as the one before";
+}
+
+TEST_F(SaveStoreTest, AStartReadsTheLatestFileOnceAndLeavesMeasuringTheOneBeforeToTheWorker) {
+  std::vector<std::pair<std::string, std::thread::id>> measured;
+  store.SetProgress([&](const SaveStore::Values& values) {
+    measured.emplace_back(values.at("Key"), std::this_thread::get_id());
+    return Progress(values);
+  });
+  Write("5");
+  Write("6");
+  measured.clear();
+  int validated = 0;
+  ASSERT_EQ(store.Load([&](const SaveStore::Values& values) {
+    ++validated;
+    return Progress(values);
+  }),
+            LoadResult::Loaded);
+  store.Set("Key", "7", 7);
+  store.WriteFile();
+  EXPECT_EQ(validated, 1);
+  ASSERT_EQ(measured.size(), 1u) << "the latest file was read again to measure it";
+  EXPECT_EQ(measured[0].first, "5");
+  EXPECT_NE(measured[0].second, std::this_thread::get_id());
+  EXPECT_EQ(Previous(), "6");
 }
 
 TEST_F(SaveStoreTest, AFileThatCannotBeSetAsideHidesNeitherThePreviousOneNorIsOverwritten) {

@@ -38,7 +38,7 @@ void Fuzz(std::string_view bytes) {
   const TempFolder folder;
   std::ofstream(folder.Path() / "save.dat", std::ios::binary) << bytes;
   SaveStore store(folder.Path(), world.worker, FileIo::System());
-  store.Load([](const SaveStore::Values& values) { ParseUserData(values.at("UserData")); });
+  store.Load([](const SaveStore::Values& values) { return RecordProgress(ParseUserData(values.at("UserData"))); });
 }
 
 }  // namespace

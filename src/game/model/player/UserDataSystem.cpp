@@ -88,7 +88,10 @@ void UserDataSystem::Load() {
 bool UserDataSystem::LoadSavedRecord() {
   std::optional<UserData> saved;
   auto result = SaveStore::LoadResult::Lost;
-  const auto parse = [&](const SaveStore::Values& values) { saved = ParseUserData(values.at(kSaveKey)); };
+  const auto parse = [&](const SaveStore::Values& values) {
+    saved = ParseUserData(values.at(kSaveKey));
+    return RecordProgress(*saved);
+  };
   Store().SetProgress(ProgressOfValues);
   Store().SetWriteListener(HearWrites);
   saveFailure = {};

@@ -37,7 +37,9 @@ Task<Documents::Snapshot> Fetch(std::optional<std::string> userId) {
   co_return co_await AwaitAnswer([&](auto reply) { Online().documents->Get(PathOf(*userId), reply); }, failure);
 }
 
-void RequireRecord(const SaveStore::Values& values) { ParseUserData(values.at(std::string(Const::kUserDataKey))); }
+std::int64_t RequireRecord(const SaveStore::Values& values) {
+  return RecordProgress(ParseUserData(values.at(std::string(Const::kUserDataKey))));
+}
 
 }  // namespace
 
