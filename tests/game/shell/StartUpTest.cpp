@@ -36,9 +36,11 @@ TEST(StartUpTest, APushPictureThatAFullDiskLeftEmptyIsWrittenAgain) {
   EXPECT_EQ(file_size(picture), file_size(DefaultAssetsFolder() / "pictures/push_1.jpg"));
 }
 
-TEST(StartUpTest, TheSplashLastsOnlyAsLongAsItsWork) {
+TEST(StartUpTest, TheSplashGivesItsLogoAMomentAndLastsNoLongerThanItsWork) {
   Driver game;
-  EXPECT_TRUE(game.TryWaitUntil([&] { return game.IsThere("LobbyScene"); }, 0.25f));
+  const auto inLobby = [&] { return game.IsThere("LobbyScene"); };
+  EXPECT_FALSE(game.TryWaitUntil(inLobby, 0.3f));
+  EXPECT_TRUE(game.TryWaitUntil(inLobby, 0.3f));
 }
 
 TEST(StartUpTest, ASlowBackendHoldsUpNeitherTheStartNorTheSettingsDocuments) {

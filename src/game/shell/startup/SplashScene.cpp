@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kOldDeviceMemoryMb = 2048;
 constexpr float kClockPatience = 1;
+constexpr float kLogoPause = 0.35f;
 
 /// A copy is whole when it matches the picture it was made from; a full disk may have left one empty.
 bool IsWhole(const std::filesystem::path& copy, const std::filesystem::path& picture) {
@@ -92,8 +93,9 @@ Task<> SplashScene::ShowLogo() {
   TimeSystem::GetGoogleTime();
   co_await UntilOrTimeout(TimeSystem::IsInit, kClockPatience);
 
-  // The logo stays for as long as the rest of start-up works, and not a moment for its own sake.
+  // The logo's sound has a moment to itself before the canvas shows; the tables go on loading on the worker meanwhile.
   sound.PlaySfx("sfx_logo_show");
+  co_await Delay(kLogoPause);
   defaultCanvas->SetActive(true);
 }
 
