@@ -57,9 +57,7 @@ Task<> GameManager::CloseRun(bool isClear) {
     GameRoot::Instance().SkipFrontStepOneTimeEvent = false;
     GameRoot::Instance().SkipScoreOneTimeEvent = 0;
   }
-  // An event run that ends is no failure: it sounds as its banner reads.
-  const bool isHappy = isClear || Const::IsOneTimeEventMode();
-  SoundManager::Instance().PlaySfx(isHappy ? "sfx_stage_clear" : "sfx_stage_failed");
+  SoundManager::Instance().PlaySfx(isClear ? "sfx_stage_clear" : "sfx_stage_failed");
   co_await Delay(0.5f);
   co_await GameUI().ShowStageResult(isClear);
 

@@ -281,8 +281,7 @@ void UI_InGame::OnClickExit() {
 Task<> UI_InGame::ShowStageResult(bool isWin) {
   Attempt("SendAchieveLevelLog", [&] { ResultEvents::SendAchieveLevelLog(isWin); });
   stageResultObj->SetActive(true);
-  // An event run goes on until it is lost, so that its end is no failure, as the result popup says too.
-  (isWin ? stageClearTitleObj : Const::IsOneTimeEventMode() ? stageOverTitleObj : stageFailTitleObj)->SetActive(true);
+  (isWin ? stageClearTitleObj : stageFailTitleObj)->SetActive(true);
   co_await Delay(isWin ? 2.0f : 1.0f);
 
   PopupManager::Instance().Add<StageResultPopup>("PopupStageResult", E_PopupType::DoNotClose).SetResult(isWin);

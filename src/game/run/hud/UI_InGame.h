@@ -125,8 +125,6 @@ class UI_InGame final : public UIRoot {
   Ref<Node> stageResultObj;
   Ref<Node> stageClearTitleObj;
   Ref<Node> stageFailTitleObj;
-  /// The end of an event run, which is no failure.
-  Ref<Node> stageOverTitleObj;
 
  private:
   void InitControls();

@@ -204,15 +204,12 @@ Element ResultBanner(UI_InGame& hud) {
   const Element clear = ui::Stack(theme::Rays(theme::kGold, 760).Anchor(anchor::kCenter), Confetti(),
                                   title("Hud/Stage_Clear", Hue::Gold));
   const Element failure = ui::Stack(title("Hud/Stage_Failed", Hue::Red));
-  const Element over = ui::Stack(theme::Rays(theme::kGold, 760).Anchor(anchor::kCenter),
-                                 title("Popup/PopupStageResult_Over", Hue::Gold));
   const auto popIn = [](Clip& clip, Node& banner) { clip.Scale(banner, {{0, 0}, {0.45f, 1, Ease::OutBack}}); };
   const auto dropIn = [](Clip& clip, Node& banner) {
     clip.MoveY(banner, {{0, 500}, {0.55f, 0, Ease::OutBounce}}).Rotate(banner, {{0.3f, 0}, {0.7f, -6}});
   };
   return ui::Stack(Effect(clear, 0.45f, popIn).Name("Clear").Bind(hud.stageClearTitleObj),
-                   Effect(failure, 0.7f, dropIn).Name("Failure").Bind(hud.stageFailTitleObj),
-                   Effect(over, 0.45f, popIn).Name("Over").Bind(hud.stageOverTitleObj))
+                   Effect(failure, 0.7f, dropIn).Name("Failure").Bind(hud.stageFailTitleObj))
       .Name("StageResult")
       .Anchor(anchor::kCenter)
       .At(0, kAnnouncementY)
