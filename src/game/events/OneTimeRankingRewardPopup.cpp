@@ -28,7 +28,7 @@ void OneTimeRankingRewardPopup::Build(Node& root) {
   const auto content = ui::Column(
       {.gap = 16}, theme::Text(Term("Popup/RankReward_Desc"), Style::Muted), rank, score,
       theme::DarkWell(
-          theme::RewardGrid({.columns = 5, .tileSize = 112, .gap = 12, .rows = 2.5f, .delay = 0.2f, .stagger = 0.06f})
+          theme::RewardGrid({.columns = 4, .tileSize = 112, .gap = 12, .rows = 2.5f, .delay = 0.2f, .stagger = 0.06f})
               .Bind(popup.rewards))
           .FillWidth(),
       theme::Confetti(36), theme::PositiveButton(Term("Common/Common_Positive")));

@@ -9,16 +9,8 @@
 namespace velkaro {
 
 IconItem& RewardGrid::Add(E_ItemType type, BigNumber amount) {
-  const auto same =
-      std::ranges::find_if(shown, [type](const Shown& entry) { return entry.type == type && entry.tile; });
-  if (same != shown.end()) {
-    same->amount += amount;
-    same->tile->SetItem(type, same->amount);
-    return *same->tile;
-  }
   IconItem& tile = NewTile();
   tile.SetItem(type, amount);
-  shown.push_back({type, amount, tile});
   return tile;
 }
 

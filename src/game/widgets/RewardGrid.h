@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "base/BigNumber.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/ScrollView.h"
@@ -12,8 +10,9 @@ namespace velkaro {
 
 class IconItem;
 
-/// The tiles of what a popup hands out: `theme::RewardGrid`. An item that comes twice is one tile with the amounts
-/// added up. The tiles wrap into rows, and past the rows that the popup has room for, the grid scrolls.
+/// The tiles of what a popup hands out: `theme::RewardGrid`. Each reward is a tile of its own, in the order it is
+/// added, as the lists that hand them out give them. The tiles wrap into rows, and past the rows that the popup has
+/// room for, the grid scrolls.
 class RewardGrid : public Component {
  public:
   Ref<Node> content;
@@ -26,20 +25,12 @@ class RewardGrid : public Component {
   IconItem& Add(E_ItemType type, BigNumber amount);
   /// Like every whole-number amount of coins, this one is doubled.
   IconItem& Add(E_ItemType type, int amount);
-  /// A gear shows no amount, so that each keeps a tile of its own.
+  /// A gear shows no amount.
   IconItem& AddGear(E_GearType gearType);
   int TileCount() const { return static_cast<int>(content->Children().size()); }
 
  private:
-  struct Shown {
-    E_ItemType type;
-    BigNumber amount;
-    Ref<IconItem> tile;
-  };
-
   IconItem& NewTile();
-
-  std::vector<Shown> shown;
 };
 
 namespace theme {

@@ -70,13 +70,12 @@ TEST_F(EventScreensTest, TwoRunsADayThenACountdownToTheReset) {
 TEST_F(EventScreensTest, TheLastSeasonsRankPaysItsTierAndEveryTierBelowOnce) {
   struct Case {
     int rank;
-    /// The kinds of item among the rows paid: 14 rows for the first rank, 2 and 1 below, whose rows of one kind share
-    /// a tile.
-    size_t kinds;
-    /// Those of every better tier down to the rank's own, on their one tile.
+    /// The rows paid, a tile each: 14 for the first rank, 2 and 1 below.
+    size_t rows;
+    /// Those of every better tier down to the rank's own, over their tiles.
     int warpCards;
   };
-  for (const auto [rank, kinds, warpCards] : {Case{1, 3, 190}, Case{85, 2, 0}, Case{101, 1, 0}}) {
+  for (const auto [rank, rows, warpCards] : {Case{1, 14, 190}, Case{85, 2, 0}, Case{101, 1, 0}}) {
     SCOPED_TRACE(rank);
     Season().Season = 3;
     Season().MyLastRank = rank;
@@ -85,10 +84,12 @@ TEST_F(EventScreensTest, TheLastSeasonsRankPaysItsTierAndEveryTierBelowOnce) {
     const double crystals = Held(E_ItemType::Crystal);
     game.Run("tap Btn_HUD_Event_Arcade\nwait-for PopupRankingReceive 5\nwait 1");
     const std::vector<Node*> tiles = game.FindAll("PopupRankingReceive/Btn_Item");
-    EXPECT_EQ(tiles.size(), kinds);
-    const auto warp = std::ranges::find(tiles, E_ItemType::Warp_Card,
-                                        [](const Node* tile) { return tile->Get<IconItem>().GetItemType(); });
-    EXPECT_EQ(warp == tiles.end() ? BigNumber() : (*warp)->Get<IconItem>().GetAmount(), BigNumber(warpCards));
+    EXPECT_EQ(tiles.size(), rows);
+    BigNumber warps;
+    for (const Node* tile : tiles) {
+      if (tile->Get<IconItem>().GetItemType() == E_ItemType::Warp_Card) warps += tile->Get<IconItem>().GetAmount();
+    }
+    EXPECT_EQ(warps, BigNumber(warpCards));
     EXPECT_TRUE(Season().IsRankRewardReceived);
     EXPECT_EQ(Season().EventGroupWhenStarted, Const::GetOneTimeEventGroup());
     EXPECT_GE(Held(E_ItemType::Crystal), crystals);

@@ -92,8 +92,9 @@ TEST_F(PopupTest, RewardTileOpensItsViewAndBothCloseByTaps) {
 }
 
 // A claim of the whole pass may bring twenty kinds of item and more: the tiles wrap and scroll between the title and
-// "Tap to close", each within reach, and an item that comes twice shows once with both amounts.
-TEST_F(PopupTest, ALongRewardListScrollsAboveItsCloseLineAndTheSameItemShowsOnce) {
+// "Tap to close", each within reach, and each reward keeps its own tile in the list's order, an item that comes twice
+// included.
+TEST_F(PopupTest, ALongRewardListScrollsAboveItsCloseLineAndEachRewardHasATileOfItsOwn) {
   using enum E_ItemType;
   std::vector<std::pair<E_ItemType, int>> list;
   for (const RewardData& row : RewardData::RewardDataList) {
@@ -112,13 +113,12 @@ TEST_F(PopupTest, ALongRewardListScrollsAboveItsCloseLineAndTheSameItemShowsOnce
   game.Run("wait-for PopupRewardReceive\n wait 3");
   auto& popup = dynamic_cast<RewardRecievePopup&>(*Popups().GetPopup("PopupRewardReceive"));
   const std::vector<Node*>& tiles = popup.rewardAreaContent->Children();
-  ASSERT_EQ(tiles.size(), 22u);
-  const auto tileOf = [&](E_ItemType type) -> IconItem& {
-    return (*std::ranges::find(tiles, type, [](Node* tile) { return tile->Get<IconItem>().GetItemType(); }))
-        ->Get<IconItem>();
-  };
-  EXPECT_EQ(tileOf(Crystal).GetAmount(), BigNumber(60));
-  EXPECT_EQ(tileOf(Coin_A).GetAmount(), IconItem::AmountOf(Coin_A, 15));
+  ASSERT_EQ(tiles.size(), list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    const IconItem& tile = tiles[i]->Get<IconItem>();
+    EXPECT_EQ(tile.GetItemType(), list[i].first) << i;
+    EXPECT_EQ(tile.GetAmount(), IconItem::AmountOf(list[i].first, list[i].second)) << i;
+  }
 
   const Rect view = popup.rewards->node.GetRect()->Bounds();
   const Rect close = game.FindAll("PopupRewardReceive/Btn_Close").at(0)->GetRect()->Bounds();
