@@ -173,7 +173,8 @@ ui::Element PassQuestRow(int index) {
         ui::Row({.gap = 4}, theme::Icon("Star", 36), theme::Text(Style::Label).Bind(row.pointDaily)));
     return ui::Stack(
         theme::Tappable(fmt::format("Btn_PassQuest_{}", index), theme::Panel(face).Width(620))
-            .OnTap(row, &Item_AdventurePassQuest::OnClick),
+            .OnTap(row, &Item_AdventurePassQuest::OnClick)
+            .Bind(row.rowButton),
         // On the panel's corner, clear of the points.
         theme::Icon("Check", 56).Anchor(anchor::kTopRight, anchor::kCenter).At(-32, -30).Bind(row.clearContainer));
   });
@@ -402,6 +403,15 @@ void Item_AdventurePass::RecieveReward(E_PassRewardRecieveType recieveType) {
 
 // --- A pass quest ---
 
+namespace {
+
+/// A visit and the energy spent count by playing on: there is nothing to fly to.
+bool CountsByPlaying(E_AdventureQuestType type) {
+  return type == E_AdventureQuestType::Adventure_Visit_Today || type == E_AdventureQuestType::Adventure_Use_Energy;
+}
+
+}  // namespace
+
 void Item_AdventurePassQuest::UpdateSlot(const AdventureQuestData& data) {
   questData = &data;
   AdventureRecord& record = *GameRoot::UDS().GetAdventureRecord();
@@ -409,20 +419,17 @@ void Item_AdventurePassQuest::UpdateSlot(const AdventureQuestData& data) {
   daiilyContainer->SetActive(daily);
   specialContainer->SetActive(!daily);
   const std::string name = EnumName(data.type);
-  // The quest's name stands on a line of its own, so that every row reads alike whatever the words' lengths.
-  titleDaily->SetText(fmt::format("<color=#FFEEA1>{}</color>\n{}", Term("Name/Type_" + name), Term("Desc/" + name)));
+  titleDaily->SetText(fmt::format("<color=#FFEEA1>{}</color> {}", Term("Name/Type_" + name), Term("Desc/" + name)));
   countDaily->SetText(fmt::format("{}/{}", record.GetQuestProgressCount(data.index), data.count));
   pointDaily->SetText(fmt::format("{}", data.point));
   clearContainer->SetActive(IsListed(record.CompleteQuestList, data.index));
+  rowButton->Get<Button>().SetInteractable(!CountsByPlaying(data.type));
 }
 
 void Item_AdventurePassQuest::OnClick() {
   if (!questData) return;
   const E_AdventureQuestType type = questData->type;
-  if (type == E_AdventureQuestType::Adventure_Visit_Today || type == E_AdventureQuestType::Adventure_Use_Energy) {
-    PopupManager::Instance().ShowAlert(Term("Popup/Popup_Adventure_Quest_By_Playing"));
-    return;
-  }
+  if (CountsByPlaying(type)) return;
   PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Adventure_Move_To_Target"),
                                      Bind(*this, &Item_AdventurePassQuest::MoveToTarget), false);
 }

@@ -110,6 +110,8 @@ class Item_AdventurePassQuest final : public Component {
   Ref<Label> titleDaily;
   Ref<Label> countDaily;
   Ref<Label> pointDaily;
+  /// Off for a quest that counts by playing on, which has nowhere to fly to.
+  Ref<Node> rowButton;
 
   void UpdateSlot(const AdventureQuestData& data);
   void OnClick();

@@ -133,18 +133,24 @@ void UI_Adventure::CheckNearstObject() {
   AdventureManager* manager = AdventureManager::Instance();
   if (!ship || !manager || !manager->adventureMap) return;
   const Vec2 at = ship->node.Position();
+  const auto inReach = [at](const AdventureObject& obj) {
+    return obj.node.IsActive() && Distance(obj.node.Position(), at) <= ReachOf(obj.type);
+  };
+  // The label stays on what it names while the ship is beside it, whatever else passes nearer, so that a wanderer
+  // going by cannot take it away before it is tapped.
+  AdventureObject* labelled = objInfo->GetTargetObj();
+  if (labelled && objInfo->node.IsActiveSelf() && inReach(*labelled)) return;
   AdventureObject* nearest = nullptr;
   float nearestDistance = 0;
   for (const Ref<AdventureObject>& obj : manager->adventureMap->objects) {
-    if (!obj || !obj->node.IsActive()) continue;
+    if (!obj || !inReach(*obj)) continue;
     const float distance = Distance(obj->node.Position(), at);
     if (!nearest || distance < nearestDistance) {
       nearest = obj.Get();
       nearestDistance = distance;
     }
   }
-  AdventureObject* labelled = objInfo->GetTargetObj();
-  if (nearest && nearestDistance <= ReachOf(nearest->type)) {
+  if (nearest) {
     const bool isFirstTarget = nearest == manager->adventureMap->FirstTargetObject();
     if ((isFirstEnterTutorial && !isFirstTarget) || labelled == nearest) return;
     // The label moves on to what the ship is beside now, also when the last find it named has gone from the map.

@@ -88,6 +88,26 @@ TEST_F(AdventureRulesTest, TheLabelMovesOnToWhatTheShipIsBesideNow) {
   EXPECT_TRUE(Screen().objInfo->node.IsActiveSelf());
 }
 
+// Parked beside a planet, the ship keeps its label while a wanderer passes nearer, within the wanderer's own reach or
+// just outside it; the label moves on only once the planet has gone.
+TEST_F(AdventureRulesTest, ALabelStaysOnWhatItNamesWhileAWandererPassesNearer) {
+  AdventureObject& planet = ObjectOf(Planet);
+  AdventureObject& alien = ObjectOf(Alien);
+  alien.SetMoveEnabled(false);
+  Ship().node.SetPosition(planet.node.Position() + Vec2{0, -2.8f});
+  game.Wait(0.5f);
+  ASSERT_EQ(Screen().objInfo->GetTargetObj(), &planet);
+  for (const float beside : {2.2f, 1.5f}) {
+    alien.node.SetPosition(Ship().node.Position() + Vec2{beside, 0});
+    game.Wait(0.5f);
+    EXPECT_EQ(Screen().objInfo->GetTargetObj(), &planet) << beside;
+    EXPECT_TRUE(Screen().objInfo->node.IsActiveSelf()) << beside;
+  }
+  planet.node.SetActive(false);
+  game.Wait(0.5f);
+  EXPECT_EQ(Screen().objInfo->GetTargetObj(), &alien);
+}
+
 TEST_F(AdventureRulesTest, TheRadarShowsWanderersPlanetsAndBossesWithinForty) {
   Adventure_MiniMap& radar = *Screen().miniMap;
   AdventureObject& planet = ObjectOf(Planet);

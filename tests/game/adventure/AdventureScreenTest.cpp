@@ -10,6 +10,7 @@
 #include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
 #include "game/model/player/AdventurePassRecord.h"
 #include "game/model/rules/TableQueries.h"
+#include "game/model/tables/AdventureQuestData.h"
 
 namespace velkaro {
 namespace {
@@ -218,6 +219,41 @@ TEST_F(AdventureScreenTest, LockedAndEmptyPlacesTakeNoTap) {
   });
   ASSERT_TRUE(card) << "no card of the last galaxy";
   expectNoTap(*card);
+}
+
+// A pass quest that counts by playing on has nowhere to fly to and takes no tap; one that names a kind of find asks
+// whether to fly there. Each reads its name, then what it asks, on one line that wraps.
+TEST_F(AdventureScreenTest, APassQuestFliesOnlyToWhatItNames) {
+  EnterMap();
+  auto& pass = Open<AdventurePassPopup>("Btn_Pass", "PopupSpaceAdventure_Pass");
+  game.Run("tap Btn_PassTab_Quest\n wait 0.5");
+  const auto questOf = [](E_AdventureQuestType type) -> const AdventureQuestData& {
+    for (const AdventureQuestData* quest : Const::GetAdventureQuestDatas(E_AdventureQuestCategory::PASS)) {
+      if (quest->type == type) return *quest;
+    }
+    throw std::runtime_error("no pass quest of that kind");
+  };
+  struct Case {
+    E_AdventureQuestType type;
+    bool asks;
+  };
+  for (const Case& c : {Case{E_AdventureQuestType::Adventure_Visit_Today, false},
+                        Case{E_AdventureQuestType::Adventure_Use_Energy, false},
+                        Case{E_AdventureQuestType::Adventure_Enter_Asteroid, true}}) {
+    const AdventureQuestData& quest = questOf(c.type);
+    const std::string name = EnumName(c.type);
+    Node* button = pass.node.Find(fmt::format("Btn_PassQuest_{}", quest.index));
+    ASSERT_TRUE(button) << name;
+    const auto* row = button->FindInParents<Item_AdventurePassQuest>();
+    ASSERT_TRUE(row) << name;
+    EXPECT_EQ(row->titleDaily->Text(),
+              fmt::format("<color=#FFEEA1>{}</color> {}", Term("Name/Type_" + name), Term("Desc/" + name)));
+    EXPECT_EQ(button->Get<Button>().IsInteractable(), c.asks) << name;
+    button->Get<Button>().Click();
+    game.Wait(0.5f);
+    EXPECT_EQ(PopupManager::Instance().IsShowDialog("PopupAlert"), c.asks) << name;
+    if (c.asks) game.Run("tap Btn_Negative\n wait-gone PopupAlert");
+  }
 }
 
 // A digger already aboard says in the picker what choosing it does to the bay the picker is for.
