@@ -129,6 +129,90 @@ TEST_F(AdventureFaultTest, AJobsTimeCountsInMinutesAndItsShareHoldsWithinItsEnds
   EXPECT_THAT(popup.progressText->PlainText(), testing::MatchesRegex("(269:5[0-9]|270:00)"));
 }
 
+// Start refuses in order, energy first, then a boss's planet, then the bays, each with its own word or popup, and
+// spends nothing; with exactly its cost it starts and leaves none.
+TEST_F(AdventureFaultTest, StartRefusesEnergyFirstThenTheBossThenTheBaysAndSpendsNothing) {
+  EnterMap();
+  struct Case {
+    E_AdventureObjectType type;
+    int energyShort;
+    bool adUsed, baysFull;
+    const char* answer;  // a popup's key, an alert's term, or nothing for a start
+  };
+  const Case cases[] = {
+      {Asteroid, 1, false, false, "PopupSelect_AdventureEnergy"},
+      {Boss, 1, false, false, "PopupSelect_AdventureEnergy"},
+      {Boss, 0, false, false, "AlertMsg/Msg_Adventure_Enter_Boss_Condition"},
+      {Asteroid, 0, false, true, "AlertMsg/Msg_Adventure_Full"},
+      {Asteroid, 1, true, false, "Popup/PopupSelect_AdEnergy_Title"},
+      {Asteroid, 0, true, false, nullptr},
+  };
+  UserDataSystem& player = GameRoot::UDS();
+  for (const Case& c : cases) {
+    AdventureObject& obj = ObjectOf(c.type);
+    const std::string what = fmt::format("{} short {} full {}", obj.type, c.energyShort, c.baysFull);
+    Season().AdventureObjectRecords.clear();
+    if (c.baysFull) {
+      Season().Enter(ObjectOf(Capsule).Info());
+      Season().Enter(ObjectOf(Satellite).Info());
+    }
+    if (c.adUsed && player.GetAdRewardCount(E_AdReward::RechargeAdventureEnergy, E_ResetType::Daily) == 0) {
+      player.AddAdRewardRecord(E_AdReward::RechargeAdventureEnergy, E_ResetType::Daily);
+    }
+    const int cost = obj.GetObjectData()->cost;
+    player.SubItem(E_ItemType::Adventure_Energy, player.GetItemCount(E_ItemType::Adventure_Energy));
+    player.AddItem(E_ItemType::Adventure_Energy, cost - c.energyShort);
+    auto& popup = PopupManager::Instance().Add<AdventureObjectInfoPopup>("PopupSpaceAdventure_View");
+    popup.SetTargetObj(obj);
+    game.Wait(1);
+    popup.OnClickStart();
+    game.Wait(0.5f);
+    const BigNumber left = player.GetItemCount(E_ItemType::Adventure_Energy);
+    if (!c.answer) {
+      EXPECT_EQ(left, BigNumber(0)) << what;
+      EXPECT_NE(Season().GetAdventureObjectRecord(obj.objIdx), nullptr) << what;
+    } else {
+      EXPECT_EQ(left, BigNumber(cost - c.energyShort)) << what;
+      const std::string answer = c.answer;
+      if (answer.find('/') == std::string::npos) {
+        EXPECT_TRUE(PopupManager::Instance().IsShowDialog(answer)) << what;
+      } else {
+        const std::string words = Term(answer);
+        game.Run(fmt::format("wait-for PopupAlert\n expect-text {}", words.substr(0, words.find('\n'))));
+      }
+    }
+    PopupManager::Instance().CloseAllPopup();
+    game.Wait(1);
+  }
+}
+
+// Eleven minutes and more left need six tickets. Five are not enough: the ticket ad's popup comes while the day's ad is
+// unused, then the lack of tickets is said; neither spends one, and the skip's count follows what is held.
+TEST_F(AdventureFaultTest, ASkipShortOfTicketsOffersTheAdOnceADayAndSpendsNothing) {
+  EnterMap();
+  UserDataSystem& player = GameRoot::UDS();
+  AdventureObject& rock = ObjectOf(Asteroid);
+  Season().Enter(rock.Info());
+  Season().GetAdventureObjectRecord(rock.objIdx)->EndDate = TimeSystem::GetCurTime().AddSeconds(700);
+  player.SubItem(E_ItemType::Ticket_SKip_Adventure, player.GetItemCount(E_ItemType::Ticket_SKip_Adventure));
+  auto& popup = PopupManager::Instance().Add<AdventureObjectInfoPopup>("PopupSpaceAdventure_View");
+  popup.SetTargetObj(rock);
+  game.Wait(1);
+  EXPECT_EQ(popup.skipButtonText->Text(), "x6");
+  player.AddItem(E_ItemType::Ticket_SKip_Adventure, 5);
+  popup.UpdateMyTicketCount();
+  EXPECT_EQ(popup.skipButtonText->Text(), "5/6");
+  for (const char* answer : {"PopupSelect_Skip", "PopupAlert"}) {
+    popup.OnClickSkip();
+    game.Run(fmt::format("wait-for {}", answer));
+    EXPECT_EQ(player.GetItemCount(E_ItemType::Ticket_SKip_Adventure), BigNumber(5)) << answer;
+    EXPECT_FALSE(Season().GetAdventureObjectRecord(rock.objIdx)->IsDone()) << answer;
+    player.AddAdRewardRecord(E_AdReward::SkipAdventureTicket, E_ResetType::Daily);
+    PopupManager::Instance().GetFrontPopup()->OnClickClose();
+    game.Run(fmt::format("wait-gone {}", answer));
+  }
+}
+
 // What a popup does once it closes must not reach for a map that has been left.
 TEST_F(AdventureFaultTest, AClaimPopupClosedAfterTheMapIsLeftFindsNoManager) {
   EnterMap();
