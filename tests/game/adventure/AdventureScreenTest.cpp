@@ -2,6 +2,7 @@
 
 #include "AdventureTest.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/Scene.h"
 #include "game/adventure/AdventureEquipLists.h"
 #include "game/adventure/AdventureEquipPopup.h"
 #include "game/adventure/AdventurePass.h"
@@ -254,6 +255,40 @@ TEST_F(AdventureScreenTest, APassQuestFliesOnlyToWhatItNames) {
     EXPECT_EQ(PopupManager::Instance().IsShowDialog("PopupAlert"), c.asks) << name;
     if (c.asks) game.Run("tap Btn_Negative\n wait-gone PopupAlert");
   }
+}
+
+// The exit keeps where the ship and every boss entered stand, whether or not the player then leaves; a boss never
+// entered keeps no place. The new day's road home keeps nothing, and the exit waits out the first visit.
+TEST_F(AdventureScreenTest, TheExitKeepsThePlacesEvenWhenCancelledAndTheNewDayKeepsNone) {
+  EnterMap();
+  AdventureObject& boss = ObjectOf(E_AdventureObjectType::Boss);
+  const Vec2 shipAt{-5, 7};
+  boss.node.SetPosition({20, 20});
+  Ship().node.SetPosition(shipAt);
+  game.Wait(0.2f);
+  Screen().OnClickExit();
+  game.Run("wait-for PopupAlert\n tap Btn_Negative\n wait-gone PopupAlert");
+  EXPECT_EQ(Season().SpaceShip.LastPosition, shipAt);
+  EXPECT_EQ(Season().GetAdventureBossRecord(boss.objIdx), nullptr);
+
+  Season().Enter(boss.Info());
+  const Vec2 bossAt = boss.node.Position();
+  Screen().OnClickExit();
+  game.Run("wait-for PopupAlert\n tap Btn_Negative\n wait-gone PopupAlert");
+  EXPECT_EQ(Season().GetAdventureBossRecord(boss.objIdx)->LastPosition, bossAt);
+
+  Ship().node.SetPosition({9, -9});
+  game.Run("skip-time 24\n wait-for PopupAlert 5\n tap Btn_Positive\n wait-for LobbyScene");
+  EXPECT_EQ(Season().SpaceShip.LastPosition, shipAt);
+}
+
+TEST_F(AdventureScreenTest, TheExitWaitsOutTheFirstVisit) {
+  EnterMap(true);
+  Screen().OnClickExit();
+  game.Run("back");
+  game.Wait(0.5f);
+  EXPECT_FALSE(PopupManager::Instance().IsShowDialog("PopupAlert"));
+  EXPECT_EQ(Scene::Name(), kAdventureScene);
 }
 
 // A digger already aboard says in the picker what choosing it does to the bay the picker is for.
