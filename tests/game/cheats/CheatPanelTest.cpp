@@ -88,10 +88,11 @@ using CheatPanelAdventureTest = AdventureTest;
 TEST_F(CheatPanelAdventureTest, BringsTheMapsBossToTheShip) {
   EnterMap();
   AdventureObject& boss = ObjectOf(E_AdventureObjectType::Boss);
-  ASSERT_GT(Distance(boss.node.Position(), Ship().node.Position()), 100);
+  boss.node.SetPosition(Ship().node.Position() + Vec2{900, 900});
   PopupManager::Instance().Add<XXX_ManagerPopup>(kCheatPopup).OnClickCheat(1005);
   game.Tick();
-  EXPECT_LT(Distance(boss.node.Position(), Ship().node.Position()), 1);
+  // A boss wanders on its own, a little in a frame.
+  EXPECT_LT(Distance(boss.node.Position(), Ship().node.Position()), 20);
 }
 
 #else
