@@ -101,6 +101,8 @@ void PackageBuyInfoPopup::SetStoreData(const StoreData& data) {
 }
 
 void PackageBuyInfoPopup::SetStoreData(const StoreData& data, Sprite bannerSprite, Color bgColor, Color tileColor) {
+  // The grey card takes the colour as it is given, where the violet one would darken it.
+  bg->sprite = theme::HuedArt("Button", theme::Hue::Grey);
   bg->color = bgColor;
   tile->color = tileColor;
   banner->sprite = bannerSprite;
