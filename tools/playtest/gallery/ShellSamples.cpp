@@ -16,9 +16,11 @@ using enum E_ItemType;
 
 PopupManager& Popups() { return PopupManager::Instance(); }
 
+/// Start-up run on until the lobby's first planet has come to rest: on virtual time the splash passes too quickly
+/// to catch.
 void Splash(Driver& game) {
   game.Restart();
-  game.Wait(0.75f);
+  game.Wait(1.1f);
 }
 
 void CoverHalfWay(Driver& game) {
