@@ -108,6 +108,41 @@ TEST_F(AdventureRulesTest, ALabelStaysOnWhatItNamesWhileAWandererPassesNearer) {
   EXPECT_EQ(Screen().objInfo->GetTargetObj(), &alien);
 }
 
+// Wanderers keep their waypoints and legs out of the middle square; a range that leaves fewer than five points gets
+// the eight fixed ones after those drawn. An alien being explored and a defeated boss stay where they were left.
+TEST_F(AdventureRulesTest, WanderersKeepOutOfTheMiddleAndTheExploredAndDefeatedStayPut) {
+  EXPECT_TRUE(AdventureMoveObject::IsInCenterArea({7.5f, -7.5f}));
+  EXPECT_FALSE(AdventureMoveObject::IsInCenterArea({7.6f, 0}));
+  EXPECT_FALSE(AdventureMoveObject::IsPathSafe({-20, 0}, {20, 0}));
+  EXPECT_TRUE(AdventureMoveObject::IsPathSafe({-20, 20}, {20, 20}));
+  auto& alien = ObjectOf(Alien).node.Get<AdventureMoveObject>();
+  for (const Vec2 point : alien.SafePositions()) EXPECT_FALSE(AdventureMoveObject::IsInCenterArea(point));
+
+  auto& boss = ObjectOf(Boss).node.Get<AdventureMoveObject>();
+  const float range = boss.moveRangeX;
+  boss.moveRangeX = boss.moveRangeY = 7.502f;
+  boss.GenerateSafePositions();
+  const std::vector<Vec2> fixed{{-30, -30}, {30, -30}, {-30, 30}, {30, 30}, {-45, 0}, {45, 0}, {0, -45}, {0, 45}};
+  const std::vector<Vec2>& points = boss.SafePositions();
+  ASSERT_GE(points.size(), fixed.size());
+  EXPECT_LT(points.size() - fixed.size(), 5u);
+  EXPECT_EQ(std::vector<Vec2>(points.end() - std::ssize(fixed), points.end()), fixed);
+  boss.moveRangeX = boss.moveRangeY = range;
+
+  Season().Enter(alien.Info());
+  const Vec2 alienAt = Season().GetAdventureObjectRecord(alien.objIdx)->LastPosition;
+  Season().Enter(boss.Info());
+  AdventureBossRecord& defeated = *Season().GetAdventureBossRecord(boss.objIdx);
+  defeated.IsClear = true;
+  defeated.LastPosition = {25, -25};
+  const int alienIdx = alien.objIdx, bossIdx = boss.objIdx;
+  SceneStackManager::Instance().PushScene(kAdventureScene, true);
+  game.WaitUntil([] { return Manager() && Manager()->IsPrepared(); }, "the map again");
+  game.Wait(2);
+  EXPECT_EQ(Map().GetAdventureObject(alienIdx)->node.Position(), alienAt);
+  EXPECT_EQ(Map().GetAdventureObject(bossIdx)->node.Position(), Vec2(25, -25));
+}
+
 TEST_F(AdventureRulesTest, TheRadarShowsWanderersPlanetsAndBossesWithinForty) {
   Adventure_MiniMap& radar = *Screen().miniMap;
   AdventureObject& planet = ObjectOf(Planet);
