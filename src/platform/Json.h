@@ -1,11 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/Numbers.h"
 
 namespace velkaro {
 
@@ -24,5 +30,26 @@ std::optional<Json> ReadJsonObject(const std::filesystem::path& file);
 
 /// Never fails on text that is not UTF-8. With an indent, the text ends in a line break.
 std::string JsonText(const Json& value, int indent = -1);
+
+/// A number from outside as a whole number: the fraction dropped, and held at the type's limits, where converting it
+/// would be undefined. `otherwise` when it is no number.
+template <std::signed_integral T>
+T HeldNumber(const Json& value, T otherwise) {
+  using Limits = std::numeric_limits<T>;
+  if (value.is_number_unsigned())
+    return static_cast<T>(std::min<std::uint64_t>(value.get<std::uint64_t>(), Limits::max()));
+  if (value.is_number_integer()) {
+    return static_cast<T>(std::clamp<std::int64_t>(value.get<std::int64_t>(), Limits::min(), Limits::max()));
+  }
+  if (value.is_number_float()) return SaturateCast<T>(value.get<double>());
+  return otherwise;
+}
+
+/// The same for a fraction, held within the float's range.
+inline float HeldNumber(const Json& value, float otherwise) {
+  if (!value.is_number()) return otherwise;
+  constexpr double kMost = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value.get<double>(), -kMost, kMost));
+}
 
 }  // namespace velkaro

@@ -70,8 +70,8 @@ void Preferences::Update(float seconds) {
 void Preferences::Load() {
   const Json object = ReadJsonObject(file).value_or(Json::object());
   for (const auto& [key, value] : object.items()) {
-    if (value.is_number_integer()) values[key] = value.get<int>();
-    if (value.is_number_float()) values[key] = value.get<float>();
+    if (value.is_number_integer()) values[key] = HeldNumber(value, 0);
+    if (value.is_number_float()) values[key] = HeldNumber(value, 0.0f);
     if (value.is_string()) values[key] = value.get<std::string>();
   }
 }

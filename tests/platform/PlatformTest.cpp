@@ -7,8 +7,10 @@
 
 #include "base/LogCapture.h"
 #include "base/SafeFile.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/services/Offerwall.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestPlatform.h"
 
@@ -59,6 +61,26 @@ TEST_F(PlatformTest, PreferencesKeepTheirTypesAcrossAQuit) {
   EXPECT_EQ(Prefs().GetFloat("volume"), 1);
   EXPECT_EQ(Prefs().GetString("name"), "한");
   EXPECT_EQ(Prefs().GetInt("name", 7), 7);
+}
+
+TEST_F(PlatformTest, NumbersEditedIntoItsFilesPastTheirRangeAreHeldAtItsEnds) {
+  WriteFile("offerwall.json", R"({"balance": 1e300, "earned": 2.9e9, "spent": []})");
+  WriteFile("preferences.json", R"({"count": 99999999999, "few": -99999999999, "volume": 1e300, "quiet": -1e300})");
+  DesktopPlatform platform(folder.Path());
+  EXPECT_EQ(Prefs().GetInt("count"), std::numeric_limits<int>::max());
+  EXPECT_EQ(Prefs().GetInt("few"), std::numeric_limits<int>::min());
+  EXPECT_EQ(Prefs().GetFloat("volume"), std::numeric_limits<float>::max());
+  EXPECT_EQ(Prefs().GetFloat("quiet"), -std::numeric_limits<float>::max());
+
+  std::optional<int> balance;
+  Offerwall& offerwall = *Online().offerwall;
+  offerwall.SetListener([&balance](const OfferwallEvent& event) {
+    if (event.kind == OfferwallEventKind::GetCurrencyBalanceResponse) balance = event.amount;
+  });
+  offerwall.Connect("", false);
+  offerwall.GetCurrencyBalance();
+  for (int frame = 0; frame < 600 && !balance; ++frame) platform.Update(0.1f);
+  EXPECT_EQ(balance, std::numeric_limits<int>::max());
 }
 
 TEST_F(PlatformTest, RefusesAFolderThatIsInUseOrUnwritable) {

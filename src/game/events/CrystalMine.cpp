@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "base/Numbers.h"
+
 namespace velkaro::CrystalMine {
 namespace {
 
@@ -13,14 +15,15 @@ int RoundHalfEven(double value) {
   std::fesetround(FE_TONEAREST);
   const double rounded = std::nearbyint(value);
   std::fesetround(mode);
-  return static_cast<int>(rounded);
+  // A price factor from the remote document near 0 makes the count past any int.
+  return SaturateCast<int>(rounded);
 }
 
 double Richness(float priceMult) { return priceMult > 0 && std::isfinite(priceMult) ? 1.0 / priceMult : 1.0; }
 
 }  // namespace
 
-int GetMinCrystalCount(float priceMult) { return RoundHalfEven(0.4 * Richness(priceMult)) + 1; }
+int GetMinCrystalCount(float priceMult) { return SaturatingAdd(RoundHalfEven(0.4 * Richness(priceMult)), 1); }
 
 int GetMaxCrystalCount(float priceMult) { return RoundHalfEven(Richness(priceMult) * GetMinCrystalCount(priceMult)); }
 

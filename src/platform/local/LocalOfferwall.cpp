@@ -1,6 +1,7 @@
 #include "platform/local/LocalOfferwall.h"
 
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "base/SafeFile.h"
 #include "platform/Json.h"
 
@@ -22,8 +23,9 @@ LocalOfferwall::LocalOfferwall(const LocalContext& context)
 void LocalOfferwall::Load() {
   try {
     const Json object = ReadJsonObject(file).value_or(Json::object());
-    balance = object.value("balance", 0);
-    earned = object.value("earned", 0);
+    // Edited by hand as often as not.
+    balance = std::max(0, HeldNumber(object.value("balance", Json()), 0));
+    earned = std::max(0, HeldNumber(object.value("earned", Json()), 0));
     for (const Json& id : object.value("spent", Json::array())) spent.insert(id.get<std::string>());
   } catch (const std::exception& error) {
     Log::Warning("{}: {}; the offerwall starts empty", file.string(), error.what());
@@ -65,8 +67,8 @@ void LocalOfferwall::ShowContent(const std::string& placement) {
   requested.erase(placement);
   Emit({.kind = Kind::PlacementContentShow, .placement = placement});
   const auto earn = [this](int amount) {
-    balance += amount;
-    earned += amount;
+    balance = SaturatingAdd(balance, amount);
+    earned = SaturatingAdd(earned, amount);
     Store();
     Emit({.kind = Kind::EarnedCurrency, .amount = amount});
   };

@@ -14,6 +14,9 @@ TEST(CrystalMineTest, ACheaperCountryMinesMoreAndAFreeMiningTheLeast) {
   EXPECT_EQ(CrystalMine::GetEarnCrystalCount(1, 99.9), 1);
   EXPECT_EQ(CrystalMine::GetMinCrystalCount(0.25f), 3);
   EXPECT_EQ(CrystalMine::GetMaxCrystalCount(0.25f), 12);
+  // The remote document may give a multiplier so near 0 that the counts pass every int: they stop there.
+  EXPECT_EQ(CrystalMine::GetMinCrystalCount(1e-30f), std::numeric_limits<int>::max());
+  EXPECT_EQ(CrystalMine::GetEarnCrystalCount(1e-30f, 50), std::numeric_limits<int>::max());
 }
 
 TEST(CrystalMineTest, ADrawOnARunningSumFallsToTheStepBelowIt) {
