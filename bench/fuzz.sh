@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each for some minutes on seeds of real files. Prints what each ran; a crash,
 # a hang or a leak stops it with the input that caused it.
-# Usage: bench/fuzz.sh [SECONDS_EACH]
+# Usage: bench/fuzz.sh [SECONDS_EACH [BUILD_JOBS]]
 set -euo pipefail
 root=$(realpath "$(dirname "$0")/..")
 seconds=${1:-180}
+jobs=${2:-3}
 build=$root/build/fuzz
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j 3 >&2
+cmake --build --preset fuzz -j "$jobs" >&2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

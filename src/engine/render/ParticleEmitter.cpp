@@ -18,15 +18,17 @@ T PickFrom(const std::vector<T>& choices, Rng& rng) {
 }
 
 /// One step of every particle's flight, each quantity in a list of its own. A particle that reaches its life is spent,
-/// and the count of those is returned.
-int Step(size_t count, float seconds, float kept, Vec2 pull, float* __restrict ages, const float* __restrict lives,
-         float* __restrict offsetX, float* __restrict offsetY, float* __restrict velocityX, float* __restrict velocityY,
-         float* __restrict rotations, const float* __restrict spins) {
+/// and the count of those is returned. Kept out of line, since the warning that its loop could not be vectorised is
+/// silenced only where it stands.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wpass-failed"
+[[gnu::noinline]] int Step(size_t count, float seconds, float kept, Vec2 pull, float* __restrict ages,
+                           const float* __restrict lives, float* __restrict offsetX, float* __restrict offsetY,
+                           float* __restrict velocityX, float* __restrict velocityY, float* __restrict rotations,
+                           const float* __restrict spins) {
   int spent = 0;
   // Most emitters hold a handful of particles, so four at a time leaves fewer of them to the one-by-one tail. The
   // sanitizers' checks keep the loop from being vectorised, which is no fault there.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wpass-failed"
 #pragma clang loop vectorize_width(4) interleave_count(1)
   for (size_t i = 0; i < count; ++i) {
     ages[i] += seconds;
@@ -38,9 +40,9 @@ int Step(size_t count, float seconds, float kept, Vec2 pull, float* __restrict a
     ages[i] = ages[i] >= lives[i] ? kSpent : ages[i];
     spent += ages[i] == kSpent ? 1 : 0;
   }
-#pragma clang diagnostic pop
   return spent;
 }
+#pragma clang diagnostic pop
 
 /// Keeps the values at the indexes that `keep` picks, in their order.
 template <class T>
