@@ -165,9 +165,10 @@ void HvTapjoyProp::HandleGetCurrencyBalanceResponse(int balance) {
   if (updateState == State::SpendBalance) return;
   UserDataSystem& player = GameRoot::UDS();
   std::vector<OfferwallSpend>& unspent = player.GetUD().OfferwallUnspent;
-  const int owed = std::accumulate(unspent.begin(), unspent.end(), 0,
-                                   [](int sum, const OfferwallSpend& spend) { return sum + spend.Amount; });
-  const int excess = balance - owed;
+  // Summed wide, since a save may hold many spends.
+  const int64_t owed = std::accumulate(unspent.begin(), unspent.end(), int64_t{0},
+                                       [](int64_t sum, const OfferwallSpend& spend) { return sum + spend.Amount; });
+  const auto excess = static_cast<int>(std::max<int64_t>(balance - owed, 0));
   if (excess <= 0 && unspent.empty()) {
     updateState = State::Ready;
     return;

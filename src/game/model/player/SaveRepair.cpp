@@ -76,7 +76,15 @@ void RepairCounts(UserData& record) {
   for (auto& [key, count] : record.CountRecordMap) LimitCount(count);
   for (auto& [type, chip] : record.Gears) LimitCount(chip.ChipCount);
   for (DiggerRecord& digger : record.DiggerList) LimitCount(digger.Count);
+  // One record a store row, and the one last bought is the one that play wrote last.
+  KeepStrongestOfEach(record.PurchaseList, &PurchaseRecord::Index, [](const PurchaseRecord& purchase) {
+    return std::tuple(purchase.PurchaseTime, purchase.PurchaseCount);
+  });
   for (PurchaseRecord& purchase : record.PurchaseList) LimitCount(purchase.PurchaseCount);
+  // A spend that the offerwall has yet to confirm: each is asked for once, and is never of nothing.
+  std::erase_if(record.OfferwallUnspent, [](const OfferwallSpend& spend) { return spend.Amount <= 0; });
+  KeepFirstOfEach(record.OfferwallUnspent, &OfferwallSpend::Id);
+  for (OfferwallSpend& spend : record.OfferwallUnspent) LimitCount(spend.Amount);
   for (auto& [type, reward] : record.AdRewardRecordMap) LimitCount(reward.count);
   LimitCount(record.AdWatchRecord.rewardAdCount);
   LimitCount(record.AdWatchRecord.interstitialAdCount);

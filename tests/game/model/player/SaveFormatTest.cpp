@@ -348,6 +348,16 @@ TEST_F(SaveFormatTest, WhatNoPlayCanMakeIsDroppedAndWhatItCanIsKept) {
                 adventure.AdventureObjectRecords.size() == 1 &&
                 adventure.AdventureObjectRecords[0].EndDate == DateTime(2026, 1, 1, 0, 0, 0);
        }},
+      {fmt::format(R"("PurchaseList": [{{"Index": {0}, "PurchaseCount": 1, "PurchaseTime": "2026-01-01T00:00:00"}},
+                      {{"Index": {0}, "PurchaseCount": 3, "PurchaseTime": "2026-01-03T00:00:00"}}],
+                      "OfferwallUnspent": [{{"Id": "a", "Amount": 0}}, {{"Id": "b", "Amount": 2147483647}},
+                                           {{"Id": "b", "Amount": 5}}, {{"Id": "c", "Amount": -4}}])",
+                   StoreData::StoreDataList.front().index),
+       [](const UserData& record) {
+         return record.PurchaseList.size() == 1 && record.PurchaseList[0].PurchaseCount == 3 &&
+                record.OfferwallUnspent.size() == 1 && record.OfferwallUnspent[0].Id == "b" &&
+                record.OfferwallUnspent[0].Amount < std::numeric_limits<int>::max() / 2 + 1;
+       }},
       // An element of a fixed list that names nothing empties that element alone.
       {fmt::format(R"("AdventureRecord": {{"SpaceShip": {{"PlanetWeaponSlot": [777, {0}, 99999, {1}]}}}},
                       "PlanetWeapons": {{"{0}": {{"GearType": {0}}}, "{1}": {{"GearType": {1}}}}})",
