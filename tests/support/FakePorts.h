@@ -61,7 +61,7 @@ struct FakeCloud : CloudPort {
 
 struct FakeScreens : ScreensPort {
   struct Popup {
-    /// An alert's text, a page's key, "buy", "lack <item>" or "rewards".
+    /// An alert's text, a page's key, "lack <item>" or "rewards".
     std::string text;
     /// What its positive button, or closing a reward popup, does.
     Action accept;
@@ -72,9 +72,6 @@ struct FakeScreens : ScreensPort {
   void ShowQuestion(const std::string& text, Action onConfirm) override { popups.push_back({text, onConfirm}); }
   void ShowItemQuestion(const std::string& text, E_ItemType, BigNumber, Action onConfirm) override {
     ShowQuestion(text, onConfirm);
-  }
-  void ShowPurchaseQuestion(const std::vector<int>& rewards, E_ItemType, BigNumber, Action onConfirm) override {
-    popups.push_back({"buy", onConfirm, rewards});
   }
   void ShowLackItemPopupSimple(E_ItemType type) override { popups.push_back({"lack " + EnumName(type)}); }
   void ShowRewardPopup(const std::vector<int>& rewards, Action onClose) override {

@@ -10,8 +10,6 @@ class ShellScreens final : public ScreensPort {
   void ShowNotice(const std::string& text) override;
   void ShowQuestion(const std::string& text, Action onConfirm) override;
   void ShowItemQuestion(const std::string& text, E_ItemType type, BigNumber need, Action onConfirm) override;
-  void ShowPurchaseQuestion(const std::vector<int>& rewardList, E_ItemType type, BigNumber need,
-                            Action onConfirm) override;
   void ShowLackItemPopupSimple(E_ItemType type) override;
   void ShowRewardPopup(const std::vector<int>& rewardList, Action onClose) override;
   void ShowToast(const std::string& addrKey, const std::string& text) override;

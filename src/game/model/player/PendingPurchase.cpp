@@ -63,8 +63,7 @@ void PendingPurchase::PurchaseByItem() const {
     GameRoot::Screens().ShowItemQuestion(question, price.item_type, BigNumber(price.price), std::move(onConfirm));
   };
   if (price.item_type != E_ItemType::Crystal) {
-    GameRoot::Screens().ShowPurchaseQuestion(data.reward_list, price.item_type, BigNumber(price.price),
-                                             [*this] { PayInItems(); });
+    ask(ScriptLocalization::AlertMsg::Msg_Purchase_Confirm_Item(), [*this] { PayInItems(); });
   } else if (CanPayInItems()) {
     PayInItems();
   } else if (GameRoot::Screens().HasPage(kShopPage)) {

@@ -19,10 +19,6 @@ class ScreensPort : public Port<ScreensPort> {
   virtual void ShowQuestion(const std::string& /*text*/, Action /*onConfirm*/) {}
   /// An alert with two buttons, under an item shown as held / needed.
   virtual void ShowItemQuestion(const std::string& /*text*/, E_ItemType, BigNumber /*need*/, Action /*onConfirm*/) {}
-  /// Asks before a purchase paid in items: what it brings, by rows of the reward table, over its price shown as held /
-  /// needed.
-  virtual void ShowPurchaseQuestion(const std::vector<int>& /*rewardList*/, E_ItemType, BigNumber /*need*/,
-                                    Action /*onConfirm*/) {}
   virtual void ShowLackItemPopupSimple(E_ItemType) {}
   /// Lists rows of the reward table. It grants nothing.
   virtual void ShowRewardPopup(const std::vector<int>& /*rewardList*/, Action /*onClose*/) {}

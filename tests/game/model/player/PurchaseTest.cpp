@@ -59,6 +59,7 @@ TEST_F(PurchaseTest, GrantsShowsRecordsAndSavesUntilSoldOut) {
 TEST_F(PurchaseTest, AnItemPriceIsCheckedAndTakenWhenConfirmed) {
   const StoreData& offer = Offer(kCoins, kCoins);
   Player().Purchase(offer, ReportAs("first"));
+  EXPECT_EQ(screens->popups.back().text, Term("AlertMsg/Msg_Purchase_Confirm_Item"));
   const Action confirmFirst = screens->popups.back().accept;
   Player().Purchase(offer, ReportAs("second"));
   const Action confirmSecond = screens->popups.back().accept;
