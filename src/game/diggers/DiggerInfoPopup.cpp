@@ -100,11 +100,7 @@ void DiggerInfoPopup::UpdateUI() {
       name += fmt::format("  <color=#FFD900>(+{})</color>", digger->Level - Const::DIGGER_MAX_LEVEL);
     }
   } else {
-    // Copies may come before the first draw, from an event or a package: the digger is found, and may be ready.
-    const int copies = CopiesOf(row);
-    levelText->SetText(copies >= Const::DIGGER_SUMMON_COST ? Term("Page/Digger_Can_Recruit")
-                       : copies > 0                        ? ""
-                                                           : Term("Common/Common_Notheld"));
+    levelText->SetText(Term("Common/Common_Notheld"));
   }
   nameText->SetText(name);
   CheckButtons();

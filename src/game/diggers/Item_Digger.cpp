@@ -100,7 +100,6 @@ void Item_Digger::UpdateUI() {
     const bool isFound = digger || copies > 0;
     noHaveObj->SetActive(!isFound);
     lvInfoObj->SetActive(isFound);
-    if (isAffordable) levelText->SetText(Term("Page/Digger_Can_Recruit"));
   }
 }
 

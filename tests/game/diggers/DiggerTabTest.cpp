@@ -111,9 +111,9 @@ TEST_F(DiggerTabTest, TheCardsPutRecruitedAndEquippedDiggersFirst) {
 
 TEST_F(DiggerTabTest, CopiesThatComeWhileTheTabIsShownReachTheirCardAndARecruitAndAnEquipEachHaveTheirMoment) {
   OpenTab();
-  game.Run("give Digger_Drone_B 112\nwait 1.2\nexpect-text Recruit now!");
+  game.Run("give Digger_Drone_B 112\nwait 1.2\nexpect-text 112/100");
   const DiggerInfoPopup& info = OpenInfo("Drone_B");
-  EXPECT_EQ(info.levelText->Text(), "Recruit now!") << "its info says so too";
+  EXPECT_EQ(info.levelText->Text(), Term("Common/Common_Notheld")) << "its info gives the not-held text";
   EXPECT_EQ(info.levelProgress->Value(), 1) << "over a full bar";
   game.Run("tap Btn_Unlock\nwait-for PopupDiggerJoin\nexpect-text Recruited!");
   EXPECT_TRUE(Player().IsDiggerUnlocked(4));
