@@ -1,5 +1,6 @@
 #include "game/board/BoardModuleSlot.h"
 
+#include "engine/ui/Button.h"
 #include "game/model/GameRoot.h"
 #include "game/shell/AtlasManager.h"
 
@@ -12,5 +13,7 @@ void BoardModuleSlot::UpdateUI() {
   slotTypeIcon->SetActive(!module);
   if (module) icon->sprite = AtlasManager::Instance().GetBoardModuleSprite(module->Index);
 }
+
+void BoardModuleSlot::SetTappable(bool tappable) { button->SetInteractable(tappable); }
 
 }  // namespace velkaro

@@ -66,6 +66,7 @@ void Fragment_Board::UpdateSlots() {
     slot->UpdateUI();
     slot->node.grey = false;
   }
+  UpdateSlotTaps();
   const auto equipped = [&player](E_BoardModulePartsType parts) {
     return player.GetBoardModule(player.GetEquippedBoardModule(parts));
   };
@@ -104,6 +105,7 @@ void Fragment_Board::ShowEquip(const std::string& uid) {
 
   Spotlight& mask = weaponSelector->Get<Spotlight>();
   weaponSelector->SetActive(true);
+  UpdateSlotTaps();
   mask.smoothness = 1;
   selectorMotion.Kill();
   selectorMotion = tween::Field(mask, mask.smoothness, kSelectorSoftness, kSelectorSeconds)
@@ -122,6 +124,17 @@ void Fragment_Board::CloseSideChoice() {
   weaponSelector->SetActive(false);
   weaponSelectorArrL->SetActive(false);
   weaponSelectorArrR->SetActive(false);
+  UpdateSlotTaps();
+}
+
+void Fragment_Board::UpdateSlotTaps() {
+  UserDataSystem& player = GameRoot::UDS();
+  const bool choosing = IsChoosingWeapon();
+  for (const Ref<BoardModuleSlot>& slot : slots) {
+    const E_BoardModulePartsType parts = slot->PartsType();
+    slot->SetTappable(choosing ? IsWeaponPart(parts)
+                               : player.GetBoardModule(player.GetEquippedBoardModule(parts)) != nullptr);
+  }
 }
 
 void Fragment_Board::UpdateManageList() { manageFragment->UpdateList(); }
@@ -151,10 +164,7 @@ void Fragment_Board::OnClickWeaponWeaponSlot(E_BoardModulePartsType slotParts) {
       return;
     }
     const std::string uid = player.GetEquippedBoardModule(slotParts);
-    if (uid.empty() || !player.GetBoardModule(uid)) {
-      PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Board_Slot_Empty"));
-      return;
-    }
+    if (uid.empty() || !player.GetBoardModule(uid)) return;
     auto& popup = PopupManager::Instance().Add<BoardModuleInfoPopup>("PopupBoardInfo");
     popup.SetData(uid);
     popup.SetOnWillCloseListener(Bind(*this, &Fragment_Board::UpdateManageList));

@@ -53,6 +53,7 @@ class Fragment_Board final : public Component {
 
   BoardModuleSlot* SlotOf(E_BoardModulePartsType parts) const;
   void CloseSideChoice();
+  void UpdateSlotTaps();
 
   std::string equipTargetRecord;
   Tween selectorMotion;

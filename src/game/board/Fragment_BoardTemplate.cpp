@@ -37,7 +37,8 @@ Element Slot(Fragment_Board& page, const PartLook& look) {
     return ui::Column({.gap = 0},
                       theme::Tappable(fmt::format("Btn_Board_Slot_{}", look.parts), face)
                           .Size(kSlotSize)
-                          .OnTap(page, [&page, parts = look.parts] { page.OnClickWeaponWeaponSlot(parts); }),
+                          .OnTap(page, [&page, parts = look.parts] { page.OnClickWeaponWeaponSlot(parts); })
+                          .Bind(slot.button),
                       theme::Text(Term(look.label), Style::Small).FontSize(22).Tint(theme::kLilac));
   });
 }

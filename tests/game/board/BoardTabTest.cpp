@@ -144,6 +144,16 @@ TEST_F(BoardTabTest, WhileAWeaponChoosesItsSideTheMachineAndFloorTakeNoTaps) {
   EXPECT_EQ(Player().GetEquippedBoardModule(Weapon_R), "") << "a module stands in one part only";
 }
 
+TEST_F(BoardTabTest, OutsideAChoiceAnEmptySlotDoesNothingAndAFilledOneOpensItsModule) {
+  Player().EquipBoardModule(Machine, NewModule(401));
+  Player().EquipBoardModule(Floor, "gone0000");
+  OpenTab();
+  for (const char* empty : {"Btn_Board_Slot_Weapon_L", "Btn_Board_Slot_Weapon_R", "Btn_Board_Slot_Floor"}) {
+    game.Run(fmt::format("tap {}\nwait 0.5\nexpect /popups []", empty));
+  }
+  game.Run("tap Btn_Board_Slot_Machine\nwait-for PopupBoardInfo 1");
+}
+
 TEST_F(BoardTabTest, LeavingTheTabEndsTheChoiceAndClearsEveryNewMark) {
   const std::string weapon = NewModule(103);
   NewModule(102);
