@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "base/Text.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 
@@ -24,10 +23,11 @@ bool IsCardShown(E_GearType weapon, int stage) {
 
 std::string MiningCountdown(DateTime now, DateTime minedFrom) {
   constexpr int64_t kWaitSeconds = Const::MAX_OFFLINE_REWARD_TIME * 60;
-  if (minedFrom == DateTime::MaxValue() || minedFrom > now) return "--:--";
+  if (minedFrom == DateTime::MaxValue()) return "--:--";
   const auto elapsed = static_cast<int64_t>((now - minedFrom).TotalSeconds());
   const int64_t left = std::max<int64_t>(kWaitSeconds - elapsed, 0);
-  return Text::Clock(left);
+  // Minutes and seconds only, however many minutes: two hours to go read "120:00".
+  return fmt::format("{:02}:{:02}", left / 60, left % 60);
 }
 
 std::string LevelText(int level) { return fmt::format("Lv.{}", level); }

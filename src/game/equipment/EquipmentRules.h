@@ -20,8 +20,8 @@ int CardStage(int index);
 /// The player has come far enough for the card, or for the iron dragon's package.
 bool IsCardShown(E_GearType weapon, int stage);
 
-/// The timer until the mine has worked long enough since `minedFrom`. "--:--" while no wait can be told, as
-/// before the mine has ever started, when the date holds its largest value.
+/// The timer until the mine has worked long enough since `minedFrom`, in minutes and seconds, "90:00". "--:--" before
+/// the mine has ever started, when the date holds its largest value.
 std::string MiningCountdown(DateTime now, DateTime minedFrom);
 
 /// "Lv.{0}".

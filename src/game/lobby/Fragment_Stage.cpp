@@ -174,7 +174,7 @@ void Fragment_Stage::UpdateLeftBonusTime() {
   if (!enterBonusButton->node.IsActiveSelf()) return;
   const TimeSpan passed = TimeSystem::GetCurTime() - Progress().BonusPointSaveDate;
   const int left = SaturateCast<int>(UserDataSystem::kBonusEnterSeconds - passed.TotalSeconds());
-  if (left > 0) return enterBonusLeftTimeText->SetText(Text::Clock(left));
+  if (left > 0) return enterBonusLeftTimeText->SetText(fmt::format("{:02}:{:02}", left / 60, left % 60));
   enterBonusButton->node.SetActive(false);
   enterButton->node.SetActive(true);
 }

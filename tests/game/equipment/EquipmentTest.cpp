@@ -21,9 +21,10 @@ TEST(EquipmentRulesTest, TheMineCountsDownTwoHoursAndCannotTellAWaitThatHasNotBe
     const char* shown;
   } cases[] = {
       {DateTime::MaxValue(), "--:--"},  // a new player's mine, which has never started
-      {now.AddMinutes(5), "--:--"},     // a clock that was put back
-      {now, "02:00:00"},
-      {now.AddSeconds(-42), "01:59:18"},
+      {now.AddMinutes(5), "125:00"},    // a clock that was put back: the mine waits the longer
+      {now, "120:00"},                  // minutes past the hour, as the mine has always counted them
+      {now.AddSeconds(-42), "119:18"},
+      {now.AddMinutes(-30), "90:00"},
       {now.AddMinutes(-90), "30:00"},
       {now.AddSeconds(-7199), "00:01"},
       {now.AddMinutes(-500), "00:00"},
