@@ -32,11 +32,13 @@ ui::Element Orbit(Fragment_Equipment& page) {
 ui::Element MiningButton(Fragment_Equipment& page) {
   const auto face = ui::Column({.gap = -6}, ui::Image("Equipment/Mine_Cart").Size(72),
                                theme::Text(Style::Small).Bind(page.miningBtnText));
+  // Solid, since the small planets circle behind it and must not show through the timer.
   return ui::Column(
       {.gap = 4},
-      theme::Pill(
+      theme::DarkWell(
           ui::Row({.gap = 4}, ui::Image("Equipment/Mine_Cart").Size(40),
                   theme::Text(Style::Label).FontSize(26).Width(86).Bind(page.leftTimeOnAvailableMiningRewardText)))
+          .Padding(Insets::Sides(20, 4))
           .Height(48),
       theme::Button("Btn_Mining", face, theme::Hue::Gold)
           .MinSize(0, 0)

@@ -137,12 +137,13 @@ ui::Element Fragment_Stage::EnterRow() {
                  .Bind(enterButton),
              EnterButton("Btn_Start", "Page/Stage_Enter_Bonus", timeLeft, theme::Hue::Green)
                  // Its right end on the button's corner, so that a long word grows over the button and not
-                 // over the adventure's entry beside it.
+                 // over the adventure's entry beside it; low and nearly level, so that it stays clear of the
+                 // planets' row above.
                  .Add(theme::Badge(Term("Page/Stage_Enter_Free"))
                           .MaxWidth(176)
                           .Anchor(anchor::kTopRight, anchor::kRight)
-                          .At(-6, 6)
-                          .Rotate(-8))
+                          .At(-6, -6)
+                          .Rotate(-3))
                  .OnTap(*this, &Fragment_Stage::OnClickEnter)
                  .Bind(enterBonusButton),
              theme::Panel(theme::Text(Style::Body).Bind(noEntryText)).Size(kEnterSize.x, kEnterSize.y).Bind(noEntryObj),

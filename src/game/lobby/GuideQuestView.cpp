@@ -16,8 +16,8 @@ using theme::Style;
 
 ui::Element GuideQuestView::Describe() {
   return ui::Widget<GuideQuestView>([](GuideQuestView& view) {
-    // Narrow enough to leave the planet's heading clear in every language, the galaxy's line above it too; the badge of
-    // a finished quest sits on the corner.
+    // Narrow enough to leave the planet's heading clear in every language, the galaxy's line above it too. The badge of
+    // a finished quest hangs beside the top corner, past the red dot, where three lines of words cannot reach.
     const auto face = ui::Row({.gap = 8, .justify = Align::Start}, ui::Image().Size(60).Bind(view.contentsIcon),
                               theme::Text(Style::Small)
                                   .FontSize(22)
@@ -29,8 +29,8 @@ ui::Element GuideQuestView::Describe() {
     return theme::Tappable("Btn_GuideQuestView", theme::Pill(face).Size(256, 80).Padding(10, 4).Add(
                                                      theme::Badge(Term("Popup/Quest_Done"), theme::Hue::Green)
                                                          .FontSize(22)
-                                                         .Anchor(anchor::kTopRight, {1, 0.5f})
-                                                         .At(-20, 8)
+                                                         .Anchor(anchor::kTopRight, anchor::kLeft)
+                                                         .At(24, -8)
                                                          .Hidden()
                                                          .Bind(view.clearObj)))
         .Add(theme::RedDot().Hidden().Bind(view.redDot))

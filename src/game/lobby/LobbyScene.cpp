@@ -15,6 +15,7 @@ constexpr float kNavHeight = 132;
 /// The bar goes on below the safe area, to the edge of any screen.
 constexpr float kNavSkirt = 200;
 constexpr float kTabIconSize = 92;
+constexpr float kOfflineRewardBubbleDrop = 48;
 
 struct TabLook {
   const char* icon;
@@ -65,8 +66,10 @@ ui::Element NavTab(UI_Lobby& lobby, TabGroup& group, int index) {
     ui::Element room = ui::Stack(TabButton(lobby, checker, look).Bind(group.tabs),
                                  TabLock(checker.menu, look).Hidden().Bind(checker.lockIcon));
     if (index == UI_Lobby::kEquipmentTab) {
-      room.Add(theme::Bob(theme::SpeechBubble(theme::ItemIcon(E_ItemType::Coin_B)))
+      // Down on the tab itself, its tail on the icon, so that it leaves the bottom row of every page clear.
+      room.Add(theme::Bob(theme::SpeechBubble(theme::ItemIcon(E_ItemType::Coin_B, 40)))
                    .Anchor(anchor::kTop, anchor::kBottom)
+                   .At(0, -kOfflineRewardBubbleDrop)
                    .Hidden()
                    .Bind(lobby.canReceiveOffilneReward));
     }

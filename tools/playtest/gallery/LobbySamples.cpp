@@ -27,6 +27,15 @@ void BonusEntry(Driver& game) {
   game.Run("pretend-spun\nprogress 0 4 5\nwait 1");
 }
 
+/// A finished quest whose words run to three lines in some languages, under its badge.
+void GuideQuestDone(Driver& game) {
+  QuestRecord& quests = GameRoot::UDS().GetUD().GuideQuestRecord;
+  quests.Index = 14;
+  quests.Count = 1;
+  quests.ClaimedClearRewards = {1, 2};
+  game.Run("progress 0 4 5\nwait 1");
+}
+
 void StageOpen(Driver& game) {
   PopupManager::Instance().Add<StageOpenPopup>("PopupStageOpen").SetStage(2);
   game.Wait(0.4f);
@@ -40,6 +49,7 @@ void Dungeon(Driver& game) {
 const GallerySample kSamples[] = {
     {kLobbyScene, Lobby},
     {"LobbyScene_BonusEntry", BonusEntry},
+    {"LobbyScene_GuideQuestDone", GuideQuestDone},
     {"LobbyScene_ClearedPlanet", Play("progress 1 6 1\nwait 0.5\ntap Btn_Prev")},
     {"LobbyScene_GalaxyClear", Play("progress 0 7 1")},
     {"PageGalaxyLoading", Play("progress 0 7 1\nwait 0.5\ntap Btn_NextGalaxy\nwait 0.5")},
