@@ -13,6 +13,7 @@ namespace {
 constexpr float kCheckInterval = 0.25f;
 constexpr float kBarLength = 360;
 constexpr float kGoalInset = 10;
+constexpr float kGoalDrop = 8;
 
 }  // namespace
 
@@ -27,12 +28,16 @@ ui::Element InGame_MeterInfo::Describe(InGame_MeterInfo& meter) {
           .Rotate(90)
           .Scale(kShaftScale);
   const ui::Element bar = ui::Widget<Slider>([&meter, shaft](Slider& slider) {
-    const ui::Element track = ui::Stack(
-        ui::Image("UI/Bar_Green").Fill().MinSize(20, 0).Bind(slider.fill),
-        theme::Text(theme::Style::Small).FontSize(22).Anchor(anchor::kRight).At(-kGoalInset, 0).Bind(meter.goalText),
-        ui::Element(shaft).Anchor(anchor::kCenter),
-        ui::Image("UI/Hud/Flag").Anchor(anchor::kRight, anchor::kCenter).At(16, 2),
-        ui::Image("UI/Hud/Meter_Rig").Anchor(anchor::kCenter).Bind(slider.handle));
+    const ui::Element track = ui::Stack(ui::Image("UI/Bar_Green").Fill().MinSize(20, 0).Bind(slider.fill),
+                                        // Under the flag, outside the bar, so that the rig's mark never reaches it.
+                                        theme::Text(theme::Style::Small)
+                                            .FontSize(22)
+                                            .Anchor(anchor::kBottomRight, anchor::kTopRight)
+                                            .At(kGoalInset, -kGoalDrop)
+                                            .Bind(meter.goalText),
+                                        ui::Element(shaft).Anchor(anchor::kCenter),
+                                        ui::Image("UI/Hud/Flag").Anchor(anchor::kRight, anchor::kCenter).At(16, 2),
+                                        ui::Image("UI/Hud/Meter_Rig").Anchor(anchor::kCenter).Bind(slider.handle));
     return ui::Image("UI/Bar_Trough").Size(kBarLength * kShaftScale + 10, 28).Add(ui::Element(track).Fill(5));
   });
   return ui::Row({.gap = 20}, ui::Stack(theme::Text(theme::Style::Heading).Bind(meter.depthText)).Width(124),
@@ -73,12 +78,6 @@ void InGame_MeterInfo::FixedUpdate() {
 }
 
 void InGame_MeterInfo::Update() {
-  // The goal stands at the end of the bar until the rig's mark draws near, and then at its start, on the fill.
-  const bool isPastHalf = leftMeterSlider->Value() > 0.5f;
-  if (RectTransform* goal = goalText->node.GetRect(); goal && std::exchange(isGoalAtStart, isPastHalf) != isPastHalf) {
-    goal->AnchorTo(isPastHalf ? anchor::kLeft : anchor::kRight);
-    goalText->node.SetLocalX(isPastHalf ? kGoalInset : -kGoalInset);
-  }
   const int depth = static_cast<int>(std::clamp(goalMeter - GetLeftMeter(), 0.0f, goalMeter));
   if (std::exchange(shownDepth, depth) != depth) depthText->SetText(Term("Hud/Depth", depth));
 }

@@ -36,7 +36,6 @@ class InGame_MeterInfo final : public Component {
   Ref<Label> goalText;
   int shownDepth = -1;
   bool isInit = false;
-  bool isGoalAtStart = false;
 };
 
 }  // namespace velkaro

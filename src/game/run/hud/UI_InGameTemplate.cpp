@@ -89,8 +89,8 @@ Element TopArea(UI_InGame& hud) {
                        .OnTap(hud, &UI_InGame::OnClickExit)
                        .Bind(hud.closeButton),
                    Part(hud.speedButton).Anchor(anchor::kTopRight).At(-kEdge, -104),
-                   BossBar(hud).Anchor(anchor::kTop).At(0, -160),
-                   Part(hud.upgradeGearToast).Anchor(anchor::kTop).At(0, -152).Name("UpgradeGearToast"),
+                   BossBar(hud).Anchor(anchor::kTop).At(0, -184),
+                   Part(hud.upgradeGearToast).Anchor(anchor::kTop).At(0, -176).Name("UpgradeGearToast"),
                    Element(score).Name("EventScore").Anchor(anchor::kTop).At(0, -92).Hidden().Bind(hud.eventScoreObj))
       .Name("TopArea")
       .Fill();
