@@ -38,7 +38,8 @@ ui::Element DiggerSlotView::Describe(int index) {
                         ui::Stack(ui::Image("UI/Well_Dark").Fill(), theme::Icon("Lock", 52).At(0, 8), price))
             .Fill()
             .OnTap(slot, &DiggerSlotView::OnClickUnLock)
-            .Bind(slot.lockObj);
+            .Bind(slot.lockObj)
+            .Bind(slot.lockButton);
     const ui::Element face = ui::Stack(
         theme::Glow(theme::kGold.WithAlpha(0.6f), kSlotSize * 1.4f).Hidden().Bind(slot.glowEff),
         ui::Image("UI/Tile_Rare").Fill().Bind(slot.slotImage), theme::Icon("Plus", 48).Alpha(0.5f).Bind(slot.emptyIcon),
@@ -48,7 +49,10 @@ ui::Element DiggerSlotView::Describe(int index) {
             .At(10, -4)
             .Bind(slot.slotText));
     return ui::Stack(
-               theme::Tappable(fmt::format("Btn_Slot_{}", index), face).Fill().OnTap(slot, &DiggerSlotView::OnClick),
+               theme::Tappable(fmt::format("Btn_Slot_{}", index), face)
+                   .Fill()
+                   .OnTap(slot, &DiggerSlotView::OnClick)
+                   .Bind(slot.slotButton),
                lock)
         .Size(kSlotSize, kSlotSize);
   });
@@ -71,8 +75,10 @@ void DiggerSlotView::UpdateUI() {
   if (row) diggerImage->sprite = AtlasManager::Instance().GetDiggerSprite(row->digger_type);
   slotText->color = row ? kFilledLabel : theme::kLilac;
 
+  slotButton->SetInteractable(row != nullptr);
   lockObj->SetActive(slotIndex >= openSlots);
   const bool isNext = slotIndex == openSlots && openSlots < Const::DIGGER_MAX_SLOT_COUNT;
+  lockButton->SetInteractable(isNext);
   priceObj->SetActive(isNext);
   if (isNext) {
     const ItemAmount price = GetUnlockCost();
@@ -91,10 +97,7 @@ ItemAmount DiggerSlotView::GetUnlockCost() {
 void DiggerSlotView::OnClick() {
   Attempt("DiggerSlotView::OnClick", [this] {
     const DiggerData* row = diggerIndex ? DiggerData::DiggerDataMap.Find(*diggerIndex) : nullptr;
-    if (!row) {
-      PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Digger_Slot_Empty"));
-      return;
-    }
+    if (!row) return;
     auto& popup = PopupManager::Instance().Add<DiggerInfoPopup>("PopupDiggerInfo");
     popup.SetData(*row);
     popup.SetOnWillCloseListener(Bind(*this, [this] {
@@ -108,10 +111,7 @@ void DiggerSlotView::OnClick() {
 void DiggerSlotView::OnClickUnLock() {
   Attempt("DiggerSlotView::OnClickUnLock", [this] {
     UserDataSystem& player = GameRoot::UDS();
-    if (slotIndex != player.GetUD().DiggerSlotCount) {
-      PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Digger_Slot_Earlier"));
-      return;
-    }
+    if (slotIndex != player.GetUD().DiggerSlotCount) return;
     const ItemAmount price = GetUnlockCost();
     const bool isCrystal = player.IsCrystalUser();
     PopupManager& popups = PopupManager::Instance();

@@ -32,6 +32,9 @@ class DiggerSlotView final : public Component {
   Ref<Node> priceObj;
   Ref<Image> openPriceIcon;
   Ref<Label> openPriceText;
+  /// An empty slot, and the lock of any slot but the next one, take no tap.
+  Ref<Button> slotButton;
+  Ref<Button> lockButton;
 
   int slotIndex = 0;
 

@@ -191,8 +191,8 @@ TEST_F(DiggerTabTest, ASlotOpensForItsPriceAndTheNextOneCostsMore) {
   const ItemAmount first = DiggerSlotView::GetUnlockCost();
   EXPECT_EQ(first.amount, Player().IsCrystalUser() ? 15 : 2250);
   game.Run(fmt::format("give {} {}\nwait 0.1", first.type, first.amount.ToInt()));
-  // A slot past the next one stays shut and says why.
-  game.Run("tap Btn_Slot_Lock_3\nwait-for PopupAlert 1\ntap PopupAlert/Btn_Positive\nwait-gone PopupAlert 1");
+  // Neither the empty open slot nor the lock of a slot past the next one does anything.
+  game.Run("tap Btn_Slot_0\ntap Btn_Slot_Lock_3\nwait 0.5\nexpect /popups []");
   EXPECT_EQ(Player().GetUD().DiggerSlotCount, 1);
   game.Run("tap Btn_Slot_Lock_1\nwait-for PopupItemAlert 1\ntap Btn_Positive\nwait 0.5");
   EXPECT_EQ(Player().GetUD().DiggerSlotCount, 2);
