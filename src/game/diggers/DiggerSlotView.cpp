@@ -48,12 +48,11 @@ ui::Element DiggerSlotView::Describe(int index) {
             .Anchor(anchor::kTopLeft)
             .At(10, -4)
             .Bind(slot.slotText));
-    return ui::Stack(
-               theme::Tappable(fmt::format("Btn_Slot_{}", index), face)
-                   .Fill()
-                   .OnTap(slot, &DiggerSlotView::OnClick)
-                   .Bind(slot.slotButton),
-               lock)
+    return ui::Stack(theme::Tappable(fmt::format("Btn_Slot_{}", index), face)
+                         .Fill()
+                         .OnTap(slot, &DiggerSlotView::OnClick)
+                         .Bind(slot.slotButton),
+                     lock)
         .Size(kSlotSize, kSlotSize);
   });
 }

@@ -51,7 +51,7 @@ std::string TimeToReset() {
 void Fragment_Dungeon::Awake() {
   RootPopup::Awake();
   dungeonTitleText->SetText(Term("Name/Dungeon_A"));
-  dungeonStageText->SetText(Term("Page/Dungeon_Floor", Floor()));
+  dungeonStageText->SetText(fmt::format("Stage <color=#FFFFFF>{}</color>", Floor()));
   skipButton->node.SetActive(Floor() > 1);
 
   const std::vector<ItemAmount> pay = Pay(false);

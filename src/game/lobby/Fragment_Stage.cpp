@@ -141,7 +141,7 @@ void Fragment_Stage::UpdateHeading() {
   const bool isCurrent = stage == Progress().Stage;
   const int level = isCurrent ? Progress().Level : 1;
   chapterNameText->SetText(Term("Page/Page_Stage_Chapter_Title", GameRoot::UDS().GetChapter() + 1));
-  stageLvText->SetText(Term("Page/Stage_Level", fmt::format("{}-{}", stage, level)));
+  stageLvText->SetText(fmt::format("Stage <color=#ffffff>{}-{}</color>", stage, level));
 
   stageNameTween.Kill();
   stageNameTween =

@@ -144,7 +144,8 @@ void GuideQuestPopup::UpdateUI() {
     guideQuestItems[i]->SetData(*rows[i], refresh);
   }
   clearReward->SetItem(GetClearRewardIndex());
-  stepText->SetText(Term("Popup/Popup_Quest_Step", fmt::format("<color=#FFD459>{}</color>", currentQuestGroup)));
+  // The tabs name the step in the player's language; the heading shows the game's own word.
+  stepText->SetText(fmt::format("STEP <color=#FFD459>{}</color>", currentQuestGroup));
   UpdateProgress();
 }
 

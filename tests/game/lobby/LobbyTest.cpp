@@ -29,6 +29,17 @@ class LobbyTest : public testing::Test {
   Driver game;
 };
 
+TEST(LobbyWordsTest, TheStageAndStepHeadingsAreTheGamesOwnWordsInEveryLanguage) {
+  Driver game({.language = "ru"});
+  game.WaitForLobby();
+  game.Run(
+      "progress 0 1 5\nwait 1\nexpect-text Stage 1-5\ntap Btn_Dungeon\nwait-for Fragment_Dungeon\nexpect-text Stage 1");
+  PopupManager::Instance().CloseAllPopup();
+  PopupManager::Instance().ShowGuideQuestPopup();
+  game.Run("wait-for PopupGuideQuest\nexpect-text STEP 1");
+  EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+}
+
 TEST_F(LobbyTest, EveryTabEitherOpensItsPageOrSaysWhyNot) {
   // The Digger tab's first visit holds the player in its tutorial, which has a test of its own.
   Player().GetUD().IsRecieveFreeWarpCard = true;

@@ -26,7 +26,7 @@ ui::Element InGame_UpgradeGearToast::Describe(InGame_UpgradeGearToast& toast) {
 
 void InGame_UpgradeGearToast::Show(E_GearType type) {
   gearIcon->SetImage(E_AtlasType::Gear, type);
-  gearName->SetText(Term("Name/" + EnumName(type)) + " <color=#00FF2F>" + Term("Hud/Gear_Upgrade") + "</color>");
+  gearName->SetText(Term("Name/" + EnumName(type)) + " <color=#00FF2F>UPGRADE</color>");
   node.SetActive(true);
   SoundManager::Instance().PlaySfx("sfx_upgrade_gear_toast", 0.5f);
 }
