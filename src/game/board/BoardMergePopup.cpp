@@ -52,6 +52,8 @@ void BoardMergePopup::UpdateUI() {
   }
   mainModule->SetBoardModule(mainModuleRecord);
   moduleList->SetMergeFilter(mainModuleRecord);
+  // With every place taken the list takes no more, and says so by its look.
+  moduleList->node.grey = std::ssize(selectedSubModules) >= std::ssize(subModules);
   mergeButton->SetPrice(E_ItemType::Coin_B, BigNumber(Balancing::GetBoardMergeCost(row->grade)));
   successRateText->SetText(fmt::format("{}%", static_cast<int>(Balancing::GetBoardMergeRate(row->grade) * 100)));
 }
@@ -73,7 +75,6 @@ void BoardMergePopup::OnClickModule(const std::string& uid) {
     selectedSubModules.push_back(uid);
     SoundManager::Instance().PlaySfx("sfx_pop", 0.8f);
   } else {
-    PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Board_Merge_Full"));
     return;
   }
   AfterChoice();

@@ -207,6 +207,18 @@ TEST_F(BoardTabTest, AMergeEitherRaisesTheMainModuleOrKeepsItAndAlwaysUsesUpTheT
   EXPECT_EQ(Held(E_ItemType::Coin_B), 0);
 }
 
+TEST_F(BoardTabTest, AMergeWithEveryPlaceTakenIgnoresAFourthChoiceAndGreysItsList) {
+  const std::string main = NewModule(102);
+  NewModule(102);
+  OpenTab();
+  ChooseMerge(main);
+  EXPECT_TRUE(Merge().moduleList->node.grey);
+  game.Run("tap Item_BoardModule\nwait 0.5\nexpect-lacks /popups \"PopupAlert\"");
+  EXPECT_EQ(Merge().GetSelected().size(), 3u);
+  game.Run("tap Btn_Merge_Sub_0\nwait 0.3");
+  EXPECT_FALSE(Merge().moduleList->node.grey) << "a place given back takes a choice again";
+}
+
 TEST_F(BoardTabTest, EitherResultOfAMergeStaysInWordsLongEnoughToRead) {
   game.Run("give Coin_B 400");
   const std::string main = NewModule(102);
