@@ -30,9 +30,12 @@ struct World {
 
 void Fuzz(std::string_view bytes) {
   static World world;
-  try {
-    ParseUserData(bytes);
-  } catch (const std::exception&) {
+  for (const auto read :
+       {+[](std::string_view text) { ParseUserData(text); }, +[](std::string_view text) { SavedProgress(text); }}) {
+    try {
+      read(bytes);
+    } catch (const std::exception&) {
+    }
   }
 
   const TempFolder folder;

@@ -399,6 +399,78 @@ Json ParseRecord(std::string_view text) {
   return json;
 }
 
+/// Takes what the progress needs, and the names of the record's parts, as the text goes by: measuring a file needs
+/// no tree of the whole record, which would cost as much as loading it.
+class ProgressReader {
+ public:
+  using Sax = nlohmann::json_sax<Json>;
+
+  bool null() { return Scalar(std::nullopt); }
+  bool boolean(bool) { return Scalar(std::nullopt); }
+  bool number_integer(Sax::number_integer_t number) { return Scalar(number); }
+  bool number_unsigned(Sax::number_unsigned_t number) {
+    return Scalar(std::in_range<std::int64_t>(number) ? std::optional<std::int64_t>(number) : std::nullopt);
+  }
+  bool number_float(Sax::number_float_t, const Sax::string_t&) { return Scalar(std::nullopt); }
+  bool string(Sax::string_t&) { return Scalar(std::nullopt); }
+  bool binary(Sax::binary_t&) { return Scalar(std::nullopt); }
+  bool start_object(std::size_t) { return Open(true); }
+  bool start_array(std::size_t) { return Open(false); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(Sax::string_t& name) {
+    keys.back() = name;
+    if (keys.size() == 1) parts.insert(name);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    throw std::runtime_error(error.what());
+  }
+
+  std::set<std::string> parts;
+  UserData record;
+
+ private:
+  static constexpr std::string_view kInArray = "[";
+
+  bool Open(bool isObject) {
+    if (keys.empty()) Require(isObject, "a record");
+    if (IsAt({"GameRecordMap"})) Require(isObject, "a map in GameRecordMap");
+    Require(std::ssize(keys) < kMaxJsonDepth, "a record less deeply nested");
+    keys.emplace_back(isObject ? "" : kInArray);
+    return true;
+  }
+
+  bool Close() {
+    keys.pop_back();
+    return true;
+  }
+
+  bool Scalar(std::optional<std::int64_t> whole) {
+    int* field = nullptr;
+    if (IsAt({"Chapter"})) field = &record.Chapter;
+    if (IsAt({"GameRecordMap"})) throw std::runtime_error("GameRecordMap: expected a map");
+    if (IsAt({"GameRecordMap", kStageKey, "Stage"})) field = &StageRecord().Stage;
+    if (IsAt({"GameRecordMap", kStageKey, "Level"})) field = &StageRecord().Level;
+    if (field) {
+      Require(whole && std::in_range<int>(*whole), "a whole number in Chapter and the stage's record");
+      *field = static_cast<int>(*whole);
+    }
+    return true;
+  }
+
+  GameRecord& StageRecord() { return record.GameRecordMap[E_GameMode::Stage]; }
+
+  bool IsAt(std::initializer_list<std::string_view> path) const {
+    return std::ranges::equal(keys, path, [](const std::string& key, std::string_view name) { return key == name; });
+  }
+
+  static constexpr std::string_view kStageKey = "1";
+  static_assert(static_cast<int>(E_GameMode::Stage) == 1);
+  /// The key of each object being read, innermost last; an array's stands for none.
+  std::vector<std::string> keys;
+};
+
 }  // namespace
 
 std::string SerializeUserData(const UserData& record) {
@@ -420,11 +492,13 @@ UserData ParseUserData(std::string_view text) {
 }
 
 std::int64_t SavedProgress(std::string_view text) {
-  UserData record;
-  const Json json = ParseRecord(text);
-  ReadField(json, "Chapter", record.Chapter);
-  ReadField(json, "GameRecordMap", record.GameRecordMap);
-  return RecordProgress(record);
+  Require(text.size() <= kMaxJsonBytes, "a record of fewer bytes");
+  ProgressReader reader;
+  Json::sax_parse(text, &reader);
+  for (const char* part : PartsEverySaveHas()) {
+    if (!reader.parts.contains(part)) throw std::runtime_error(fmt::format("the record has no {}", part));
+  }
+  return RecordProgress(reader.record);
 }
 
 std::int64_t RecordProgress(const UserData& record) {

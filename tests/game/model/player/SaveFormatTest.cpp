@@ -225,6 +225,17 @@ TEST_F(SaveFormatTest, ARecordInMemoryMeasuresAsFarAsItsSave) {
   }
   EXPECT_LT(RecordProgress(stage(1, 4, 6)), RecordProgress(stage(1, 5, 1)));
   EXPECT_LT(RecordProgress(stage(1, 6, 6)), RecordProgress(stage(2, 1, 1)));
+
+  const std::string whole = SerializeUserData(stage(1, 4, 6));
+  EXPECT_EQ(SavedProgress(whole + " "), RecordProgress(stage(1, 4, 6)));
+  for (const std::string& text :
+       {std::string(), std::string("[]"), whole + "x", whole.substr(0, whole.size() - 1),
+        RecordWith(R"("Chapter": "2")"), RecordWith(R"("Chapter": null)"), RecordWith(R"("Chapter": 3000000000)"),
+        RecordWith(R"("GameRecordMap": [])"), RecordWith(R"("GameRecordMap": null)"),
+        RecordWith(R"("GameRecordMap": {"1": {"Stage": 2.5}})"),
+        RecordWith(R"("x": )" + std::string(100, '[') + std::string(100, ']'))}) {
+    EXPECT_THROW(SavedProgress(text), std::exception) << text.substr(text.size() > 80 ? text.size() - 80 : 0);
+  }
 }
 
 /// `count` copies of `entry`, then `last`, as a list of the save.
