@@ -71,7 +71,7 @@ Task<> InGame_FeverTimeButton::CheckTutorial() {
   // The player may not have waited to be told.
   if (!feverTimeButton->IsInteractable()) co_return;
   pointerObj = Instantiate("Arrow_Pointer", node);
-  pointerObj->SetLocalY(60);
+  pointerObj->SetLocalPosition({-32, 0});
 }
 
 }  // namespace velkaro
