@@ -351,10 +351,14 @@ TEST_F(WeaponTest, ABeeThatCanStingNothingOrIsOutrunGoesBackToItsPool) {
     bool stingable;
     /// How far the board leaps up once the bee has stung, leaving it behind.
     float leap;
+    /// By when it is back in its pool.
+    float seconds;
   };
   const Case cases[] = {
-      {"with nothing to sting", false, 0},
-      {"outrun by its hive after its sting", true, 400},
+      // Half a second out of the hive, the longest swarm, and the way home.
+      {"with nothing to sting", false, 0, 0.5f + 3 + 1},
+      // The flight home until it is as far from where it set off as its range of 200 lets it fly.
+      {"outrun by its hive after its sting", true, 400, 200 / 36.0f + 0.5f},
   };
   EnterRange(7);
   Take(Hive, "Add");
@@ -370,8 +374,7 @@ TEST_F(WeaponTest, ABeeThatCanStingNothingOrIsOutrunGoesBackToItsPool) {
       game.WaitUntil([] { return Dealt() > 0; }, "the sting", 3);
       TheBoard().node.SetY(TheBoard().node.Y() + test.leap);
     }
-    // Half a second out of the hive, and as long as the bee's speed takes to cover its range.
-    game.Wait(0.5f + 200 / 36.0f + 1);
+    game.Wait(test.seconds);
     EXPECT_FALSE(bee.IsActive()) << test.what;
     EXPECT_EQ(Dealt() > 0, test.stingable) << test.what;
     bee.SetActive(false);

@@ -12,6 +12,9 @@ class Bee final : public ProjectileRoot {
   static constexpr float zigzagAmplitude = 0.5f;
   static constexpr float zigzagFrequency = 5;
   static constexpr float kDropSeconds = 0.5f;
+  /// The swarm moves at some seven units a second, and the hive lets its bees out only at a target that is at most
+  /// twelve below it, so a sting takes under two seconds of swarming, and a little more while the board digs on.
+  static constexpr float kLongestSwarm = 3;
 
   void AfterInit() override {
     returningToHive = randomMovementActive = false;
@@ -26,10 +29,9 @@ class Bee final : public ProjectileRoot {
     const float stride = GetSpeed() * Time::Delta();
     if (returningToHive) return FlyHome(stride);
     if (initialPhase) return DropOut(stride / 5);
-    // A bee with nothing to sting, or one that its target outruns, would swarm on for ever, or until the sinking board
-    // has carried its target out of its range. Once it has swarmed for as long as its speed takes to cover that whole
-    // range, no sting is left for it, and it flies home.
-    if (Time::Now() - initialPhaseStartTime > kDropSeconds + range / GetSpeed()) {
+    // A bee with nothing to sting, or one whose target flees faster than it swarms, would swarm on for ever, or until
+    // the sinking board had carried its target out of its range. It flies home once no sting is left for it.
+    if (Time::Now() - initialPhaseStartTime > kDropSeconds + kLongestSwarm) {
       returningToHive = true;
       return FlyHome(stride);
     }
