@@ -351,14 +351,18 @@ TEST_F(WeaponTest, ABeeThatCanStingNothingOrIsOutrunGoesBackToItsPool) {
     bool stingable;
     /// How far the board leaps up once the bee has stung, leaving it behind.
     float leap;
+    /// How far above the view the bee is once it has stung, as a board that digs fast leaves it.
+    std::optional<float> above;
     /// By when it is back in its pool.
     float seconds;
   };
   const Case cases[] = {
       // Half a second out of the hive, the longest swarm, and the way home.
-      {"with nothing to sting", false, 0, 0.5f + 3 + 1},
+      {"with nothing to sting", false, 0, {}, 0.5f + 3 + 1},
       // The flight home until it is as far from where it set off as its range of 200 lets it fly.
-      {"outrun by its hive after its sting", true, 400, 200 / 36.0f + 0.5f},
+      {"outrun by its hive after its sting", true, 400, {}, 200 / 36.0f + 0.5f},
+      // It would be home in well over a second.
+      {"left above the view after its sting", true, 0, 50, 0.5f},
   };
   EnterRange(7);
   Take(Hive, "Add");
@@ -370,10 +374,9 @@ TEST_F(WeaponTest, ABeeThatCanStingNothingOrIsOutrunGoesBackToItsPool) {
     HardenRows();
     HoverAt(7);
     Node& bee = Launch("P_Bee", E_ProjectileIndex::Bee, hive).node;
-    if (test.leap > 0) {
-      game.WaitUntil([] { return Dealt() > 0; }, "the sting", 3);
-      TheBoard().node.SetY(TheBoard().node.Y() + test.leap);
-    }
+    if (test.stingable) game.WaitUntil([] { return Dealt() > 0; }, "the sting", 3);
+    TheBoard().node.SetY(TheBoard().node.Y() + test.leap);
+    if (test.above) bee.SetPosition({0, Camera::Main().View().max.y + *test.above});
     game.Wait(test.seconds);
     EXPECT_FALSE(bee.IsActive()) << test.what;
     EXPECT_EQ(Dealt() > 0, test.stingable) << test.what;

@@ -15,6 +15,8 @@ class Bee final : public ProjectileRoot {
   /// The swarm moves at some seven units a second, and the hive lets its bees out only at a target that is at most
   /// twelve below it, so a sting takes under two seconds of swarming, and a little more while the board digs on.
   static constexpr float kLongestSwarm = 3;
+  /// How far above the view a bee is out of sight, wings and glow.
+  static constexpr float kOutOfSight = 1;
 
   void AfterInit() override {
     returningToHive = randomMovementActive = false;
@@ -50,9 +52,12 @@ class Bee final : public ProjectileRoot {
   void FlyHome(float stride) {
     const Vec2 hive = launcher->node.Position();
     FlyStraight(hive, stride);
-    // A hive that sinks faster than its bees fly leaves them behind. One that has stung already flies on past its
-    // range, where nothing would move it again, so it goes back to the pool there.
-    if (Distance(startPos, node.Position()) >= range) return node.SetActive(false);
+    // A hive that sinks about as fast as its bees fly leaves them behind. One that has stung already would fly on past
+    // its range, where nothing would move it again, and one above the view would reach the hive unseen, if at all: both
+    // go back to the pool there.
+    if (Distance(startPos, node.Position()) >= range || node.Y() > Camera::Main().View().max.y + kOutOfSight) {
+      return node.SetActive(false);
+    }
     if (Distance(node.Position(), hive) >= 0.1f) return;
     PoolManager::Instance().SetDoNotUse(node);
     node.SetActive(false);
