@@ -7,6 +7,7 @@
 #include "game/model/rules/Rules.h"
 #include "game/run/GameManager.h"
 #include "game/run/board/Board.h"
+#include "game/run/bosses/Boss.h"
 #include "game/shell/popups/PopupManager.h"
 #include "playtest/Command.h"
 #include "playtest/RunBot.h"
@@ -96,24 +97,30 @@ void FightOn(Driver& game, int frames, FrameMeter& meter) {
 /// `FightOn` in a function of its own, inside which alone a profiler can be told to count (see performance.md).
 [[gnu::noinline]] void MeasuredFight(Driver& game, int frames, FrameMeter& meter) { FightOn(game, frames, meter); }
 
-/// The heaviest fight, the first loadout's, kept going by `invincible`: the five seconds up to its mark of the fight,
+/// The heaviest fight with each loadout, kept going by `invincible`: the five seconds up to its mark of the fight,
 /// given in seconds, and the nodes then. A fight whose cost grows with its length shows it as a later mark's figures
-/// above an earlier one's.
+/// above an earlier one's. The first argument is the loadout, the second the mark.
 void LongFight(benchmark::State& state) {
   constexpr int kWindow = 5 * 60;
+  const Loadout& loadout = kLoadouts.at(state.range(0));
   for (auto _ : state) {
     Driver game;
-    StartHeaviestFight(game, kLoadouts[0]);
+    StartHeaviestFight(game, loadout);
     game.Run("invincible");
+    // Some loadouts would kill their boss within the ten minutes.
+    RunBot(game, RunBot::Style::Idle).PlayUntil([] { return GameManager::Instance().IsBossBattle(); });
+    Boss& boss = *GameManager::Instance().GetBoss();
+    boss.SetMaxHp(boss.GetMaxHp() * 1000);
     FrameMeter unmeasured;
     FrameMeter window;
-    FightOn(game, static_cast<int>(state.range(0)) * 60 - kWindow, unmeasured);
+    FightOn(game, static_cast<int>(state.range(1)) * 60 - kWindow, unmeasured);
     MeasuredFight(game, kWindow, window);
     state.counters["nodes"] = game.Stats().at("nodes").get<int>();
     window.Report(state);
   }
+  state.SetLabel(fmt::format("{} against {}", loadout.planetWeapon, loadout.boss));
 }
-BENCHMARK(LongFight)->Iterations(1)->Arg(30)->Arg(150);
+BENCHMARK(LongFight)->Iterations(1)->ArgsProduct({{0, 1, 2, 3}, {30, 600}});
 
 /// The label gives the textures of the frame with the most calls, in their order.
 void HeaviestRunDrawn(benchmark::State& state) {
