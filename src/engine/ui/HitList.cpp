@@ -199,6 +199,11 @@ std::vector<TextFault> HitList::TextFaults() const {
   std::vector<Rect> areas;
   for (const Entry& entry : entries) areas.push_back(ClearArea(entry));
 
+  const auto pointsAt = [](const Entry& pointer, const Entry& text) {
+    return pointer.pointer && pointer.pointer->target && text.label &&
+           text.label->node.IsWithin(*pointer.pointer->target);
+  };
+
   std::vector<TextFault> faults;
   for (size_t front = 0; front < entries.size(); ++front) {
     const Entry& ahead = entries[front];
@@ -219,6 +224,7 @@ std::vector<TextFault> HitList::TextFaults() const {
     if (areas[front].IsEmpty()) continue;
     for (size_t back = 0; back < front; ++back) {
       if (areas[back].IsEmpty() || (entries[back].pointer && ahead.pointer)) continue;
+      if (pointsAt(ahead, entries[back]) || pointsAt(entries[back], ahead)) continue;
       const Rect shared = areas[back].Intersection(areas[front]);
       // A pointer's rectangle holds a margin of nothing around its picture.
       const bool isPointer = entries[back].pointer || ahead.pointer;

@@ -10,11 +10,14 @@ namespace velkaro {
 
 class Label;
 
-/// Marks a picture that points at something, such as a tutorial's hand: no text may lie under it.
+/// Marks a picture that points at something, such as a tutorial's hand: no text may lie under it, but for the words
+/// of what it points at, on which it may rest.
 class PointerMark final : public Component {
  public:
   /// Around the rectangles of its node and all below it, in canvas space.
   Rect Area() const;
+
+  Ref<Node> target;
 };
 
 /// Marks an opaque picture, such as a toast's panel, that hides the texts under it without taking presses.

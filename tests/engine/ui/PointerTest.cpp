@@ -155,8 +155,13 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
   const TextStyle style{.size = 30};
   const auto words = [&](std::string text, float x, float y) { return ui::Text(std::move(text), style).At(x, y); };
   const ui::Element hand = ui::Stack().Size(60).With<PointerMark>().At(0, -200);
-  Show(ui::Stack(words("apart", -200, 0), words("alone", 200, 0), words("under", 0, 200), words("over", 10, 205),
-                 words("touch", 0, 100), words("edge", 0, 100 + 36), words("pointed", 0, -200), hand));
+  // A hand may rest on the words of what it points at, and on no others.
+  const ui::Element aimed = ui::Stack(words("aimed", 0, 0)).Name("Aimed").Size(200, 60).At(-200, -500);
+  const ui::Element aimingHand = ui::Stack().Name("AimingHand").Size(120, 100).With<PointerMark>().At(-200, -520);
+  Node& canvas = Show(ui::Stack(words("apart", -200, 0), words("alone", 200, 0), words("under", 0, 200),
+                                words("over", 10, 205), words("touch", 0, 100), words("edge", 0, 100 + 36),
+                                words("pointed", 0, -200), hand, aimed, words("near", -200, -545), aimingHand));
+  canvas.Find("AimingHand")->Get<PointerMark>().target = canvas.Find("Aimed");
   // Behind a panel that takes taps, as behind a popup, a text is covered rather than crowded.
   Show(ui::Stack(words("behind", 0, 400), ui::Blocker().Size(300, 100).At(0, 400), words("front", 0, 400)), 1);
   // A badge that reaches over the edge of the next button crowds the label on the button's face; one wholly beneath
@@ -172,7 +177,8 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
     if (fault.kind == TextFault::Kind::Overlap) found.emplace_back(fault.back, fault.front);
   }
   EXPECT_THAT(found, testing::UnorderedElementsAre(testing::Pair("under", "over"), testing::Pair("badge", "label"),
-                                                   testing::Pair("pointed", testing::StartsWith("a pointer"))));
+                                                   testing::Pair("pointed", testing::StartsWith("a pointer")),
+                                                   testing::Pair("near", testing::HasSubstr("AimingHand"))));
 }
 
 TEST_F(PointerTest, ABurstWhoseArrivalSwitchesItOffPaysTheRestLater) {

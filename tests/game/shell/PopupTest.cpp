@@ -240,25 +240,22 @@ TEST_F(PopupTest, TutorialsComeOneAtATimeSoThatEachTargetTakesItsTap) {
   EXPECT_THAT(notes, ElementsAre("settings"));
 }
 
-TEST_F(PopupTest, TutorialsHandFollowsItsTargetAndTakesAnotherSideWhereItsOwnHasNoRoom) {
+TEST_F(PopupTest, TutorialsHandStands32AboveItsTargetWhereverTheTargetGoes) {
   Node& target = *game.FindAll("Btn_Setting").at(0);
   TutorialManager::Instance().ShowTutorial(target, 1, false, 0);
   game.Wait(1);
   const Node& hand = game.FindAll("TutorialHelper").at(0)->FindInChildren<PointerMark>()->node;
   const auto handFromTarget = [&] { return hand.Position() - CenterOf(target); };
-  const Vec2 beside = handFromTarget();
-  const float side = hand.Rotation();
+  EXPECT_EQ(handFromTarget(), Vec2(0, 32));
+  EXPECT_EQ(hand.Rotation(), 0);
 
-  // Down the screen, where there is room above it as there was where it stood.
-  target.Translate({0, -300});
-  game.Tick();
-  EXPECT_EQ(handFromTarget(), beside);
-  EXPECT_EQ(hand.Rotation(), side);
-
-  // Against the top edge, where the hand cannot stand above it.
-  target.SetY(Screen::CanvasRect().max.y - target.GetRect()->Size().y / 2);
-  game.Tick();
-  EXPECT_NE(hand.Rotation(), side);
+  // Down the screen, and then against its top edge: the hand keeps to its place above the middle.
+  for (const float y : {-300.0f, Screen::CanvasRect().max.y - target.GetRect()->Size().y / 2}) {
+    target.SetY(y);
+    game.Tick();
+    EXPECT_EQ(handFromTarget(), Vec2(0, 32)) << y;
+    EXPECT_EQ(hand.Rotation(), 0) << y;
+  }
 }
 
 TEST_F(PopupTest, TutorialThatLosesItsPopupLetsTheGameGoOn) {

@@ -77,9 +77,10 @@ void Toast(Driver&) {
                                           Term("Desc/Adventure_Visit_Today"))});
 }
 
+/// As the machine's first spin is shown, with the hand on the button's face.
 void Tutorial(Driver& game) {
-  Alert(game);
-  TutorialManager::Instance().ShowTutorial(game.FindAll("Btn_Positive").at(0), 0, false, 0);
+  game.Run("give Coin_A 9000\n progress 0 2 2\n wait 1\n wait-tap Btn_Tab_SlotMachine\n wait 1");
+  TutorialManager::Instance().ShowTutorial(game.FindAll("Btn_Spin").at(0), 0, false, 0);
 }
 
 const GallerySample kSamples[] = {

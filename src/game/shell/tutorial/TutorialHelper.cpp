@@ -4,7 +4,6 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/HitList.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Spotlight.h"
 #include "game/shell/tutorial/TutorialCaption.h"
 #include "game/widgets/Theme.h"
@@ -14,8 +13,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSharpEdge = 0.012f;
-/// How far the fingertip reaches over the target's edge at the bottom of its bob, and how far the hand bobs.
-constexpr float kFingerReach = 6;
+constexpr Vec2 kPointerOffset{0, 32};
 constexpr float kBob = 14;
 constexpr Vec2 kCaptionOffset{0, 190};
 constexpr float kCaptionWidth = 350;
@@ -35,6 +33,8 @@ void TutorialHelper::Show(Node& target, std::function<void(bool)> onFinish) {
     tween::Scale(*captionObj, 1, kFadeSeconds).From(0.0f).Eased(Ease::OutBack).Unscaled();
   }
 
+  // The hand rests on the target, over its own words if they lie there.
+  pointerObj->Get<PointerMark>().target = target;
   heldButton = target.GetOrAdd<Button>();
   heldButton->SetInteractable(false);
   heldButton->onClick.Add(*this, &TutorialHelper::OnClickTargetObj);
@@ -42,8 +42,6 @@ void TutorialHelper::Show(Node& target, std::function<void(bool)> onFinish) {
       .From(1.0f)
       .Unscaled()
       .OnComplete([this] {
-        // The page may have filled in around the target during the fade.
-        placedBeside.reset();
         pointerObj->SetActive(true);
         if (heldButton) std::exchange(heldButton, nullptr)->SetInteractable(true);
       });
@@ -59,42 +57,8 @@ void TutorialHelper::FinalUpdate() {
 }
 
 void TutorialHelper::PlacePointer() {
-  const Node& target = *tutorialTarget;
-  const Rect edges = target.GetRect() ? target.GetRect()->Bounds() : Rect::Around(CenterOf(target), {});
-  const Rect screen = Screen::CanvasRect();
-  // Finding room beside the target asks every node on the screen what it shows, so the hand keeps its side for as long
-  // as the target and the screen stand where they stood when it was chosen.
-  if (placedBeside == std::pair(edges, screen)) return;
-  placedBeside = {edges, screen};
-  const Image* picture = pointerObj->FindInChildren<Image>();
-  const Vec2 hand = picture && picture->node.GetRect() ? picture->node.GetRect()->Size() : Vec2();
-  // The hand lies beside the target with its fingertip just over the edge: above if it covers no words there, else
-  // below, left or right, and above when every side is crowded.
-  struct Side {
-    Vec2 tip;
-    /// Of the hand, which points down unturned.
-    float degrees;
-    Rect room;
-  };
-  const Vec2 middle = edges.Center();
-  // The hand bobs both ways about where it stands, so its lowest reach is what touches the edge.
-  const float lift = kBob - kFingerReach, length = hand.y + 2 * kBob, half = hand.x / 2;
-  const std::array<Side, 4> sides{{
-      {{middle.x, edges.max.y + lift}, 0, {{middle.x - half, edges.max.y}, {middle.x + half, edges.max.y + length}}},
-      {{middle.x, edges.min.y - lift}, 180, {{middle.x - half, edges.min.y - length}, {middle.x + half, edges.min.y}}},
-      {{edges.min.x - lift, middle.y}, 90, {{edges.min.x - length, middle.y - half}, {edges.min.x, middle.y + half}}},
-      {{edges.max.x + lift, middle.y}, -90, {{edges.max.x, middle.y - half}, {edges.max.x + length, middle.y + half}}},
-  }};
-  const HitList onScreen;
-  const auto isClear = [&](const Side& side) {
-    const Rect& room = side.room;
-    return room.min.x >= screen.min.x && room.max.x <= screen.max.x && room.min.y >= screen.min.y &&
-           room.max.y <= screen.max.y && !onScreen.HasTextIn(room, *pointerObj, target);
-  };
-  const auto chosen = std::ranges::find_if(sides, isClear);
-  const Side& side = chosen == sides.end() ? sides.front() : *chosen;
-  pointerObj->SetPosition(side.tip);
-  pointerObj->SetRotation(side.degrees);
+  // The hand points down from 32 units above the target's middle, wherever the target goes.
+  pointerObj->SetPosition(CenterOf(*tutorialTarget) + kPointerOffset);
 }
 
 void TutorialHelper::Finish(bool tapped) {

@@ -29,8 +29,6 @@ class TutorialHelper final : public Component {
   Ref<Node> tutorialTarget;
   /// The target's button, while the fade keeps it switched off.
   Ref<Button> heldButton;
-  /// The target's edges and the screen, as they were when the hand was put beside the target.
-  std::optional<std::pair<Rect, Rect>> placedBeside;
 };
 
 }  // namespace velkaro
