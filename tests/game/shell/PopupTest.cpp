@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/HitList.h"
 #include "game/model/GameRoot.h"
@@ -76,6 +79,28 @@ TEST_F(PopupTest, BackKeyReachesUnderAPopupThatMayNotBeClosed) {
   game.Tick();
   EXPECT_EQ(Popups().GetFrontPopup(), nullptr);
   EXPECT_EQ(Open(E_PopupType::Default).GetOrder(), 1002);
+}
+
+TEST_F(PopupTest, APopupThatOpensWhileAnotherSlidesAwayKeepsTheWorldFrozen) {
+  // The lobby draws no world of its own, so it is given a camera to freeze.
+  const Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
+  game.Tick();
+  const auto frozen = [&camera] { return camera.FrozenAt().has_value(); };
+  RootPopup& leaving = Open(E_PopupType::Default);
+  ASSERT_TRUE(frozen());
+  leaving.OnClickClose();
+  EXPECT_FALSE(frozen());
+
+  RootPopup& next = Open(E_PopupType::Default);
+  EXPECT_TRUE(frozen());
+  game.Wait(1);
+  ASSERT_EQ(game.FindAll("PopupItemView").size(), 1u);
+  EXPECT_TRUE(frozen());
+
+  next.OnClickClose();
+  EXPECT_FALSE(frozen());
+  game.Run("wait-gone PopupItemView 1");
+  EXPECT_FALSE(frozen());
 }
 
 TEST_F(PopupTest, RewardTileOpensItsViewAndBothCloseByTaps) {

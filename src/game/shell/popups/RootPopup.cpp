@@ -10,15 +10,6 @@
 #include "game/shell/sound/SoundManager.h"
 
 namespace velkaro {
-namespace {
-
-void ReturnBackground() {
-  // At shutdown the manager may be gone before its popups.
-  if (PopupManager* manager = PopupManager::GetInstance()) manager->ReturnBackground();
-}
-
-}  // namespace
-
 void RootPopup::Awake() {
   if (needCaptureBackground) PopupManager::Instance().CaptureBackground();
   if (Animator* animator = GetAnimator()) animator->Play("Show");
@@ -38,6 +29,13 @@ void RootPopup::Start() {
 void RootPopup::OnDestroy() {
   ReturnBackground();
   onDestroyAction.Emit();
+}
+
+void RootPopup::ReturnBackground() {
+  // Once a popup: a popup that opens while this one slides away freezes the world again, and keeps it frozen.
+  if (std::exchange(returnedBackground, true)) return;
+  // At shutdown the manager may be gone before its popups.
+  if (PopupManager* manager = PopupManager::GetInstance()) manager->ReturnBackground();
 }
 
 void RootPopup::WireButton(std::string_view tag, Action onTap) {

@@ -63,6 +63,8 @@ class RootPopup : public Component {
 
  private:
   void WireButton(std::string_view tag, Action onTap);
+  /// Gives the world back as the popup starts to close, or as it goes if it never did.
+  void ReturnBackground();
   void Answer(Signal<>& listeners);
   void CheckHideInGameUI();
 
@@ -74,6 +76,7 @@ class RootPopup : public Component {
   int order = -1;
   bool closing = false;
   bool destroying = false;
+  bool returnedBackground = false;
 };
 
 }  // namespace velkaro
