@@ -257,7 +257,7 @@ void DiggerInfoPopup::ShowMoment(const char* title, const char* desc, const char
   Attempt("DiggerInfoPopup::ShowMoment", [&] {
     const DiggerData& row = *diggerData;
     PopupManager::Instance()
-        .Add<PlanetWeaponEquipPopup>(kMomentKey, E_PopupType::DoNotClose)
+        .Add<PlanetWeaponEquipPopup>(kMomentKey, E_PopupType::Default)
         .Show(AtlasManager::Instance().GetDiggerSprite(row.digger_type),
               Term(fmt::format("Name/Digger_{}", row.digger_type)), Term(title), Term(desc), sfx);
   });

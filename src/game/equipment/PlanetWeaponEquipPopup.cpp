@@ -59,6 +59,8 @@ void PlanetWeaponEquipPopup::Build(Node& root) {
           .Height(72)
           .Bind(hint);
   const theme::PopupParts parts = theme::Overlay(root, ui::Column({.gap = 30}, content, close), {.dim = 0.88f});
+  // Like every other reward, it goes with a tap anywhere, not only on its line.
+  theme::TapBehind(parts, "TapToClose", Bind(popup, &RootPopup::OnClickClose));
   parts.animator.GetClip("Show").Then("Drop");
   parts.animator.AddClip("Drop", kDropSeconds + 0.3f)
       .MoveY(*weapon,

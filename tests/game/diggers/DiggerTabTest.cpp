@@ -117,9 +117,12 @@ TEST_F(DiggerTabTest, CopiesThatComeWhileTheTabIsShownReachTheirCardAndARecruitA
   EXPECT_EQ(info.levelProgress->Value(), 1) << "over a full bar";
   game.Run("tap Btn_Unlock\nwait-for PopupDiggerJoin\nexpect-text Recruited!");
   EXPECT_TRUE(Player().IsDiggerUnlocked(4));
-  CloseMoment();
-  game.Run("tap Btn_Equip\nwait-for PopupDiggerJoin\nexpect-text Equipped!");
-  CloseMoment();
+  // The back key closes the moment in front of the info, and a tap anywhere closes it as well as its line does.
+  game.Run("wait 1\nback\nwait-gone PopupDiggerJoin 1");
+  EXPECT_TRUE(PopupManager::Instance().GetPopup("PopupDiggerInfo")) << "the info stays under the moment it showed";
+  game.Run(
+      "tap Btn_Equip\nwait-for PopupDiggerJoin\nexpect-text Equipped!\nwait 1\ntap-at 40 200\nwait-gone "
+      "PopupDiggerJoin 1");
   EXPECT_TRUE(game.CanTap("Btn_UnEquip")) << "the info is there again";
 }
 
