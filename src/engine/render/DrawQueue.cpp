@@ -46,7 +46,16 @@ void DrawQueue::Visit(const Node& node, Painter::Context context, const Graphic*
     context.clip = canvasRoot.clip;
   }
   if (const auto* clip = static_cast<const ClipRect*>(FindLive(node, Graphic::Role::Clip))) {
-    context.clip = context.clip.Intersection((context.spaceToTarget * context.nodeToSpace).Bounds(clip->Area()));
+    const Affine toTarget = context.spaceToTarget * context.nodeToSpace;
+    const Rect area = clip->Area();
+    context.clip = context.clip.Intersection(toTarget.Bounds(area));
+    if (clip->fadeTop > 0 || clip->fadeBottom > 0) {
+      const float x = area.Center().x;
+      const auto band = [&](float edge, float inner) {
+        return Painter::Context::Fade{toTarget.Point({x, edge}).y, toTarget.Point({x, inner}).y};
+      };
+      context.fades = {band(area.max.y, area.max.y - clip->fadeTop), band(area.min.y, area.min.y + clip->fadeBottom)};
+    }
   }
 
   const size_t firstWorldEntry = worldEntries.size();

@@ -270,6 +270,32 @@ void Painter::AddPolygon(const Brush& brush, std::span<const MeshVertex> corners
   if (bounds.max.x > clip.max.x) Cut(polygon, scratch, clip.max, {-1, 0});
   if (bounds.max.y > clip.max.y) Cut(polygon, scratch, clip.max, {0, -1});
   for (const HalfPlane& cut : cuts) Cut(polygon, scratch, cut.through, cut.normal);
+  SubmitFaded(brush, 0);
+}
+
+void Painter::SubmitFaded(const Brush& brush, size_t band) {
+  if (band < context.fades.size() && !polygon.empty()) {
+    const Context::Fade fade = context.fades[band];
+    // Towards the edge from the inner line.
+    const Vec2 outward{0, fade.edge > fade.inner ? 1.0f : -1.0f};
+    const auto beyond = [&](const MeshVertex& corner) {
+      return Dot(outward, corner.position - Vec2(0, fade.inner)) > 0;
+    };
+    if (fade.edge == fade.inner || std::ranges::none_of(polygon, beyond)) return SubmitFaded(brush, band + 1);
+    // The band fades in a straight line across its width, which the vertices carry only where they stand on its
+    // lines: what reaches past the inner line is drawn apart, whole.
+    if (!std::ranges::all_of(polygon, beyond)) {
+      const std::vector<MeshVertex> whole = polygon;
+      Cut(polygon, scratch, {0, fade.inner}, -outward);
+      SubmitFaded(brush, band + 1);
+      polygon = whole;
+      Cut(polygon, scratch, {0, fade.inner}, outward);
+    }
+    for (MeshVertex& corner : polygon) {
+      corner.color.a *= InverseLerp(fade.edge, fade.inner, corner.position.y);
+    }
+    return SubmitFaded(brush, band + 1);
+  }
 
   Submit(brush.texture, 1, brush.additive);
   // Lettering stays legible through a flash. One addition leaves dark colours dark, so a strong flash makes two.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,12 @@ class Painter {
     Affine spaceToTarget;
     /// In the target's pixels.
     Rect clip;
+    /// Bands along the clip's top and bottom, in the target's pixels: what lies between a band's edge and its inner
+    /// line fades out towards the edge. A band whose two lines are one is none.
+    struct Fade {
+      float edge = 0, inner = 0;
+    };
+    std::array<Fade, 2> fades{};
     float pixelSize = 1;
     Color tint;
     float flash = 0;
@@ -94,6 +101,8 @@ class Painter {
   void DrawPatches(Sprite sprite, const Rect& rect, Color color, const SpriteStyle& style);
   void AddQuad(const Brush& brush, const Rect& rect, const Rect& uv, Color color);
   void AddPolygon(const Brush& brush, std::span<const MeshVertex> corners);
+  /// Submits the polygon in hand, faded by the bands from `band` on.
+  void SubmitFaded(const Brush& brush, size_t band);
   void Submit(const Texture* texture, float strength, bool additive);
 
   Batcher& batcher;

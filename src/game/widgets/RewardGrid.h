@@ -17,6 +17,8 @@ class RewardGrid : public Component {
  public:
   Ref<Node> content;
   Ref<ScrollView> scroll;
+  /// Below the view while more tiles lie there, as the cut through them fades out.
+  Ref<Node> moreBelow;
   int columns = 4;
   float tileSize = 144;
   float delay = 0;
@@ -31,6 +33,7 @@ class RewardGrid : public Component {
 
  private:
   IconItem& NewTile();
+  void LateUpdate() override;
 };
 
 namespace theme {

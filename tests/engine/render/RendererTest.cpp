@@ -89,6 +89,21 @@ TEST_F(RendererTest, ClipsNestAndLooksAreInherited) {
   EXPECT_EQ(ColorAt(), 0x262626u);
 }
 
+TEST_F(RendererTest, AClipFadesWhatItHoldsTowardsTheEdgesGivenAFade) {
+  auto& clip = canvas.AddChild().Add<ClipRect>(Rect{{-100, -100}, {100, 100}});
+  AddSquare(clip.node, kLit, 0, 400);
+  clip.fadeBottom = 80;
+  clip.fadeTop = 40;
+  const Pixels picture = window.Capture();
+  const auto grey = [&](float y) { return static_cast<int>(ColorIn(picture, {0, y}) & 0xff); };
+  EXPECT_EQ(grey(0), 0xff) << "between the bands";
+  EXPECT_EQ(grey(-19), 0xff) << "above the bottom band";
+  EXPECT_NEAR(grey(-60), 0x80, 8) << "half way down the bottom band";
+  EXPECT_LT(grey(-98), 0x10) << "at the bottom edge";
+  EXPECT_NEAR(grey(80), 0x80, 8) << "half way up the top band";
+  EXPECT_EQ(ColorIn(picture, {0, -110}), kDark) << "and nothing beyond the clip";
+}
+
 TEST_F(RendererTest, FillsShowTheRightQuarters) {
   auto& dot = canvas.AddChild().Add<SpriteRenderer>("Fx/Dot");
   dot.SetSize({200, 200});

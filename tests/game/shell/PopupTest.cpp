@@ -150,12 +150,20 @@ TEST_F(PopupTest, ALongRewardListScrollsAboveItsCloseLineAndEachRewardHasATileOf
   const Rect screen = popup.node.GetRect()->Bounds();
   EXPECT_GT(view.min.y, close.max.y) << "the tiles run under the close line";
   EXPECT_LT(view.max.y, screen.max.y);
+  // The cut through the rows below fades out, with a cue that more lies there; at the end the last row shows whole.
+  const ClipRect& cut = popup.rewards->scroll->node.Get<ClipRect>();
+  EXPECT_GT(cut.fadeBottom, 0);
+  EXPECT_EQ(cut.fadeTop, 0);
+  EXPECT_TRUE(popup.rewards->moreBelow->IsActive());
   ScrollView& scroll = *popup.rewards->scroll;
   scroll.SetOffset(scroll.MaxOffset());
   game.Wait(0.5f);
   const Rect last = tiles.back()->GetRect()->Bounds();
   EXPECT_GE(last.min.y, view.min.y);
   EXPECT_LE(last.max.y, view.max.y);
+  EXPECT_EQ(cut.fadeBottom, 0);
+  EXPECT_GT(cut.fadeTop, 0);
+  EXPECT_FALSE(popup.rewards->moreBelow->IsActive());
 }
 
 TEST_F(PopupTest, FailedOpeningLeavesTheGameGoing) {
