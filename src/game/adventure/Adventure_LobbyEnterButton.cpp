@@ -7,6 +7,7 @@
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/Rules.h"
+#include "game/shell/Language.h"
 #include "game/shell/SceneStackManager.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/widgets/Theme.h"
@@ -65,6 +66,7 @@ std::string LockedText() {
 }  // namespace
 
 void Adventure_LobbyEnterButton::Start() {
+  node.Add<LanguageRefresh>(Bind(*this, &Adventure_LobbyEnterButton::Check));
   Check();
   Every(1, [this] {
     if (node.IsActive()) Check();

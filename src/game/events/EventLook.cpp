@@ -4,7 +4,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
-#include "game/model/rules/ScriptLocalization.h"
+#include "game/model/rules/Term.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -25,23 +25,24 @@ Color EventTheme::Accent() const { return isOdd ? Color::Hex(0x00ffe1) : Color::
 
 namespace event {
 
+// The terms fill themselves, so that what they make follows a change of language at once.
 std::string DaysHoursLeft(TimeSpan left) {
-  const auto fill = [](std::string_view format, int64_t first, int64_t second) {
-    const std::string once = Text::ReplaceFirst(format, "{0}", Text::Padded(std::max<int64_t>(first, 0), 2));
-    return Text::ReplaceFirst(once, "{0}", Text::Padded(std::max<int64_t>(second, 0), 2));
+  const auto fill = [](std::string_view key, int64_t first, int64_t second) {
+    return Term(key, {{"{0}", Text::Padded(std::max<int64_t>(first, 0), 2)},
+                      {"{0}", Text::Padded(std::max<int64_t>(second, 0), 2)}});
   };
   const auto hours = static_cast<int64_t>(std::floor(left.TotalHours()));
-  if (hours >= 24) return fill(ScriptLocalization::Common::Common_D_H(), hours / 24, hours % 24);
-  return fill(ScriptLocalization::Common::Common_H_M(), hours, std::max(0, left.Minutes()));
+  if (hours >= 24) return fill("Common/Common_D_H", hours / 24, hours % 24);
+  return fill("Common/Common_H_M", hours, std::max(0, left.Minutes()));
 }
 
 std::string LargestUnitLeft(TimeSpan left) {
-  const auto number = [](std::string_view format, int64_t value) {
-    return Text::ReplaceFirst(format, "{0}", Text::Padded(std::max<int64_t>(value, 0), 2));
+  const auto number = [](std::string_view key, int64_t value) {
+    return Term(key, Text::Padded(std::max<int64_t>(value, 0), 2));
   };
-  if (left.Days() > 0) return number(ScriptLocalization::Common::Common_D(), left.Days());
-  if (left.Hours() > 0) return number(ScriptLocalization::Common::Common_H(), left.Hours() % 24);
-  return number(ScriptLocalization::Common::Common_M(), left.Minutes() % 60);
+  if (left.Days() > 0) return number("Common/Common_D", left.Days());
+  if (left.Hours() > 0) return number("Common/Common_H", left.Hours() % 24);
+  return number("Common/Common_M", left.Minutes() % 60);
 }
 
 std::string TodayKey(std::string_view prefix) {

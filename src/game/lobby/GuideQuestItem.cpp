@@ -46,10 +46,11 @@ void OnRewardClosed(E_QuestType type, int rewardIdx) {
 }  // namespace
 
 std::string GuideQuestDescription(const QuestData& quest) {
-  const std::string text = Term(fmt::format("Desc/Q_{}", quest.type));
-  if (quest.type != Stage_Clear) return text;
+  const std::string key = fmt::format("Desc/Q_{}", quest.type);
+  if (quest.type != Stage_Clear) return Term(key);
   const int level = quest.count % 6 == 0 ? 6 : quest.count % 6;
-  return Text::ReplaceFirst(text, "{0}", fmt::format("{}-{}", (quest.count - 1) / 6 + 1, level));
+  // Filled by the term itself, so that the text follows a change of language.
+  return Term(key, fmt::format("{}-{}", (quest.count - 1) / 6 + 1, level));
 }
 
 std::string GuideQuestProgress(const QuestData& quest, const QuestRecord& record) {

@@ -4,6 +4,7 @@
 #include "game/model/GameRoot.h"
 #include "game/model/tables/QuestData.h"
 #include "game/shell/AtlasManager.h"
+#include "game/shell/Language.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/widgets/Theme.h"
 
@@ -42,6 +43,7 @@ ui::Element GuideQuestView::Describe() {
 void GuideQuestView::OnEnable() { UpdateUI(); }
 
 void GuideQuestView::Start() {
+  node.Add<LanguageRefresh>(Bind(*this, &GuideQuestView::UpdateUI));
   Every(
       1,
       [this] {

@@ -95,9 +95,8 @@ void AdSkipPackageItem::UpdateUI() {
   const StoreData& row = *storeData;
   const bool unlocked = IsUnLock(row);
   if (unlocked) {
-    const std::string stock =
-        Text::ReplaceFirst(Term("Package/Buy_Limited"), "{0}", std::to_string(GetStockCount(row)));
-    purchaseLimitText->SetText(Text::ReplaceFirst(stock, "{0}", std::to_string(row.purchase_limit)));
+    purchaseLimitText->SetText(Term("Package/Buy_Limited", {{"{0}", std::to_string(GetStockCount(row))},
+                                                            {"{0}", std::to_string(row.purchase_limit)}}));
   } else {
     // As it stands in every language, like the price words.
     purchaseLimitText->SetText(fmt::format("Stage {}-{}", row.unlock_stage, row.unlock_level));

@@ -50,8 +50,9 @@ void ShopItem_Package::RefreshUI() {
   const StoreData& data = GetData();
   packageTitleText->SetText(Term(PackageTerm(data, "Title")));
   packageSubTitleText->SetText(Term(PackageTerm(data, "Desc")));
-  const std::string stock = Text::ReplaceFirst(Term("Package/Buy_Limited"), "{0}", std::to_string(GetStockCount(data)));
-  purchaseLimitText->SetText(Text::ReplaceFirst(stock, "{0}", std::to_string(data.purchase_limit)));
+  // Filled by the term itself, so that the text follows a change of language.
+  purchaseLimitText->SetText(Term("Package/Buy_Limited", {{"{0}", std::to_string(GetStockCount(data))},
+                                                          {"{0}", std::to_string(data.purchase_limit)}}));
   purchaseLimitText->node.SetActive(data.purchase_limit > 0);
   ShowPackageBonus(data, *bonusObj, *bonusText);
   ShopItem_Root::RefreshUI();
