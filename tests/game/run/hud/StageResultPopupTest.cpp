@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include "base/Text.h"
+#include "game/model/rules/ComponentExtensions.h"
 #include "game/run/RunTest.h"
 
 namespace velkaro {
@@ -10,6 +14,14 @@ class StageResultPopupTest : public RunTest {
   void Finish(bool isClear) {
     TheRun().EndGame(isClear, !isClear);
     game.Run("wait-for PopupStageResult\n wait 1.2");
+  }
+
+  /// How often the game has asked whether a break for an interstitial is due.
+  int BreaksAskedFor() {
+    std::ifstream file(game.GetPlatform().DataFolder() / "events" / "ad_advisor.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(file, line);) count += Text::Contains(line, "_interstitial\"");
+    return count;
   }
 };
 
@@ -31,6 +43,19 @@ TEST_F(StageResultPopupTest, TheAdAddsFiveTimesTheCoinsOnceAndSavesThem) {
   game.WaitForLobby();
   EXPECT_EQ(Held(E_ItemType::Coin_A), stars + 6000);
   EXPECT_EQ(Held(E_ItemType::Coin_B), 120);
+}
+
+TEST_F(StageResultPopupTest, LeavingAsksForABreakOnlyOnceTheRunHasComeThirtyPercentOfTheWay) {
+  for (const auto& [share, asks] : {std::pair{0.25f, false}, {0.3f, true}}) {
+    SCOPED_TRACE(share);
+    game.Run("restart");
+    EnterStill();
+    TheBoard().node.SetY(-static_cast<float>(GetGoal(TheRun().GetStageData())) * share);
+    Finish(false);
+    const int before = BreaksAskedFor();
+    game.Run("tap Btn_Okay\n wait 1");
+    EXPECT_EQ(BreaksAskedFor(), before + (asks ? 1 : 0));
+  }
 }
 
 TEST_F(StageResultPopupTest, AnEventRunPaysNothingAndRaisesThePlayersScore) {
