@@ -233,8 +233,9 @@ void Fragment_Stage::CheckLimitedPackageBtns() {
       packageButtonList.emplace_back(button);
       ++created;
     }
+    // A button that could not be made ends the walk before any package offers itself.
+    CheckLimitedPackagePopup();
   });
-  CheckLimitedPackagePopup();
 }
 
 void Fragment_Stage::CheckLimitedPackagePopup() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/lobby/Fragment_Dungeon.h"
+#include "game/lobby/Fragment_Stage.h"
 #include "game/lobby/LobbyMenus.h"
 #include "game/lobby/NextGalaxyInfo.h"
 #include "game/lobby/UI_Lobby.h"
@@ -182,6 +183,23 @@ TEST_F(LobbyTest, TheLockedAdventureNamesTheLevelToClearAndWhereThePlayerStands)
   Arrive("0 4 5");
   game.Run(
       "tap Btn_Adventure\nwait-for PopupAlert\nexpect-text Clear stage 4-6 to set off.\nexpect-text You are at 4-5.");
+}
+
+TEST_F(LobbyTest, ALimitedPackageWhoseButtonCannotBeMadeDoesNotOfferItsPopup) {
+  constexpr int kGunnerPackage = 200001;
+  std::vector<StoreData> rows(StoreData::StoreDataList.begin(), StoreData::StoreDataList.end());
+  for (StoreData& row : rows) {
+    if (row.index == kGunnerPackage) row.addr_key = "Btn_Limited_Unbuilt";
+  }
+  // The package opens at 1-5; the page looks again once the player stands there.
+  Arrive("0 1 3");
+  ReplaceRows(std::move(rows));
+  Player().GetGameRecord(E_GameMode::Stage).Level = 5;
+  UI_Lobby::Find()->stageFragment->CheckLimitedPackageBtns();
+  game.Wait(1);
+  EXPECT_EQ(game.TakeErrors().size(), 1u) << "the button's failure is logged";
+  game.Run(R"(expect-lacks /popups "PopupLimitedPack_200001")");
+  EXPECT_EQ(Prefs().GetInt(fmt::format("is_show_package_{}_before", kGunnerPackage)), 0);
 }
 
 TEST_F(LobbyTest, AChestPromisesOnlyWhatThereIsAPageFor) {
