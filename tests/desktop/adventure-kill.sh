@@ -107,8 +107,16 @@ def saves_in(file):
             yield json.loads(line)["save"]
         except ValueError:
             pass  # The last line, which the kill may have cut.
-worth = {coins(state) + 100 * bought(state) for state in [earlier, *saves_in(since)]}
-if aim == "buy" and coins(save) + 100 * bought(save) not in worth:
+dumps = [earlier, *saves_in(since)]
+worth = {coins(state) + 100 * bought(state) for state in dumps}
+# A kill that comes so late that a later step is saved too, such as the reward of a planet's run, may find coins that
+# no dump shows; the purchase was long whole by then, so only the other checks apply.
+def reached(state):
+    record = state.get("AdventureRecord") or {}
+    return tuple(len(record.get(part, [])) for part in
+                 ("AdventureObjectRecords", "AdventurePlanetRecords", "ClearRecords", "CompleteQuestList"))
+later = reached(save) not in {reached(state) for state in dumps}
+if aim == "buy" and not later and coins(save) + 100 * bought(save) not in worth:
     fail(f"{coins(earlier)} planet coins and {bought(earlier)} cards became {coins(save)} and {bought(save)}")
 season = save.get("AdventureRecord") or {}
 running = {entry["ObjectIdx"] for entry in season.get("AdventureObjectRecords", [])}
