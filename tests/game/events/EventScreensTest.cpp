@@ -289,5 +289,34 @@ TEST_F(EventScreensTest, AFreeMiningShowsOnlyItsButtonAndThenThePaidOnes) {
   EXPECT_EQ(Held(E_ItemType::Pick), 3);
 }
 
+TEST_F(EventScreensTest, APaidMiningLooksReadyOnlyWhenItCanMineAndOtherwiseStillSaysWhy) {
+  struct Case {
+    int picks, minings;
+    /// What the tap answers, or nothing where it mines.
+    const char* refusal;
+  };
+  for (const auto [picks, minings, refusal] : {Case{0, 1, "Not enough Pickaxes"}, Case{4, 1, "Not enough Pickaxes"},
+                                               Case{5, 1, nullptr}, Case{12, 5, "The cart is full"}}) {
+    SCOPED_TRACE(testing::Message() << picks << " picks, " << minings << " minings");
+    GameRoot::UDS().ClearItem(E_ItemType::Pick);
+    GameRoot::UDS().AddItem(E_ItemType::Pick, picks);
+    Mine().MiningCount = minings;
+    Mine().FreeRewardDate = TimeSystem::GetCurTime();
+    auto& popup = PopupManager::Instance().Add<CrystalEventPopup>("PopupCrystalEvent", E_PopupType::DoNotClose);
+    game.Wait(0.6f);
+    EXPECT_EQ(game.FindAll("Btn_Mine").at(0)->grey, refusal != nullptr);
+    game.Run("tap Btn_Mine\nwait 0.5");
+    if (refusal) {
+      game.Run(fmt::format("wait-for PopupAlert\nexpect-text {}\ntap Btn_Positive\nwait 0.5", refusal));
+      EXPECT_EQ(Mine().MiningCount, minings);
+    } else {
+      EXPECT_EQ(Mine().MiningCount, minings + 1);
+      game.Wait(3);
+    }
+    popup.OnClickClose();
+    game.Wait(0.6f);
+  }
+}
+
 }  // namespace
 }  // namespace velkaro
