@@ -2,7 +2,9 @@
 
 #include "base/Text.h"
 #include "engine/input/Input.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/Label.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -54,6 +56,32 @@ TEST_F(EventScreensTest, TheGradeStripStartsAtTheFirstMedalNotYetClaimed) {
   EXPECT_GT(Held(E_ItemType::Crystal) + Held(E_ItemType::Coin_A), coins);
   game.Run("back\nwait 0.5");
   EXPECT_FALSE(game.CanTap("Btn_Grade_3"));
+}
+
+TEST_F(EventScreensTest, TheGradeStripScrollsByDragAndFadesItsCutUntilTheLastMedalShowsWhole) {
+  Season().GetMyRankData()->Score = 72'000;
+  game.Run("tap Btn_HUD_Event_Arcade\nwait 2");
+  Node& view = *game.FindAll("GradeStrip").at(0);
+  const ClipRect& clip = view.Get<ClipRect>();
+  const Rect shown = view.GetRect()->Bounds();
+  const auto whole = [&](int grade) {
+    const Rect tile = view.Children().at(0)->Children().at(grade - 1)->GetRect()->Bounds();
+    return tile.min.x >= shown.min.x && tile.max.x <= shown.max.x;
+  };
+  EXPECT_TRUE(whole(1));
+  EXPECT_FALSE(whole(4)) << "cut at the frame";
+  EXPECT_GT(clip.fadeRight, 0) << "and its cut fades out";
+  EXPECT_EQ(clip.fadeLeft, 0);
+  EXPECT_TRUE(game.IsThere("MoreGrades"));
+
+  const Vec2 middle = Screen::CanvasToWindow(shown.Center());
+  game.Drag(middle, middle - Vec2(Screen::CanvasToWindow(shown.max).x - Screen::CanvasToWindow(shown.min).x, 0), 0.4f);
+  game.Wait(2);
+  const int last = static_cast<int>(Const::ONE_TIME_RANK_GRADE_REWARD.size());
+  EXPECT_TRUE(whole(last)) << "the last medal, whole at the end";
+  EXPECT_EQ(clip.fadeRight, 0);
+  EXPECT_GT(clip.fadeLeft, 0) << "those passed fade out at the left";
+  EXPECT_FALSE(game.IsThere("MoreGrades"));
 }
 
 TEST_F(EventScreensTest, TwoRunsADayThenACountdownToTheReset) {
