@@ -84,6 +84,14 @@ TEST_F(EventScreensTest, TheGradeStripScrollsByDragAndFadesItsCutUntilTheLastMed
   EXPECT_FALSE(game.IsThere("MoreGrades"));
 }
 
+TEST_F(EventScreensTest, TheGradeStripOpensOnTheLastMedalLeftEvenWherePastTheEndOfItsScroll) {
+  Season().GetMyRankData()->Score = 100'000'000;
+  Season().RankGradeRewardReceivedList = {1, 2, 3, 4, 5, 6};
+  game.Run("tap Btn_HUD_Event_Arcade\nwait 2");
+  EXPECT_EQ(game.FindAll("GradeStrip").at(0)->Children().at(0)->LocalPosition().x, -6 * 134);
+  EXPECT_TRUE(game.CanTap("Btn_Grade_7"));
+}
+
 TEST_F(EventScreensTest, TwoRunsADayThenACountdownToTheReset) {
   Season().EnterDate = TimeSystem::GetCurTime();
   Season().EnterCount = Const::ONE_TIME_MAX_ENTER_COUNT;
