@@ -159,7 +159,10 @@ TEST_F(SlotMachineTest, TheBetScalesThePriceAndIsRemembered) {
 
 TEST_F(SlotMachineTest, TheSpinLooksReadyOnlyWhileItCanBePaidAndAsksForCoinsWhenNot) {
   MakeLevelsDear();
-  const auto looksReady = [] { return !Machine().spinButton->node.grey; };
+  const auto looksReady = [] {
+    EXPECT_EQ(Machine().spinButton->node.grey, Machine().handleHub->grey) << "the handle looks as the spin does";
+    return !Machine().spinButton->node.grey;
+  };
   const auto holdCoins = [](BigNumber coins) {
     Player().ClearItem(Coin_A);
     Player().AddItem(Coin_A, coins);
