@@ -12,10 +12,12 @@ class ClipRect : public Graphic {
 
   /// In the node's own space. While it is empty, the node's interface rectangle is used.
   Rect area;
-  /// How far inside its top and bottom edges what it holds fades out towards them, in the node's own units: a cut
-  /// that reads as more lying beyond.
+  /// How far inside its edges what it holds fades out towards them, in the node's own units: a cut that reads as
+  /// more lying beyond.
   float fadeTop = 0;
   float fadeBottom = 0;
+  float fadeLeft = 0;
+  float fadeRight = 0;
 
   Rect Area() const { return area.IsEmpty() ? InterfaceRect() : area; }
 };

@@ -49,12 +49,17 @@ void DrawQueue::Visit(const Node& node, Painter::Context context, const Graphic*
     const Affine toTarget = context.spaceToTarget * context.nodeToSpace;
     const Rect area = clip->Area();
     context.clip = context.clip.Intersection(toTarget.Bounds(area));
-    if (clip->fadeTop > 0 || clip->fadeBottom > 0) {
-      const float x = area.Center().x;
+    if (clip->fadeTop > 0 || clip->fadeBottom > 0 || clip->fadeLeft > 0 || clip->fadeRight > 0) {
+      const Vec2 centre = area.Center();
       const auto band = [&](float edge, float inner) {
-        return Painter::Context::Fade{toTarget.Point({x, edge}).y, toTarget.Point({x, inner}).y};
+        return Painter::Context::Fade{toTarget.Point({centre.x, edge}).y, toTarget.Point({centre.x, inner}).y};
       };
-      context.fades = {band(area.max.y, area.max.y - clip->fadeTop), band(area.min.y, area.min.y + clip->fadeBottom)};
+      const auto upright = [&](float edge, float inner) {
+        return Painter::Context::Fade{toTarget.Point({edge, centre.y}).x, toTarget.Point({inner, centre.y}).x, true};
+      };
+      context.fades = {band(area.max.y, area.max.y - clip->fadeTop), band(area.min.y, area.min.y + clip->fadeBottom),
+                       upright(area.min.x, area.min.x + clip->fadeLeft),
+                       upright(area.max.x, area.max.x - clip->fadeRight)};
     }
   }
 

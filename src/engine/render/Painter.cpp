@@ -277,22 +277,22 @@ void Painter::SubmitFaded(const Brush& brush, size_t band) {
   if (band < context.fades.size() && !polygon.empty()) {
     const Context::Fade fade = context.fades[band];
     // Towards the edge from the inner line.
-    const Vec2 outward{0, fade.edge > fade.inner ? 1.0f : -1.0f};
-    const auto beyond = [&](const MeshVertex& corner) {
-      return Dot(outward, corner.position - Vec2(0, fade.inner)) > 0;
-    };
+    const float toEdge = fade.edge > fade.inner ? 1.0f : -1.0f;
+    const Vec2 outward = fade.upright ? Vec2(toEdge, 0) : Vec2(0, toEdge);
+    const Vec2 onInner = fade.upright ? Vec2(fade.inner, 0) : Vec2(0, fade.inner);
+    const auto beyond = [&](const MeshVertex& corner) { return Dot(outward, corner.position - onInner) > 0; };
     if (fade.edge == fade.inner || std::ranges::none_of(polygon, beyond)) return SubmitFaded(brush, band + 1);
     // The band fades in a straight line across its width, which the vertices carry only where they stand on its
     // lines: what reaches past the inner line is drawn apart, whole.
     if (!std::ranges::all_of(polygon, beyond)) {
       const std::vector<MeshVertex> whole = polygon;
-      Cut(polygon, scratch, {0, fade.inner}, -outward);
+      Cut(polygon, scratch, onInner, -outward);
       SubmitFaded(brush, band + 1);
       polygon = whole;
-      Cut(polygon, scratch, {0, fade.inner}, outward);
+      Cut(polygon, scratch, onInner, outward);
     }
     for (MeshVertex& corner : polygon) {
-      corner.color.a *= InverseLerp(fade.edge, fade.inner, corner.position.y);
+      corner.color.a *= InverseLerp(fade.edge, fade.inner, fade.upright ? corner.position.x : corner.position.y);
     }
     return SubmitFaded(brush, band + 1);
   }

@@ -28,12 +28,14 @@ class Painter {
     Affine spaceToTarget;
     /// In the target's pixels.
     Rect clip;
-    /// Bands along the clip's top and bottom, in the target's pixels: what lies between a band's edge and its inner
-    /// line fades out towards the edge. A band whose two lines are one is none.
+    /// Bands along the clip's top and bottom, and its left and right, in the target's pixels: what lies between a
+    /// band's edge and its inner line fades out towards the edge. A band whose two lines are one is none.
     struct Fade {
       float edge = 0, inner = 0;
+      /// Its lines stand upright, at those x, rather than lying at those y.
+      bool upright = false;
     };
-    std::array<Fade, 2> fades{};
+    std::array<Fade, 4> fades{};
     float pixelSize = 1;
     Color tint;
     float flash = 0;

@@ -1,6 +1,7 @@
 #include "game/diggers/DiggerGachaPopup.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/HitList.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/widgets/Confetti.h"
@@ -18,6 +19,12 @@ constexpr float kChargeSeconds = 0.9f;
 constexpr float kDropSeconds = 0.28f;
 constexpr float kBetweenDrops = 0.16f;
 constexpr float kTileSize = 116;
+/// A name may take a little more than its tile.
+constexpr float kCellWidth = kTileSize + 10;
+constexpr float kNameHeight = 52;
+constexpr int kColumns = 5;
+constexpr float kCellGap = 4;
+constexpr Insets kWellRoom = Insets::Sides(8, 14);
 constexpr float kSingleScale = 1.7f;
 constexpr float kSingleRoom = 180;
 
@@ -96,7 +103,7 @@ void DiggerGachaPopup::Build(Node& root) {
   auto& popup = root.Add<DiggerGachaPopup>();
   const auto tile = [&popup](int) {
     return ui::Column({.gap = 0}, theme::DiggerTile(kTileSize).Bind(popup.iconItems),
-                      theme::Text(Style::Small).FontSize(22).Wrap().Size(kTileSize + 10, 52).Bind(popup.nameTexts))
+                      theme::Text(Style::Small).FontSize(22).Wrap().Size(kCellWidth, kNameHeight).Bind(popup.nameTexts))
         .Hidden()
         .Bind(popup.cells);
   };
@@ -104,7 +111,12 @@ void DiggerGachaPopup::Build(Node& root) {
                                        theme::Spin(ui::Image("UI/Digger/Portal").Size(300), 4))
                                  .Size(300)
                                  .Bind(popup.portal);
-  const ui::Element results = ui::Grid({.gap = 14, .columns = 5}, ui::Repeat(kMostResults, tile));
+  const ui::Element results = ui::Grid({.gap = kCellGap, .columns = kColumns}, ui::Repeat(kMostResults, tile));
+  // The results stand on a well of their own, as big for one digger as for ten, that hides the crew behind: its
+  // names would otherwise read between the rows.
+  constexpr int kRows = (kMostResults + kColumns - 1) / kColumns;
+  const Vec2 well{kColumns * kCellWidth + (kColumns - 1) * kCellGap + kWellRoom.left + kWellRoom.right,
+                  kRows * (kTileSize + kNameHeight) + (kRows - 1) * kCellGap + kWellRoom.top + kWellRoom.bottom};
   const ui::Element close =
       theme::Tappable(
           "Btn_Close",
@@ -115,7 +127,10 @@ void DiggerGachaPopup::Build(Node& root) {
           .Bind(popup.closeHint);
   const ui::Element body =
       ui::Column({.gap = 30}, theme::Text(Term("Page/Digger_Warp_Title"), Style::Huge).Tint(theme::kGold), portal,
-                 ui::Stack(results, theme::Confetti(60).Hidden().Bind(popup.celebration)),
+                 theme::DarkWell(ui::Stack(results, theme::Confetti(60).Hidden().Bind(popup.celebration)))
+                     .Padding(kWellRoom)
+                     .MinSize(well.x, well.y)
+                     .With<CoverMark>(),
                  // Room above the hint for the name of a single digger, which is shown bigger and reaches below its
                  // cell by a third of the cell's height.
                  ui::Stack(ui::Element(close).Anchor(anchor::kBottom)).Height(kSingleRoom));

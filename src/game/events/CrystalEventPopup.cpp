@@ -236,6 +236,11 @@ void CrystalEventPopup::CheckButton() {
   miningButton->node.SetActive(!free);
   getPickButton->node.Parent()->SetActive(!free);
   if (!free) miningButton->SetPrice(fmt::format("{}/{}", PicksHeld(), Settings().need_pick_count));
+  // A mining that can only be refused, for want of picks or of room in the mine, looks it; its tap still says why.
+  const CrystalEventRecord* record = Record();
+  const bool full = record && record->MiningCount >= Settings().max_mining_count;
+  miningFreeButton->grey = full;
+  miningButton->node.grey = full || PicksHeld() < Settings().need_pick_count;
 }
 
 void CrystalEventPopup::CheckLeftTime() {

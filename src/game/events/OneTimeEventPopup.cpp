@@ -1,6 +1,7 @@
 #include "game/events/OneTimeEventPopup.h"
 
 #include "base/Text.h"
+#include "engine/render/ClipRect.h"
 #include "game/events/OneTimeRankGradeReward.h"
 #include "game/events/OneTimeRankingRewardPopup.h"
 #include "game/lobby/HUD_Top.h"
@@ -24,6 +25,9 @@ namespace {
 using theme::Style;
 
 constexpr float kMusicDelay = 2.4f;
+/// The strip's view shows three rewards and a half of the next, which fades out into it.
+constexpr Vec2 kGradeView{470, 200};
+constexpr float kGradeFade = 52;
 constexpr int kGradeCount = static_cast<int>(Const::ONE_TIME_RANK_GRADE_REWARD.size());
 
 EventOneTimeRecord* Season() { return GameRoot::UDS().GetOneTimeRecord(); }
@@ -96,14 +100,26 @@ void OneTimeEventPopup::Build(Node& root, EventTheme theme) {
   ui::Elements grades = ui::Repeat(kGradeCount, [&page](int index) {
     return OneTimeRankGradeReward::Describe(index + 1).Bind(page.rankGradeRewards);
   });
-  const auto strip = ui::Row({.gap = kGradeStep - OneTimeRankGradeReward::kWidth}, grades)
-                         .Anchor(anchor::kLeft, anchor::kLeft)
-                         .Bind(page.rankGradeRewardContainer);
+  // A drag scrolls the strip; it opens on the first reward not yet claimed.
+  const auto strip =
+      ui::Row({.gap = kGradeStep - OneTimeRankGradeReward::kWidth}, grades).Bind(page.rankGradeRewardContainer);
+  const auto more = ui::Stack(theme::Bob(ui::Image("UI/Arrow").Size(52), 8, 0.7f))
+                        .Size(52)
+                        .Rotate(90)
+                        .Anchor(anchor::kRight, anchor::kCenter)
+                        .At(-10, 0)
+                        .Name("MoreGrades")
+                        .Hidden()
+                        .Bind(page.moreGradesRight);
+  const auto view = ui::Stack(ui::Scroll(strip, ScrollView::Direction::Horizontal)
+                                  .Fill()
+                                  .Name("GradeStrip")
+                                  .Bind(page.rankGradeRewardScroll),
+                              more)
+                        .Size(kGradeView.x, kGradeView.y);
   const auto headline = ui::Column({.gap = 2}, theme::ItemTile(104).Bind(page.rankGradeReward),
                                    theme::Text(Term("Page/OneTime_Grade_Rewards"), Style::Small).MaxWidth(130));
-  const auto rewards =
-      theme::DarkWell(ui::Row({.gap = 8}, headline, ui::Stack(strip).Size(470, 200).Clipped().Name("GradeStrip")))
-          .Width(640);
+  const auto rewards = theme::DarkWell(ui::Row({.gap = 8}, headline, view)).Width(640);
 
   const auto enter = theme::Button("Btn_Enter",
                                    ui::Column({.gap = -6}, theme::Text(Style::Heading).Bind(page.enterButtonTitleText),
@@ -176,12 +192,26 @@ void OneTimeEventPopup::UpdateUI() {
     const int grade = Const::GetRankGrade(best);
     myScoreText->SetText(Text::Grouped(static_cast<double>(best)));
     myScoreGradeIcon->SetRankGrade(grade);
-    rankGradeRewardContainer->SetLocalPosition({-kGradeStep * ClaimedInARow(*season, grade), 0});
+    // The first reward not yet claimed stands at the left edge, with room beyond the last for it to stand there.
+    const float offset = kGradeStep * static_cast<float>(ClaimedInARow(*season, grade));
+    RectTransform& row = *rankGradeRewardContainer->GetRect();
+    row.SetPadding({});
+    LayOutNow(row.node);
+    row.SetPadding({0, 0, std::max(offset - rankGradeRewardScroll->MaxOffset(), 0.0f), 0});
+    rankGradeRewardScroll->SetOffset(offset);
 
     const float bonus = Balancing::GetOneTimeBonusValue();
     bonusPowerText->SetText(fmt::format("+{}%{}", Text::Fixed(bonus * 100, 1), bonus >= 1 ? " (MAX) " : " "));
     CheckLeftTime();
   });
+}
+
+void OneTimeEventPopup::LateUpdate() {
+  const ScrollView& scroll = *rankGradeRewardScroll;
+  ClipRect& clip = scroll.node.Get<ClipRect>();
+  clip.fadeLeft = std::clamp(scroll.Offset(), 0.0f, kGradeFade);
+  clip.fadeRight = std::clamp(scroll.MaxOffset() - scroll.Offset(), 0.0f, kGradeFade);
+  moreGradesRight->SetActive(clip.fadeRight >= kGradeFade / 2);
 }
 
 void OneTimeEventPopup::CheckLeftTime() {

@@ -2,6 +2,7 @@
 
 #include "engine/task/Task.h"
 #include "engine/ui/Element.h"
+#include "engine/ui/ScrollView.h"
 #include "game/events/EventLook.h"
 #include "game/shell/popups/RootPopup.h"
 
@@ -43,6 +44,9 @@ class OneTimeEventPopup final : public RootPopup {
   void Start() override;
 
   static void LoadScene(E_GameMode mode);
+  /// Fades the strip's cut through the rewards beyond either end of its view, with an arrow while more lie to the
+  /// right, as a list that scrolls shows it.
+  void LateUpdate() override;
 
   EventTheme theme;
   Ref<HUD_Top> topHud;
@@ -57,6 +61,8 @@ class OneTimeEventPopup final : public RootPopup {
   Ref<Node> rankButton;
   Ref<Node> shineEffect;
   Ref<Node> rankGradeRewardContainer;
+  Ref<ScrollView> rankGradeRewardScroll;
+  Ref<Node> moreGradesRight;
   Ref<IconItem> rankGradeReward;
   std::vector<Ref<OneTimeRankGradeReward>> rankGradeRewards;
   bool isCheckingRankReward = false;

@@ -20,6 +20,10 @@ using theme::Style;
 constexpr int kPackagePage = 0;
 constexpr int kCrystalPage = 1;
 constexpr Vec2 kBannerSize{296, 128};
+/// The free crystals' daily gift stands on its banner's top right corner, so far above it that it reaches only the
+/// corner's edge, above the words; and the banners stand so far below the tabs that it covers none of theirs.
+constexpr float kGiftRise = 20;
+constexpr float kGiftRoom = FreeCashDailyReward::kSize / 2 + kGiftRise + 10;
 
 ui::Element Tab(Fragment_Shop& shop, const char* name, const char* term, int index, Ref<Node>& redDot) {
   return ui::Image("UI/Tab_On")
@@ -59,7 +63,7 @@ void Fragment_Shop::Build(Node& root) {
   const auto freeCash = Banner("Btn_FreeCash", "Online/Rocket", "Shop/Free_Cash_Banner", theme::Hue::Green)
                             .Add(FreeCashDailyReward::Describe()
                                      .Anchor(anchor::kTopRight, anchor::kCenter)
-                                     .At(0, 0)
+                                     .At(0, kGiftRise)
                                      .Bind(shop.freeCashDailyReward))
                             .OnTap(shop, &Fragment_Shop::OnClickFreeCash)
                             .Bind(shop.freeCashBanner);
@@ -69,7 +73,7 @@ void Fragment_Shop::Build(Node& root) {
                           .Bind(shop.skipAdsBanner);
   const auto body =
       ui::Column({.gap = 16}, theme::Text(Term("Shop/Title"), Style::Title).FontSize(64).Tint(theme::kGold), tabs,
-                 ui::Row({.gap = 12}, adSkip, freeCash),
+                 ui::Row({.gap = 12}, adSkip, freeCash).Margin({0, kGiftRoom - 16, 0, 0}),
                  ui::Stack(Page(ShopFragment_Package::Describe()).Bind(shop.fragments),
                            Page(ShopFragment_Crystal::Describe()).Hidden().Bind(shop.fragments))
                      .Flex()

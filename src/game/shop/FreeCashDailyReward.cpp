@@ -8,7 +8,7 @@ namespace velkaro {
 
 ui::Element FreeCashDailyReward::Describe() {
   return ui::Widget<FreeCashDailyReward>([](FreeCashDailyReward& mark) {
-    return theme::Pulse(theme::ItemTile(76).Do(theme::TapThrough).Bind(mark.reward), 0.08f, 0.9f)
+    return theme::Pulse(theme::ItemTile(kSize).Do(theme::TapThrough).Bind(mark.reward), 0.08f, 0.9f)
         .Name("FreeCashDailyReward");
   });
 }

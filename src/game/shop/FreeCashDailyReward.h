@@ -9,6 +9,8 @@ class IconItem;
 /// The daily reward of the partner's offerwall, on its banner.
 class FreeCashDailyReward final : public Component {
  public:
+  static constexpr float kSize = 76;
+
   static ui::Element Describe();
 
   /// The reward row of today: planet coins before the digger menu opens, warp cards after.

@@ -86,9 +86,8 @@ void SlotCabinet::AddHandle() {
   auto& button = grip.Add<Button>();
   // A finger that slides off it has pulled it.
   for (Signal<>* pulled : {&button.onTap, &button.onExit}) pulled->Add(*machine, &SlotMachine::OnClickRoll);
-  // While a round plays it takes no pull, and shows it.
-  button.onInteractableChanged.Add(hub, [&hub](bool interactable) { hub.grey = !interactable; });
   machine->handleButton = button;
+  machine->handleHub = hub;
 }
 
 void SlotCabinet::AddMoods() {

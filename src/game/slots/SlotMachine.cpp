@@ -102,7 +102,12 @@ void SlotMachine::CheckSpinButton() {
   for (Button* button : {&*spinButton, &*handleButton, &*rateButton, &*infoButton}) {
     button->SetInteractable(!isPlayingRound);
   }
-  spinButtonRedDot->SetActive(!isPlayingRound && GameRoot::UDS().GetItemCount(E_ItemType::Coin_A) >= GetSpinCost());
+  const bool canPay = GameRoot::UDS().GetItemCount(E_ItemType::Coin_A) >= GetSpinCost();
+  spinButtonRedDot->SetActive(!isPlayingRound && canPay);
+  // A spin that cannot be paid looks it, and its tap still says what is lacking. While a round plays the handle
+  // takes no pull, and shows it.
+  spinButton->node.grey = !isPlayingRound && !canPay;
+  handleHub->grey = isPlayingRound || !canPay;
   spinCostText->SetText(GetSpinCost().ToString());
   bettingRateText->SetText(fmt::format("x{}", bettingRate));
 }

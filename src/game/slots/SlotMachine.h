@@ -27,6 +27,8 @@ class SlotMachine final : public Component {
   Ref<Button> spinButton;
   /// The cabinet's handle, which pulls as `spinButton` taps and rests with it.
   Ref<Button> handleButton;
+  /// What of the handle shows, grey while `spinButton` is.
+  Ref<Node> handleHub;
   Ref<Button> infoButton;
   Ref<Button> rateButton;
   Ref<Node> spinButtonRedDot;

@@ -104,6 +104,22 @@ TEST_F(RendererTest, AClipFadesWhatItHoldsTowardsTheEdgesGivenAFade) {
   EXPECT_EQ(ColorIn(picture, {0, -110}), kDark) << "and nothing beyond the clip";
 }
 
+TEST_F(RendererTest, AClipFadesTowardsItsSidesAsTowardsItsTopAndBottom) {
+  auto& clip = canvas.AddChild().Add<ClipRect>(Rect{{-100, -100}, {100, 100}});
+  AddSquare(clip.node, kLit, 0, 400);
+  clip.fadeLeft = 40;
+  clip.fadeRight = 80;
+  const Pixels picture = window.Capture();
+  const auto grey = [&](float x) { return static_cast<int>(ColorIn(picture, {x, 0}) & 0xff); };
+  EXPECT_EQ(grey(0), 0xff) << "between the bands";
+  EXPECT_EQ(grey(19), 0xff) << "left of the right band";
+  EXPECT_NEAR(grey(60), 0x80, 8) << "half way into the right band";
+  EXPECT_LT(grey(98), 0x10) << "at the right edge";
+  EXPECT_NEAR(grey(-80), 0x80, 8) << "half way into the left band";
+  EXPECT_EQ(static_cast<int>(ColorIn(picture, {0, 90}) & 0xff), 0xff) << "nor towards the top or bottom";
+  EXPECT_EQ(ColorIn(picture, {110, 0}), kDark) << "and nothing beyond the clip";
+}
+
 TEST_F(RendererTest, FillsShowTheRightQuarters) {
   auto& dot = canvas.AddChild().Add<SpriteRenderer>("Fx/Dot");
   dot.SetSize({200, 200});

@@ -2,7 +2,9 @@
 
 #include "base/Text.h"
 #include "engine/input/Input.h"
+#include "engine/render/ClipRect.h"
 #include "engine/render/Label.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -54,6 +56,40 @@ TEST_F(EventScreensTest, TheGradeStripStartsAtTheFirstMedalNotYetClaimed) {
   EXPECT_GT(Held(E_ItemType::Crystal) + Held(E_ItemType::Coin_A), coins);
   game.Run("back\nwait 0.5");
   EXPECT_FALSE(game.CanTap("Btn_Grade_3"));
+}
+
+TEST_F(EventScreensTest, TheGradeStripScrollsByDragAndFadesItsCutUntilTheLastMedalShowsWhole) {
+  Season().GetMyRankData()->Score = 72'000;
+  game.Run("tap Btn_HUD_Event_Arcade\nwait 2");
+  Node& view = *game.FindAll("GradeStrip").at(0);
+  const ClipRect& clip = view.Get<ClipRect>();
+  const Rect shown = view.GetRect()->Bounds();
+  const auto whole = [&](int grade) {
+    const Rect tile = view.Children().at(0)->Children().at(grade - 1)->GetRect()->Bounds();
+    return tile.min.x >= shown.min.x && tile.max.x <= shown.max.x;
+  };
+  EXPECT_TRUE(whole(1));
+  EXPECT_FALSE(whole(4)) << "cut at the frame";
+  EXPECT_GT(clip.fadeRight, 0) << "and its cut fades out";
+  EXPECT_EQ(clip.fadeLeft, 0);
+  EXPECT_TRUE(game.IsThere("MoreGrades"));
+
+  const Vec2 middle = Screen::CanvasToWindow(shown.Center());
+  game.Drag(middle, middle - Vec2(Screen::CanvasToWindow(shown.max).x - Screen::CanvasToWindow(shown.min).x, 0), 0.4f);
+  game.Wait(2);
+  const int last = static_cast<int>(Const::ONE_TIME_RANK_GRADE_REWARD.size());
+  EXPECT_TRUE(whole(last)) << "the last medal, whole at the end";
+  EXPECT_EQ(clip.fadeRight, 0);
+  EXPECT_GT(clip.fadeLeft, 0) << "those passed fade out at the left";
+  EXPECT_FALSE(game.IsThere("MoreGrades"));
+}
+
+TEST_F(EventScreensTest, TheGradeStripOpensOnTheLastMedalLeftEvenWherePastTheEndOfItsScroll) {
+  Season().GetMyRankData()->Score = 100'000'000;
+  Season().RankGradeRewardReceivedList = {1, 2, 3, 4, 5, 6};
+  game.Run("tap Btn_HUD_Event_Arcade\nwait 2");
+  EXPECT_EQ(game.FindAll("GradeStrip").at(0)->Children().at(0)->LocalPosition().x, -6 * 134);
+  EXPECT_TRUE(game.CanTap("Btn_Grade_7"));
 }
 
 TEST_F(EventScreensTest, TwoRunsADayThenACountdownToTheReset) {
@@ -287,6 +323,35 @@ TEST_F(EventScreensTest, AFreeMiningShowsOnlyItsButtonAndThenThePaidOnes) {
   EXPECT_TRUE(ShowsText("3/5"));
   game.Run("tap Btn_Mine\nwait-for PopupAlert\nexpect-text Not enough Pickaxes");
   EXPECT_EQ(Held(E_ItemType::Pick), 3);
+}
+
+TEST_F(EventScreensTest, APaidMiningLooksReadyOnlyWhenItCanMineAndOtherwiseStillSaysWhy) {
+  struct Case {
+    int picks, minings;
+    /// What the tap answers, or nothing where it mines.
+    const char* refusal;
+  };
+  for (const auto [picks, minings, refusal] : {Case{0, 1, "Not enough Pickaxes"}, Case{4, 1, "Not enough Pickaxes"},
+                                               Case{5, 1, nullptr}, Case{12, 5, "The cart is full"}}) {
+    SCOPED_TRACE(testing::Message() << picks << " picks, " << minings << " minings");
+    GameRoot::UDS().ClearItem(E_ItemType::Pick);
+    GameRoot::UDS().AddItem(E_ItemType::Pick, picks);
+    Mine().MiningCount = minings;
+    Mine().FreeRewardDate = TimeSystem::GetCurTime();
+    auto& popup = PopupManager::Instance().Add<CrystalEventPopup>("PopupCrystalEvent", E_PopupType::DoNotClose);
+    game.Wait(0.6f);
+    EXPECT_EQ(game.FindAll("Btn_Mine").at(0)->grey, refusal != nullptr);
+    game.Run("tap Btn_Mine\nwait 0.5");
+    if (refusal) {
+      game.Run(fmt::format("wait-for PopupAlert\nexpect-text {}\ntap Btn_Positive\nwait 0.5", refusal));
+      EXPECT_EQ(Mine().MiningCount, minings);
+    } else {
+      EXPECT_EQ(Mine().MiningCount, minings + 1);
+      game.Wait(3);
+    }
+    popup.OnClickClose();
+    game.Wait(0.6f);
+  }
 }
 
 }  // namespace

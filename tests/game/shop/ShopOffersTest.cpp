@@ -124,6 +124,21 @@ TEST_F(ShopOffersTest, TheMiningRatioBadgeLeavesTheAdButtonsWordsClear) {
   EXPECT_TRUE(badge.Overlaps(button.GetRect()->Bounds())) << "it still sits on the button";
 }
 
+TEST_F(ShopOffersTest, TheFreeCrystalsGiftSitsOnItsBannerAndCoversNoWord) {
+  game.Run("progress 0 4 3\n give Crystal 300\n wait 2\n tap Btn_HUD_Shop\n wait 1.5");
+  const std::vector<Node*> gifts = game.FindAll("Fragment_Shop/FreeCashDailyReward");
+  ASSERT_EQ(gifts.size(), 1u);
+  const Rect gift = gifts[0]->GetRect()->Bounds();
+  EXPECT_TRUE(gift.Overlaps(game.FindAll("Btn_FreeCash").at(0)->GetRect()->Bounds())) << "it still sits on its banner";
+  int words = 0;
+  for (const Label* label : PopupManager::Instance().GetPopup("Fragment_Shop")->node.AllInChildren<Label>()) {
+    if (!label->IsLive() || label->Text().empty() || label->node.IsWithin(*gifts[0])) continue;
+    ++words;
+    EXPECT_FALSE(gift.Overlaps(label->node.GetRect()->Bounds())) << label->Text();
+  }
+  EXPECT_GT(words, 3) << "the tabs' and the banner's words among them";
+}
+
 TEST_F(ShopOffersTest, TheUpdateRewardIsForgottenOnlyWhenItIsPaid) {
   Prefs().SetString("target_update_version", "0.1.0");
   game.Run("restart\n wait-for PopupRewardReceive");

@@ -157,6 +157,39 @@ TEST_F(SlotMachineTest, TheBetScalesThePriceAndIsRemembered) {
   EXPECT_EQ(Player().GetUD().SlotMachineUseCount, 6);
 }
 
+TEST_F(SlotMachineTest, TheSpinLooksReadyOnlyWhileItCanBePaidAndAsksForCoinsWhenNot) {
+  MakeLevelsDear();
+  const auto looksReady = [] {
+    EXPECT_EQ(Machine().spinButton->node.grey, Machine().handleHub->grey) << "the handle looks as the spin does";
+    return !Machine().spinButton->node.grey;
+  };
+  const auto holdCoins = [](BigNumber coins) {
+    Player().ClearItem(Coin_A);
+    Player().AddItem(Coin_A, coins);
+    Player().Save(true);
+  };
+  // Enough for this spin and a coin short of the next: ready before it, and not once it has been paid.
+  holdCoins(Machine().GetSpinCost() + SpinCost(Player().GetUD().SlotMachineUseCount + 1, 1) - BigNumber(1));
+  game.Restart();
+  OpenTab();
+  EXPECT_TRUE(looksReady());
+  Spin(kAllDifferent);
+  Finish();
+  EXPECT_FALSE(looksReady());
+
+  const int spins = Player().GetUD().SlotMachineUseCount;
+  game.Run("tap Btn_Spin\n wait 0.5");
+  EXPECT_TRUE(PopupManager::Instance().GetPopup("PopupLackItem")) << "a tap still says what is lacking";
+  EXPECT_EQ(Player().GetUD().SlotMachineUseCount, spins);
+  PopupManager::Instance().ClosePopup("PopupLackItem");
+  game.Wait(0.5f);
+
+  holdCoins(Machine().GetSpinCost());
+  game.Restart();
+  OpenTab();
+  EXPECT_TRUE(looksReady());
+}
+
 TEST_F(SlotMachineTest, ARestartDoesNotReplayASeed) {
   QueueSeed(SeedFor(kJackpot));
   QueueSeed(SeedFor(kAllDifferent));
