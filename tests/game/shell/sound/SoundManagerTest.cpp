@@ -1,9 +1,13 @@
 #include "game/shell/sound/SoundManager.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
 
 #include "base/LogCapture.h"
+#include "base/ScopeGuard.h"
 #include "engine/Engine.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestPlatform.h"
 
 namespace velkaro {
@@ -131,12 +135,31 @@ TEST_F(SoundManagerTest, AKeywordSilencesOtherEffectsButNotTaps) {
   EXPECT_FALSE(sound.IsCanPlaySfx("sfx_reward"));
 }
 
-TEST_F(SoundManagerTest, AnUnknownNameIsLoggedOnceAndChangesNothing) {
+// A name without a sound is asked of the assets once and plays nothing, in silence; a file that will not load is told.
+TEST_F(SoundManagerTest, AnUnknownNamePlaysNothingUnloggedAndABrokenFileIsLogged) {
+  std::vector<std::string> missing;
+  const Audio::MissingListener before =
+      Audio::SetMissingListener([&](std::string_view key) { missing.emplace_back(key); });
+  ScopeGuard restore{[&] { Audio::SetMissingListener(before); }};
   sound.PlayBgm("bgm_lobby");
   sound.PlayBgm("../audio/bgm_boss");
   sound.PlayBgm("../audio/bgm_boss");
-  EXPECT_EQ(log.errors.size(), 1u);
+  sound.PlaySfx("sfx_nothing");
+  Run(0.05f);
+  sound.PlaySfxOneTime("sfx_nothing");
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  EXPECT_THAT(missing, testing::ElementsAre("../audio/bgm_boss", "sfx_nothing"));
   EXPECT_TRUE(sound.IsPlayingThisBgm("bgm_lobby"));
+
+  const TempFolder folder;
+  std::ofstream(folder.Path() / "sfx_broken.wav") << "not a wave";
+  audio.AddClips(folder.Path());
+  sound.PlaySfx("sfx_broken");
+  Run(0.05f);
+  sound.PlaySfx("sfx_broken");
+  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(audio.PlayCount("sfx_broken"), 0);
+  EXPECT_THAT(missing, testing::SizeIs(2));
 }
 
 TEST_F(SoundManagerTest, ChannelsScalePauseAndClearTheirOwnSounds) {
