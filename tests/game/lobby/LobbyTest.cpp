@@ -81,6 +81,25 @@ TEST_F(LobbyTest, TheSlotMachineAtExactlyItsPriceStaysLockedButShowsItsRedDot) {
   EXPECT_TRUE(game.IsThere(dot));
 }
 
+// The preferences are the player's to edit, and what no play could write there leads nowhere.
+TEST_F(LobbyTest, PreferencesThatNoPlayWritesAreTakenAsOnesThatItCould) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Prefs().SetInt("last_betting_rate", std::numeric_limits<int>::min());
+  Prefs().SetInt("new_planet_weapon", 99);
+  game.Run("wait 1.1");
+  EXPECT_FALSE(LobbyMenus::HasNotice(E_LobbyMenu::SlotMachine));
+  EXPECT_FALSE(LobbyMenus::HasNotice(E_LobbyMenu::Equipment));
+
+  Prefs().SetInt("stsge_clear", -5);
+  PopupManager::Instance().ShowTransition([] { Scene::Load("LobbyScene"); });
+  game.Wait(3);
+  game.Run("expect /popups []");
+
+  Prefs().SetInt("enter_stage_1_count", kMax);
+  game.Run("wait-tap Btn_Start\nwait-for InGameScene");
+  EXPECT_EQ(Prefs().GetInt("enter_stage_1_count"), kMax);
+}
+
 TEST_F(LobbyTest, TheArrowsSurviveALongFrameInTheMiddleOfATurn) {
   Arrive("0 2 1");
   game.Tap("Btn_Next");

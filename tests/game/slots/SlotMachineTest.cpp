@@ -13,6 +13,7 @@
 #include "game/slots/Item_MyChip.h"
 #include "game/slots/SlotMachine_GearLvUpButton.h"
 #include "game/slots/SlotRules.h"
+#include "platform/Platform.h"
 #include "playtest/Driver.h"
 #include "support/FakePorts.h"
 
@@ -350,6 +351,30 @@ TEST_F(SlotMachineTest, TheLuckySpinIsAFreeDoubleJackpotOnceAnHour) {
   Spin(kAllDifferent);
   Finish();
   game.Run("expect /popups []");
+}
+
+// The preferences are the player's to edit: a bet read back is one that the machine offers, and the next follows it.
+TEST_F(SlotMachineTest, ABetReadBackIsOneOfTheMachinesBets) {
+  EXPECT_EQ(ChipCount(kJackpot, kBets.back()), 260);
+  EXPECT_EQ(ChipCount(kJackpot, std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+  MakeLevelsDear();
+  for (const auto [stored, shown, next] :
+       {std::tuple{std::numeric_limits<int>::min(), "x1", "x2"}, {3, "x1", "x2"}, {5, "x5", "x10"}}) {
+    Prefs().SetInt("last_betting_rate", stored);
+    Prefs().SetInt("last_betting_rate_index", 0);
+    game.Run("restart");
+    OpenTab();
+    EXPECT_EQ(Machine().bettingRateText->Text(), shown) << stored;
+    const int uses = Player().GetUD().SlotMachineUseCount;
+    const BigNumber coins = Player().GetItemCount(Coin_A);
+    Spin(kAllDifferent);
+    Finish();
+    const int bet = std::stoi(std::string(shown).substr(1));
+    EXPECT_EQ(coins - Player().GetItemCount(Coin_A), SpinCost(uses, bet)) << stored;
+    EXPECT_EQ(Player().GetUD().SlotMachineUseCount, uses + bet) << stored;
+    game.Run("wait-tap Btn_Bet");
+    EXPECT_EQ(Machine().bettingRateText->Text(), next) << stored;
+  }
 }
 
 TEST_F(SlotMachineTest, PackagesAreLabelledByTheirChipsAndBurstTowardsTheTab) {

@@ -25,8 +25,8 @@ void SoundManager::Awake() {
 void SoundManager::Update() { channels.Update(Time::Delta()); }
 
 void SoundManager::Init() {
-  bgmVolume = Prefs().GetFloat("bgm", 1);
-  sfxVolume = Prefs().GetFloat("sfx", 1);
+  bgmVolume = Prefs().GetFloatClamped("bgm", 1, 0, 1);
+  sfxVolume = Prefs().GetFloatClamped("sfx", 1, 0, 1);
   isBgmOn = Prefs().GetInt("bgm_on", 1) == 1;
   isSfxOn = Prefs().GetInt("sfx_on", 1) == 1;
 }

@@ -93,6 +93,16 @@ TEST_F(SoundManagerTest, SettingsComeFromThePreferences) {
   sound.Init();
   sound.PlaySfxOneTime("sfx_tap", 0.5f);
   EXPECT_FLOAT_EQ(VolumeOf("sfx_tap"), 0.25f);
+
+  // No play writes a volume outside [0, 1].
+  Prefs().SetFloat("sfx", 40);
+  Prefs().SetFloat("bgm", 40);
+  sound.Init();
+  Run(0.02f);
+  sound.PlaySfxOneTime("sfx_tap", 0.5f);
+  EXPECT_FLOAT_EQ(VolumeOf("sfx_tap"), 0.5f);
+  sound.PlayBgm("bgm_lobby");
+  EXPECT_FLOAT_EQ(VolumeOf("bgm_lobby"), 0.85f * 0.75f) << "the music's own share, behind the effects";
 }
 
 TEST_F(SoundManagerTest, AnEffectStartsOnceAFrameAndOnlyOneShotsOverlap) {
