@@ -1,6 +1,11 @@
 #include "platform/Preferences.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "base/SafeFile.h"
 #include "platform/BackgroundWorker.h"
 #include "platform/Json.h"
@@ -36,6 +41,31 @@ float Preferences::GetFloat(const std::string& key, float fallback) const { retu
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
   return Get(key, fallback);
+}
+
+int Preferences::GetIntClamped(const std::string& key, int fallback, int low, int high) const {
+  return std::clamp(GetInt(key, fallback), low, high);
+}
+
+float Preferences::GetFloatClamped(const std::string& key, float fallback, float low, float high) const {
+  const float value = GetFloat(key, fallback);
+  return std::isnan(value) ? fallback : std::clamp(value, low, high);
+}
+
+int Preferences::GetIntWithin(const std::string& key, int fallback, int low, int high) const {
+  const int value = GetInt(key, fallback);
+  return value >= low && value <= high ? value : fallback;
+}
+
+int Preferences::GetIntAmong(const std::string& key, int fallback, std::span<const int> allowed) const {
+  const int value = GetInt(key, fallback);
+  return std::ranges::find(allowed, value) != allowed.end() ? value : fallback;
+}
+
+int Preferences::CountUp(const std::string& key) {
+  const int before = GetIntClamped(key, 0, 0, std::numeric_limits<int>::max());
+  SetInt(key, SaturatingAdd(before, 1));
+  return before;
 }
 
 void Preferences::Set(const std::string& key, Value value) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -20,6 +21,19 @@ class Preferences {
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
+
+  // The file is the player's to edit, so a value that play uses as a number is read held to what play can write.
+
+  /// A count or an amount, taken as the nearer end of [low, high] when it lies outside.
+  int GetIntClamped(const std::string& key, int fallback, int low, int high) const;
+  /// A share such as a volume, the same; one that is not a number reads as the fallback.
+  float GetFloatClamped(const std::string& key, float fallback, float low, float high) const;
+  /// A value that names something, such as a stage: the fallback when it is outside [low, high].
+  int GetIntWithin(const std::string& key, int fallback, int low, int high) const;
+  /// The fallback unless the value is one of `allowed`.
+  int GetIntAmong(const std::string& key, int fallback, std::span<const int> allowed) const;
+  /// Adds one to a count that starts at 0, stopping at the int's end. Returns the count before.
+  int CountUp(const std::string& key);
 
   void SetInt(const std::string& key, int value) { Set(key, value); }
   void SetFloat(const std::string& key, float value) { Set(key, value); }

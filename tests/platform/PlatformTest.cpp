@@ -83,6 +83,28 @@ TEST_F(PlatformTest, NumbersEditedIntoItsFilesPastTheirRangeAreHeldAtItsEnds) {
   EXPECT_EQ(balance, std::numeric_limits<int>::max());
 }
 
+TEST_F(PlatformTest, ValuesThatNoPlayWritesAreReadHeldToThoseItCan) {
+  WriteFile("preferences.json",
+            R"({"low": -2147483649, "high": 2147483648, "five": 5, "loud": 3.5, "muted": -0.5, "text": "1"})");
+  DesktopPlatform platform(folder.Path());
+  constexpr int kBets[] = {1, 2, 5, 10};
+  EXPECT_EQ(Prefs().GetIntClamped("low", 0, 0, 100), 0);
+  EXPECT_EQ(Prefs().GetIntClamped("five", 0, 0, 100), 5);
+  EXPECT_EQ(Prefs().GetIntClamped("text", 7, 0, 100), 7);
+  EXPECT_FLOAT_EQ(Prefs().GetFloatClamped("loud", 1, 0, 1), 1);
+  EXPECT_FLOAT_EQ(Prefs().GetFloatClamped("muted", 1, 0, 1), 0);
+  EXPECT_EQ(Prefs().GetIntWithin("high", 0, 1, 6), 0);
+  EXPECT_EQ(Prefs().GetIntWithin("five", 0, 1, 6), 5);
+  EXPECT_EQ(Prefs().GetIntAmong("low", 1, kBets), 1);
+  EXPECT_EQ(Prefs().GetIntAmong("five", 1, kBets), 5);
+  EXPECT_EQ(Prefs().GetIntAmong("absent", 1, kBets), 1);
+
+  EXPECT_EQ(Prefs().CountUp("high"), std::numeric_limits<int>::max());
+  EXPECT_EQ(Prefs().GetInt("high"), std::numeric_limits<int>::max());
+  EXPECT_EQ(Prefs().CountUp("low"), 0);
+  EXPECT_EQ(Prefs().CountUp("low"), 1);
+}
+
 TEST_F(PlatformTest, RefusesAFolderThatIsInUseOrUnwritable) {
   const DesktopPlatform first(folder.Path());
   EXPECT_THAT([&] { DesktopPlatform second(folder.Path()); }, ThrowsMessage<std::exception>(HasSubstr("in use")));

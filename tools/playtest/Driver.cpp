@@ -81,7 +81,15 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)),
     if (level == Log::Level::Error) errors.emplace_back(line);
     std::cerr << line << '\n';
   });
-  ScopeGuard restoreSink{[this] { Log::SetSink(std::move(previousSink)); }};
+  // The game is silent about a sound that is not there; a script that asks for one fails all the same.
+  previousMissingSound = Audio::SetMissingListener([this](std::string_view key) {
+    errors.push_back(fmt::format("There is no sound \"{}\"", key));
+    std::cerr << errors.back() << '\n';
+  });
+  ScopeGuard restoreSink{[this] {
+    Log::SetSink(std::move(previousSink));
+    Audio::SetMissingListener(std::move(previousMissingSound));
+  }};
   Launch({.dataFolder = options.dataFolder,
           .seed = options.seed,
           .clock = options.clock,
@@ -93,6 +101,7 @@ Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)),
 Driver::~Driver() {
   Quit();
   Log::SetSink(std::move(previousSink));
+  Audio::SetMissingListener(std::move(previousMissingSound));
 }
 
 void Driver::Launch(const TestPlatformOptions& platformOptions) {

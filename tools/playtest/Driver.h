@@ -10,6 +10,7 @@
 #include "base/BigNumber.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/OffscreenWindow.h"
 #include "engine/scene/Node.h"
 #include "game/App.h"
@@ -123,6 +124,7 @@ class Driver {
   std::optional<TempFolder> tempFolder;
   std::vector<std::string> errors;
   Log::Sink previousSink;
+  Audio::MissingListener previousMissingSound;
   std::unique_ptr<TestPlatform> platform;
   std::unique_ptr<App> app;
   OffscreenWindow window;

@@ -4,12 +4,21 @@
 
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Voice.h"
 
 namespace velkaro {
+namespace {
+
+Audio::MissingListener& Missing() {
+  static Audio::MissingListener listener;
+  return listener;
+}
+
+}  // namespace
 
 Audio::Audio() = default;
 Audio::~Audio() = default;
@@ -51,6 +60,16 @@ const AudioClip& Audio::GetClip(std::string_view key) {
   AudioClip& clip = found->second.clip;
   if (clip.length == 0) clip.length = ReadClipLength(clip);
   return clip;
+}
+
+Audio::MissingListener Audio::SetMissingListener(MissingListener listener) {
+  return std::exchange(Missing(), std::move(listener));
+}
+
+const AudioClip* Audio::FindClip(std::string_view key) {
+  if (HasClip(key)) return &GetClip(key);
+  if (Missing()) Missing()(key);
+  return nullptr;
 }
 
 std::vector<std::string> Audio::Keys() const {

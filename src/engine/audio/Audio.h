@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,8 +35,15 @@ class Audio : public Current<Audio> {
   /// Moves the voices on by a frame's unscaled time.
   void Update(float seconds);
 
+  /// Told the key of each sound asked for that is not there. The game plays nothing for such a key and says nothing
+  /// of it; a tool that must hear of it listens here. Returns the listener it replaces.
+  using MissingListener = std::function<void(std::string_view key)>;
+  static MissingListener SetMissingListener(MissingListener listener);
+
   /// Throws if there is no such sound or its file is unreadable.
   const AudioClip& GetClip(std::string_view key);
+  /// None, after telling the missing listener, if there is no such sound; throws if its file is unreadable.
+  const AudioClip* FindClip(std::string_view key);
   bool HasClip(std::string_view key) const { return clips.contains(key); }
   std::vector<std::string> Keys() const;
 

@@ -250,7 +250,7 @@ void DiggerInfoPopup::OnClickEquip() {
   }
   digger->IsEquip = true;
   CheckButtons();
-  ShowMoment("Equipment/Equip_Title", "Page/Digger_Equip_Desc", "sfx_digger_equip");
+  ShowMoment("Page/Digger_Equip_Title", "Page/Digger_Equip_Desc", "sfx_digger_equip");
 }
 
 void DiggerInfoPopup::ShowMoment(const char* title, const char* desc, const char* sfx) const {

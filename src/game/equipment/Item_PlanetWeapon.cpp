@@ -109,7 +109,7 @@ void Item_PlanetWeapon::UpdateUI() {
     chipFrame->color = kWhite;
     redDotIcon->SetActive(player.GetItemCount(item) >= cost);
   }
-  const int fresh = Prefs().GetInt(kNewWeaponKey);
+  const int fresh = Prefs().GetIntWithin(kNewWeaponKey, 0, 0, Const::MAX_STAGE);
   newIcon->SetActive(fresh != 0 && fresh == planetWeaponStage);
 }
 

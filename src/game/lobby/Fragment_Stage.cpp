@@ -50,9 +50,8 @@ void RecordTry() {
 void ReportEntry(int stage) {
   constexpr const char* kAfterSpinKey = "is_first_enter_after_spin";
   const std::string countKey = fmt::format("enter_stage_{}_count", stage);
-  const int earlierEntries = Prefs().GetInt(countKey);
   Prefs().SetInt("last_play_stage", stage);
-  Prefs().SetInt(countKey, earlierEntries + 1);
+  const int earlierEntries = Prefs().CountUp(countKey);
 
   if (stage == 1 && earlierEntries == 0) {
     Const::SendLog("m_start", {{"idx", 1}}, true, false);

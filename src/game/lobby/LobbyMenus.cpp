@@ -5,6 +5,7 @@
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/slots/SlotMachine.h"
+#include "game/slots/SlotRules.h"
 #include "platform/Platform.h"
 
 namespace velkaro::LobbyMenus {
@@ -32,7 +33,8 @@ bool IsUnlocked(E_LobbyMenu menu) {
 }
 
 bool CanAffordEarlySpin(UserDataSystem& player) {
-  const BigNumber bet = Const::SLOTMACHINE_SPIN_COST * BigNumber(Prefs().GetInt("last_betting_rate", 1));
+  const int rate = Prefs().GetIntAmong("last_betting_rate", SlotRules::kBets[0], SlotRules::kBets);
+  const BigNumber bet = Const::SLOTMACHINE_SPIN_COST * BigNumber(rate);
   return player.GetStageWithChapter() == 1 && player.GetItemCount(E_ItemType::Coin_A) >= bet;
 }
 
@@ -60,7 +62,7 @@ bool HasNotice(E_LobbyMenu menu) {
   UserDataSystem& player = GameRoot::UDS();
   switch (menu) {
     case Equipment:
-      return Prefs().GetInt("new_planet_weapon") != 0 ||
+      return Prefs().GetIntWithin("new_planet_weapon", 0, 0, Const::MAX_STAGE) != 0 ||
              (!player.GetPlanetWeaponList().empty() && player.GetEquipedPlanetWeapon() == E_GearType::None);
     case SlotMachine:
       return CanAffordEarlySpin(player) || HasChipsToCollect(player);

@@ -70,7 +70,7 @@ void ShopFragment_Package::Init() {
   for (const StoreData* row : Shelf()) {
     if (IsRetiredPackage(*row)) continue;
     ShopItem_Root& card = AddCard(*row, *packageListContent);
-    const int shown = Prefs().GetInt(NewKey(*row), 1);
+    const int shown = Prefs().GetIntClamped(NewKey(*row), 1, 1, kNewBadgeShows);
     if (shown < kNewBadgeShows) {
       card.SetNew(true);
       Prefs().SetInt(NewKey(*row), shown + 1);

@@ -96,7 +96,7 @@ void UI_Lobby::CheckOfflineReward() {
 }
 
 void UI_Lobby::CheckStageClear() {
-  const int cleared = Prefs().GetInt(kStageClearKey);
+  const int cleared = Prefs().GetIntWithin(kStageClearKey, 0, 0, Const::GetStageCount(E_GameMode::Stage));
   if (cleared == 0) return;
   Prefs().SetInt(kStageClearKey, 0);
   if (cleared >= Const::GetStageCount(E_GameMode::Stage)) return;

@@ -1,5 +1,6 @@
 #include "game/slots/SlotMachine.h"
 
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "base/ScopeGuard.h"
 #include "engine/task/Wait.h"
@@ -66,8 +67,9 @@ class Metronome {
 
 void SlotMachine::Awake() {
   slotMachineAnimator = node.Get<Animator>();
-  bettingRate = Prefs().GetInt(kBetPreference, 1);
-  bettingRateIndex = Prefs().GetInt(kBetIndexPreference, 0);
+  bettingRate = Prefs().GetIntAmong(kBetPreference, kBets[0], kBets);
+  // Play writes the index with its bet, so it is the bet's place whatever the file holds.
+  bettingRateIndex = static_cast<int>(std::ranges::find(kBets, bettingRate) - kBets.begin());
   CheckTutorial();
 }
 
@@ -214,7 +216,8 @@ void SlotMachine::AbandonRound() {
 
 void SlotMachine::PayForSpin() {
   lastSavedCost = GetSpinCost();
-  GameRoot::UDS().GetUD().SlotMachineUseCount += bettingRate;
+  int& useCount = GameRoot::UDS().GetUD().SlotMachineUseCount;
+  useCount = SaturatingAdd(useCount, bettingRate);
   GameRoot::UDS().SubItem(E_ItemType::Coin_A, lastSavedCost);
   CheckSpinButton();
 }

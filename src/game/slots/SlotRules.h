@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/BigNumber.h"
+#include "base/Numbers.h"
 #include "game/model/enums/GearEnums.h"
 #include "game/model/tables/RewardData.h"
 #include "game/model/tables/StoreData.h"
@@ -29,7 +30,8 @@ inline constexpr int kTwoAlike = 2;
 inline constexpr int kJackpot = 3;
 
 BigNumber SpinCost(int useCount, int bet);
-constexpr int ChipCount(int outcome, int bet) { return (5 * outcome + 11) * bet; }
+/// Held at the int's ends rather than overflow, whatever the bet.
+constexpr int ChipCount(int outcome, int bet) { return SaturateCast<int>((5.0 * outcome + 11) * bet); }
 
 /// Which of the three reward icons, from 0, an outcome stops a reel on: A A A, A A B or A B C.
 constexpr int RewardOnReel(int outcome, int reel) { return std::max(0, reel + 1 - outcome); }

@@ -121,7 +121,7 @@ TEST_F(DiggerTabTest, CopiesThatComeWhileTheTabIsShownReachTheirCardAndARecruitA
   game.Run("wait 1\nback\nwait-gone PopupDiggerJoin 1");
   EXPECT_TRUE(PopupManager::Instance().GetPopup("PopupDiggerInfo")) << "the info stays under the moment it showed";
   game.Run(
-      "tap Btn_Equip\nwait-for PopupDiggerJoin\nexpect-text Equipped!\nwait 1\ntap-at 40 200\nwait-gone "
+      "tap Btn_Equip\nwait-for PopupDiggerJoin\nexpect-text In the crew!\nwait 1\ntap-at 40 200\nwait-gone "
       "PopupDiggerJoin 1");
   EXPECT_TRUE(game.CanTap("Btn_UnEquip")) << "the info is there again";
 }

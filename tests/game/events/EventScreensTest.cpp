@@ -135,6 +135,23 @@ TEST_F(EventScreensTest, TheLastSeasonsRankPaysItsTierAndEveryTierBelowOnce) {
   }
 }
 
+// The season began when the lobby first asked for it, visited or not. Its first week shows no result of a week before;
+// after it, a player who never played still stood last on its board of a hundred, with no score, and is paid as such.
+TEST_F(EventScreensTest, AFirstVisitShowsLastWeeksRankOnlyOnceAWeekHasPassed) {
+  game.Run("tap Btn_HUD_Event_Arcade\nwait 4");
+  EXPECT_FALSE(PopupManager::Instance().GetPopup("PopupRankingReceive"));
+  EXPECT_EQ(Season().Season, 1);
+
+  game.Run(
+      "tap Btn_Close\nwait 0.6\nskip-time 200\nwait 4\ntap Btn_HUD_Event_Arcade\nwait-for PopupRankingReceive 5\nwait "
+      "1");
+  EXPECT_EQ(Season().Season, 2);
+  EXPECT_EQ(Season().MyLastRank, 100);
+  EXPECT_EQ(Season().MyLastScore, 0);
+  EXPECT_TRUE(ShowsText("100"));
+  EXPECT_EQ(game.FindAll("PopupRankingReceive/Btn_Item").size(), 2u) << "the last two tiers";
+}
+
 TEST_F(EventScreensTest, EachTicketGoesIntoTheFloorBeingChargedAndTheLastFillsIt) {
   Season().TicketCount = 16;
   auto& pass = PopupManager::Instance().Add<OneTimePopup>("PopupOneTimeEvent_Upgrade");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Scene.h"
 #include "game/lobby/Fragment_Dungeon.h"
 #include "game/lobby/Fragment_Stage.h"
@@ -73,12 +75,59 @@ TEST_F(LobbyTest, ANewlyOpenedTabIsPointedAtInEveryVisitUntilItIsTapped) {
   EXPECT_FALSE(game.IsThere(arrow));
 }
 
+// The guide quest's banner wraps its words, but never between the stage and the word that names it.
+TEST(LobbyWordsTest, AGuideQuestsStageStaysWithItsWordInEveryLanguage) {
+  const struct {
+    const char* language;
+    const char* word;
+  } cases[] = {{"en", "stage"}, {"ko", "스테이지"}, {"ja", "ステージ"}, {"zh-tw", "關"}, {"ru", "этапа"}};
+  for (const auto& [language, word] : cases) {
+    SCOPED_TRACE(language);
+    Driver game({.language = language});
+    game.WaitForLobby();
+    game.Run("progress 0 2 4\nwait 1");
+    const auto labels = Scene::Root().AllInChildren<Label>();
+    const auto banner = std::ranges::find_if(labels, [](const Label* label) {
+      return label->node.IsActive() && Text::Contains(label->PlainText(), "1-4") &&
+             Text::Contains(label->PlainText(), "(1/1)");
+    });
+    ASSERT_NE(banner, labels.end());
+    const std::u32string letters = Text::DecodeUtf8((*banner)->PlainText());
+    std::map<int, float> lineOf;
+    for (const TextLayout::Glyph& glyph : (*banner)->Layout().glyphs) lineOf[glyph.index] = glyph.pen.y;
+    const size_t number = letters.find(U"1-4");
+    const size_t named = letters.find(Text::DecodeUtf8(word));
+    ASSERT_NE(named, std::u32string::npos);
+    EXPECT_EQ(lineOf.at(static_cast<int>(number)), lineOf.at(static_cast<int>(named))) << (*banner)->PlainText();
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
 TEST_F(LobbyTest, TheSlotMachineAtExactlyItsPriceStaysLockedButShowsItsRedDot) {
   const char* dot = "Btn_Tab_SlotMachine/RedDot";
   EXPECT_FALSE(game.IsThere(dot));
   game.Run("wait 1\ngive Coin_A 100\nwait 1.1\nexpect-text 200");
   EXPECT_FALSE(LobbyMenus::IsOpen(E_LobbyMenu::SlotMachine));
   EXPECT_TRUE(game.IsThere(dot));
+}
+
+// The preferences are the player's to edit, and what no play could write there leads nowhere.
+TEST_F(LobbyTest, PreferencesThatNoPlayWritesAreTakenAsOnesThatItCould) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  Prefs().SetInt("last_betting_rate", std::numeric_limits<int>::min());
+  Prefs().SetInt("new_planet_weapon", 99);
+  game.Run("wait 1.1");
+  EXPECT_FALSE(LobbyMenus::HasNotice(E_LobbyMenu::SlotMachine));
+  EXPECT_FALSE(LobbyMenus::HasNotice(E_LobbyMenu::Equipment));
+
+  Prefs().SetInt("stsge_clear", -5);
+  PopupManager::Instance().ShowTransition([] { Scene::Load("LobbyScene"); });
+  game.Wait(3);
+  game.Run("expect /popups []");
+
+  Prefs().SetInt("enter_stage_1_count", kMax);
+  game.Run("wait-tap Btn_Start\nwait-for InGameScene");
+  EXPECT_EQ(Prefs().GetInt("enter_stage_1_count"), kMax);
 }
 
 TEST_F(LobbyTest, TheArrowsSurviveALongFrameInTheMiddleOfATurn) {

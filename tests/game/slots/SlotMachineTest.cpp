@@ -13,6 +13,8 @@
 #include "game/slots/Item_MyChip.h"
 #include "game/slots/SlotMachine_GearLvUpButton.h"
 #include "game/slots/SlotRules.h"
+#include "game/slots/popups/NewGearOpenPopup.h"
+#include "platform/Platform.h"
 #include "playtest/Driver.h"
 #include "support/FakePorts.h"
 
@@ -383,6 +385,53 @@ TEST_F(SlotMachineTest, TheLuckySpinIsAFreeDoubleJackpotOnceAnHour) {
   Spin(kAllDifferent);
   Finish();
   game.Run("expect /popups []");
+}
+
+// The popup's words speak of the one gear it shows, or of the several.
+TEST(NewGearWordsTest, TheHeadingAndTheNoteFollowTheNumberOfGears) {
+  const struct {
+    const char* language;
+    std::vector<E_GearType> gears;
+    const char* heading;
+    const char* note;
+  } cases[] = {
+      {"en", {E_GearType::Missile}, "NEW GEAR!", "Find it among"},
+      {"en", {E_GearType::Missile, E_GearType::Saw, E_GearType::MrDynamite}, "NEW GEAR!", "Find them among"},
+      {"ru", {E_GearType::Missile}, "НОВОЕ ОРУДИЕ!", "Ищите его среди"},
+      {"ru", {E_GearType::Missile, E_GearType::Saw, E_GearType::MrDynamite}, "НОВЫЕ ОРУДИЯ!", "Ищите их среди"},
+  };
+  for (const auto& [language, gears, heading, note] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", language, gears.size()));
+    Driver game({.language = language});
+    game.WaitForLobby();
+    PopupManager::Instance().Add<NewGearOpenPopup>("PopupNewGearOpen").SetNewGearList(gears);
+    game.Run(fmt::format("wait 0.5\nexpect-text {}\nexpect-text {}", heading, note));
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
+// The preferences are the player's to edit: a bet read back is one that the machine offers, and the next follows it.
+TEST_F(SlotMachineTest, ABetReadBackIsOneOfTheMachinesBets) {
+  EXPECT_EQ(ChipCount(kJackpot, kBets.back()), 260);
+  EXPECT_EQ(ChipCount(kJackpot, std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+  MakeLevelsDear();
+  for (const auto [stored, shown, next] :
+       {std::tuple{std::numeric_limits<int>::min(), "x1", "x2"}, {3, "x1", "x2"}, {5, "x5", "x10"}}) {
+    Prefs().SetInt("last_betting_rate", stored);
+    Prefs().SetInt("last_betting_rate_index", 0);
+    game.Run("restart");
+    OpenTab();
+    EXPECT_EQ(Machine().bettingRateText->Text(), shown) << stored;
+    const int uses = Player().GetUD().SlotMachineUseCount;
+    const BigNumber coins = Player().GetItemCount(Coin_A);
+    Spin(kAllDifferent);
+    Finish();
+    const int bet = std::stoi(std::string(shown).substr(1));
+    EXPECT_EQ(coins - Player().GetItemCount(Coin_A), SpinCost(uses, bet)) << stored;
+    EXPECT_EQ(Player().GetUD().SlotMachineUseCount, uses + bet) << stored;
+    game.Run("wait-tap Btn_Bet");
+    EXPECT_EQ(Machine().bettingRateText->Text(), next) << stored;
+  }
 }
 
 TEST_F(SlotMachineTest, PackagesAreLabelledByTheirChipsAndBurstTowardsTheTab) {

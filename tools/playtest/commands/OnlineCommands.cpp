@@ -53,7 +53,8 @@ void DamageCloudSave(Driver& game, Arguments&) {
 /// Some visible text contains these words, once a popup has had a moment to fade in.
 void ExpectText(Driver& game, Arguments& args) {
   const std::string words = args.Rest();
-  const auto texts = [&] { return JsonText(game.Dump(false).at("texts")); };
+  // A no-break space, which keeps a number with its word, reads as the space it looks like.
+  const auto texts = [&] { return Text::ReplaceAll(JsonText(game.Dump(false).at("texts")), "\u00a0", " "); };
   if (!game.TryWaitUntil([&] { return Text::Contains(texts(), words); }, 1)) {
     throw std::runtime_error("the screen says " + texts());
   }

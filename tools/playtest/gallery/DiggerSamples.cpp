@@ -35,6 +35,12 @@ void Info(Driver& game, int index) {
   game.Run(fmt::format("tap Item_Digger_{}\nwait 0.6", DiggerData::DiggerDataMap.at(index).digger_type));
 }
 
+/// Foreman Gus, recruited but out of the crew, takes its last open slot.
+void Equipped(Driver& game) {
+  Info(game, 11);
+  game.Run("tap Btn_Equip\nwait 1");
+}
+
 /// Sarge Pepper, who has gathered his copies, joins the crew.
 void Joined(Driver& game) {
   Info(game, 1);
@@ -57,6 +63,7 @@ const GallerySample kSamples[] = {
     {"PopupDiggerInfo", [](Driver& game) { Info(game, 3); }},
     {"PopupDiggerInfo_Evolve", [](Driver& game) { Info(game, 7); }},
     {"PopupDiggerInfo_Locked", [](Driver& game) { Info(game, 100001); }},
+    {"PopupDiggerInfo_Equipped", Equipped},
     {"PopupDiggerJoin", Joined},
     {"PageGacha", Warp},
     {"PageGacha_Single", FirstWarp},

@@ -30,16 +30,21 @@ void LevelUp(Driver& game) {
 
 void NewGears(Driver&) { PopupManager::Instance().Add<NewGearOpenPopup>("PopupNewGearOpen").SetNewGearList({Missile}); }
 
+/// Three gears at once, as a player who skipped some stages finds them.
+void ThreeNewGears(Driver&) {
+  PopupManager::Instance()
+      .Add<NewGearOpenPopup>("PopupNewGearOpen")
+      .SetNewGearList({Missile, RobotFactory, MrDynamite});
+}
+
 void LuckySpin(Driver& game) {
   PopupManager::Instance().Add("PopupSpinJackpotAd");
   game.Wait(1);
 }
 
 const GallerySample kSamples[] = {
-    {"Fragment_SlotMachine", PayJackpot},
-    {"PopupUpgradeLevelUp", LevelUp},
-    {"PopupNewGearOpen", NewGears},
-    {"PopupSpinJackpotAd", LuckySpin},
+    {"Fragment_SlotMachine", PayJackpot},      {"PopupUpgradeLevelUp", LevelUp},  {"PopupNewGearOpen", NewGears},
+    {"PopupNewGearOpen_Three", ThreeNewGears}, {"PopupSpinJackpotAd", LuckySpin},
 };
 
 }  // namespace

@@ -25,8 +25,8 @@ void SoundManager::Awake() {
 void SoundManager::Update() { channels.Update(Time::Delta()); }
 
 void SoundManager::Init() {
-  bgmVolume = Prefs().GetFloat("bgm", 1);
-  sfxVolume = Prefs().GetFloat("sfx", 1);
+  bgmVolume = Prefs().GetFloatClamped("bgm", 1, 0, 1);
+  sfxVolume = Prefs().GetFloatClamped("sfx", 1, 0, 1);
   isBgmOn = Prefs().GetInt("bgm_on", 1) == 1;
   isSfxOn = Prefs().GetInt("sfx_on", 1) == 1;
 }
@@ -62,8 +62,10 @@ void SoundManager::PlayBgm(std::string_view fileName, float fadeInTime, bool loo
     return;
   }
   if (name == currentPlayingBgm || !PreLoadAudioClip(name)) return;
+  const AudioClip* clip = FindLoadedClip(name);
+  if (!clip) return;
   currentPlayingBgm = name;
-  channels.Music().Play(*FindLoadedClip(name), {.volume = bgmVolume * kBgmVolumeRatio, .loop = loop}, fadeInTime);
+  channels.Music().Play(*clip, {.volume = bgmVolume * kBgmVolumeRatio, .loop = loop}, fadeInTime);
 }
 
 void SoundManager::StopBgm(float fadeOutTime) {
@@ -91,20 +93,20 @@ bool SoundManager::IsPlayingThisBgm(std::string_view fileName) const {
 
 void SoundManager::PlaySfx(std::string_view fileName, float ratio, float fadeIn, bool loop, bool waitFinish) {
   if (!IsCanPlaySfx(fileName) || !PreLoadAudioClip(fileName)) return;
-  const AudioClip& clip = *FindLoadedClip(fileName);
-  channels.Fx().Play(clip, {.volume = sfxVolume * ratio, .loop = loop, .doNotDestroy = true}, fadeIn);
+  const AudioClip* clip = FindLoadedClip(fileName);
+  if (!clip) return;
+  channels.Fx().Play(*clip, {.volume = sfxVolume * ratio, .loop = loop, .doNotDestroy = true}, fadeIn);
   if (waitFinish) {
-    WaitFinish(clip.name, kWaitFinishShare * clip.length);
+    WaitFinish(clip->name, kWaitFinishShare * clip->length);
   } else {
-    WaitOneFrame(clip.name);
+    WaitOneFrame(clip->name);
   }
 }
 
 void SoundManager::PlaySfxOneTime(std::string_view fileName, float ratio) {
   if (!IsCanPlaySfx(fileName) || !PreLoadAudioClip(fileName)) return;
-  const AudioClip& clip = *FindLoadedClip(fileName);
-  channels.PlayOnce(clip, sfxVolume * ratio);
-  WaitOneFrame(clip.name);
+  if (const AudioClip* clip = FindLoadedClip(fileName)) channels.PlayOnce(*clip, sfxVolume * ratio);
+  WaitOneFrame(std::string(fileName));
 }
 
 void SoundManager::StopSfx(std::string_view fileName, float fadeOutTime) {
@@ -137,15 +139,18 @@ Task<> SoundManager::WaitOneFrame(std::string fileName) {
   nowPlayingAudioClip.erase(fileName);
 }
 
+// A name without a sound plays nothing and is no fault: the first request for it is granted with nothing loaded, and
+// like a name whose file would not load, it is refused from then on.
 bool SoundManager::PreLoadAudioClip(std::string_view clipName) {
   if (const auto found = audioClipsMap.find(clipName); found != audioClipsMap.end()) return found->second != nullptr;
   const AudioClip*& clip = audioClipsMap[std::string(clipName)];
   try {
-    clip = &Audio::Get().GetClip(clipName);
+    clip = Audio::Get().FindClip(clipName);
+    return true;
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
+    return false;
   }
-  return clip != nullptr;
 }
 
 const AudioClip* SoundManager::FindLoadedClip(std::string_view name) const {

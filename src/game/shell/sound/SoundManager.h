@@ -56,7 +56,7 @@ class SoundManager : public Singleton<SoundManager> {
   bool IsCanPlaySfx(std::string_view fileName) const;
   /// Keeps the effect from starting for `duration` seconds of game time.
   Task<> WaitFinish(std::string fileName, float duration);
-  /// Whether the sound exists and is ready to play.
+  /// Loads the sound on its first request. False from then on when that request found no sound or could not load it.
   bool PreLoadAudioClip(std::string_view clipName);
 
  private:

@@ -25,6 +25,9 @@ void NewGearOpenPopup::SetNewGearList(const std::vector<E_GearType>& gears) {
   Node& grid = *chipNewItems.front()->node.Parent();
   grid.GetRect()->SetColumns(std::clamp(static_cast<int>(gears.size()), 1, kMostColumns));
   if (gears.size() == 1) grid.SetScale(kLoneGearScale);
+  const bool isSeveral = gears.size() > 1;
+  titleText->SetText(Term(isSeveral ? "Slots/New_Gears" : "Slots/New_Gear"));
+  noteText->SetText(Term(isSeveral ? "Slots/New_Gears_Note" : "Slots/New_Gear_Note"));
 }
 
 namespace {
@@ -50,8 +53,9 @@ void BuildNewGearOpenPopup(Node& root) {
   theme::Overlay(
       root,
       ui::Column({.gap = 64}, theme::Rays(theme::kGold, 900).Anchor(anchor::kCenter), theme::Confetti(50, 0.25f),
-                 theme::Text(Term("Slots/New_Gear"), Style::Huge).Tint(theme::kGold), ui::Grid({.gap = 16}, gears),
-                 theme::Panel(theme::Text(Term("Slots/New_Gear_Note"), Style::Body)).Width(580)),
+                 theme::Text(Term("Slots/New_Gear"), Style::Huge).Tint(theme::kGold).Bind(popup.titleText),
+                 ui::Grid({.gap = 16}, gears),
+                 theme::Panel(theme::Text(Term("Slots/New_Gear_Note"), Style::Body).Bind(popup.noteText)).Width(580)),
       {.dim = 0.88f, .tapToClose = true});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Label.h"
 #include "engine/ui/Image.h"
 #include "game/shell/popups/RootPopup.h"
 #include "game/slots/SlotParts.h"
@@ -29,8 +30,10 @@ class ChipForNewGearOpenPopup final : public Component {
 class NewGearOpenPopup final : public RootPopup {
  public:
   std::vector<Ref<ChipForNewGearOpenPopup>> chipNewItems;
+  Ref<Label> titleText;
+  Ref<Label> noteText;
 
-  /// Throws for a gear that has no item.
+  /// Throws for a gear that has no item. The words speak of one gear or of several.
   void SetNewGearList(const std::vector<E_GearType>& gears);
 
  private:

@@ -1,9 +1,13 @@
 #include "game/shell/sound/SoundManager.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
 
 #include "base/LogCapture.h"
+#include "base/ScopeGuard.h"
 #include "engine/Engine.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestPlatform.h"
 
 namespace velkaro {
@@ -89,6 +93,16 @@ TEST_F(SoundManagerTest, SettingsComeFromThePreferences) {
   sound.Init();
   sound.PlaySfxOneTime("sfx_tap", 0.5f);
   EXPECT_FLOAT_EQ(VolumeOf("sfx_tap"), 0.25f);
+
+  // No play writes a volume outside [0, 1].
+  Prefs().SetFloat("sfx", 40);
+  Prefs().SetFloat("bgm", 40);
+  sound.Init();
+  Run(0.02f);
+  sound.PlaySfxOneTime("sfx_tap", 0.5f);
+  EXPECT_FLOAT_EQ(VolumeOf("sfx_tap"), 0.5f);
+  sound.PlayBgm("bgm_lobby");
+  EXPECT_FLOAT_EQ(VolumeOf("bgm_lobby"), 0.85f * 0.75f) << "the music's own share, behind the effects";
 }
 
 TEST_F(SoundManagerTest, AnEffectStartsOnceAFrameAndOnlyOneShotsOverlap) {
@@ -131,12 +145,31 @@ TEST_F(SoundManagerTest, AKeywordSilencesOtherEffectsButNotTaps) {
   EXPECT_FALSE(sound.IsCanPlaySfx("sfx_reward"));
 }
 
-TEST_F(SoundManagerTest, AnUnknownNameIsLoggedOnceAndChangesNothing) {
+// A name without a sound is asked of the assets once and plays nothing, in silence; a file that will not load is told.
+TEST_F(SoundManagerTest, AnUnknownNamePlaysNothingUnloggedAndABrokenFileIsLogged) {
+  std::vector<std::string> missing;
+  const Audio::MissingListener before =
+      Audio::SetMissingListener([&](std::string_view key) { missing.emplace_back(key); });
+  ScopeGuard restore{[&] { Audio::SetMissingListener(before); }};
   sound.PlayBgm("bgm_lobby");
   sound.PlayBgm("../audio/bgm_boss");
   sound.PlayBgm("../audio/bgm_boss");
-  EXPECT_EQ(log.errors.size(), 1u);
+  sound.PlaySfx("sfx_nothing");
+  Run(0.05f);
+  sound.PlaySfxOneTime("sfx_nothing");
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  EXPECT_THAT(missing, testing::ElementsAre("../audio/bgm_boss", "sfx_nothing"));
   EXPECT_TRUE(sound.IsPlayingThisBgm("bgm_lobby"));
+
+  const TempFolder folder;
+  std::ofstream(folder.Path() / "sfx_broken.wav") << "not a wave";
+  audio.AddClips(folder.Path());
+  sound.PlaySfx("sfx_broken");
+  Run(0.05f);
+  sound.PlaySfx("sfx_broken");
+  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(audio.PlayCount("sfx_broken"), 0);
+  EXPECT_THAT(missing, testing::SizeIs(2));
 }
 
 TEST_F(SoundManagerTest, ChannelsScalePauseAndClearTheirOwnSounds) {
