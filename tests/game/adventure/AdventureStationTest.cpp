@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+/// Answers the station's radio until its hand points at something, and lets the hand come.
+void AnswerUntilTheHand(Driver& game) {
+  for (int step = 0; step < 600 && !TutorialManager::Instance().GetTarget(); ++step) {
+    if (game.CanTap("Btn_TutorialNext")) {
+      game.Tap("Btn_TutorialNext");
+    } else {
+      game.Wait(0.1f);
+    }
+  }
+  ASSERT_NE(TutorialManager::Instance().GetTarget(), nullptr) << "no hand came";
+  game.Wait(1);
+}
+
+// Before the season the tutorial's hand points down at the first bay, then at the first mount. In every language it
+// rests on nothing but them: no word of the station, its captions or what it asks to load, lies under it.
+TEST(AdventureStationTest, TheHandOverTheFirstBayAndMountCoversNoWord) {
+  for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
+    SCOPED_TRACE(language);
+    Driver game({.language = language});
+    game.WaitForHome();
+    game.Run(
+        "progress 0 5 1\n equip Digger_Saw_A 2\n equip Hive\n wait 0.65\n tap Btn_Adventure\n"
+        " wait-for PopupSpaceAdventure_Equip_First");
+    AnswerUntilTheHand(game);
+    EXPECT_EQ(TutorialManager::Instance().GetTarget()->name, "Btn_DiggerSlot_0");
+    game.Run("check-texts");
+    game.Run("wait-tap Btn_DiggerSlot_0\n wait-tap Btn_Digger_Saw_A\n wait-gone PopupSpaceAdventure_EqDiggerList");
+    AnswerUntilTheHand(game);
+    EXPECT_EQ(TutorialManager::Instance().GetTarget()->name, "Btn_WeaponSlot_0");
+    game.Run("check-texts");
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
