@@ -38,6 +38,20 @@ bool AnyPlanetWon(const AdventureRecord& record) {
   return std::ranges::any_of(record.AdventurePlanetRecords, &AdventurePlanetRecord::IsClear);
 }
 
+/// Whether a tap on Start could only say that there is not enough or that it is not yet time: too little energy once
+/// the day's ad for more is spent, a boss before any planet is won, or every digger out at work.
+bool StartCanOnlyRefuse(const AdventureObject& obj, const AdventueObjectData& row) {
+  UserDataSystem& player = GameRoot::UDS();
+  const AdventureRecord& record = Season();
+  if (player.GetItemCount(E_ItemType::Adventure_Energy) < BigNumber(row.cost) &&
+      player.GetAdRewardCount(E_AdReward::RechargeAdventureEnergy, E_ResetType::Daily) != 0) {
+    return true;
+  }
+  if (obj.type == Boss) return !AnyPlanetWon(record);
+  if (obj.type == Planet) return false;
+  return std::ssize(record.AdventureObjectRecords) >= record.GetEquippedDiggerCount();
+}
+
 /// Covers the screen, then leaves the map for the run. Runs on values, since the popup goes first.
 Task<> LoadScene(Ref<AdventureObjectInfoPopup> popup, E_GameMode mode) {
   const ScopeGuard uncover{[] {
@@ -67,7 +81,9 @@ void AdventureObjectInfoPopup::Awake() {
   RootPopup::Awake();
   retryButton->SetOnClickListener(Bind(*this, &AdventureObjectInfoPopup::OnClickRetry));
   Every(1, [this] {
-    if (node.IsActive() && targetObj) CheckProgressAndTime();
+    if (!node.IsActive() || !targetObj) return;
+    CheckProgressAndTime();
+    UpdateStartLook();
   });
   CheckButtons();
 }
@@ -137,7 +153,14 @@ void AdventureObjectInfoPopup::UpdateUI() {
   if (const AdventueObjectData* row = targetObj->GetObjectData()) {
     startButton->SetPrice(E_ItemType::Adventure_Energy, BigNumber(row->cost));
   }
+  UpdateStartLook();
   UpdateMyTicketCount();
+}
+
+void AdventureObjectInfoPopup::UpdateStartLook() {
+  const AdventueObjectData* row = targetObj ? targetObj->GetObjectData() : nullptr;
+  // Its tap still gives the answer: the refusal, or the offer of more energy.
+  startButton->node.grey = row && StartCanOnlyRefuse(*targetObj, *row);
 }
 
 void AdventureObjectInfoPopup::ShowRunView() {

@@ -74,6 +74,8 @@ class AdventureObjectInfoPopup final : public RootPopup {
   void ShowButtons(bool start, bool claim, bool skip);
   void ShowRunView();
   void ShowObjectView();
+  /// Greys Start while its tap could only refuse.
+  void UpdateStartLook();
   /// Records the entry, then starts the run for a planet or a boss.
   void Enter();
 
