@@ -164,6 +164,7 @@ void AdventureObjectInfoPopup::UpdateStartLook() {
 }
 
 void AdventureObjectInfoPopup::ShowRunView() {
+  showsExploring = false;
   infoContainer->SetActive(true);
   tryCountContainer->SetActive(true);
   levelContainer->SetActive(true);
@@ -239,6 +240,7 @@ void AdventureObjectInfoPopup::ShowObjectView() {
 
   const AdventureObjectRecord* entry = Season().GetAdventureObjectRecord(targetObj->objIdx);
   if (!entry) {
+    showsExploring = false;
     infoContainer->SetActive(true);
     progressContainer->SetActive(false);
     leftCountText->SetText(Term("Popup/Popup_Adventure_EnterCount_No_Limit"));
@@ -248,13 +250,18 @@ void AdventureObjectInfoPopup::ShowObjectView() {
     ShowButtons(true, false, false);
     return;
   }
+  // The card keeps the size it had while the digger worked, so that it does not jump as it turns to CLEAR.
+  if (showsExploring && entry->IsDone()) {
+    for (RectTransform* room : {infoRoom.Get(), actionRoom.Get()}) room->SetMinSize({0, room->Size().y});
+  }
   infoContainer->SetActive(!entry->IsDone());
   // While the digger works, the bar says all that the rows would.
   leftCountContainer->SetActive(false);
   needTimeContainer->SetActive(false);
   progressContainer->SetActive(true);
   if (diggerAnimator) diggerAnimator->node.SetActive(true);
-  if (!entry->IsDone()) {
+  showsExploring = !entry->IsDone();
+  if (showsExploring) {
     if (diggerAnimator) diggerAnimator->Ensure("Dig");
     progressIngText->SetActive(true);
     progressDoneText->SetActive(false);
@@ -504,10 +511,13 @@ void AdventureObjectInfoPopup::Build(Node& root) {
       theme::AdButton("Btn_Retry", Term("Popup/Popup_Adventure_Retry")).Bind(popup.retryButton).Bind(popup.buttons));
   const auto content =
       ui::Column({.gap = 14}, theme::Text(Style::CardNote).Bind(popup.codeText), picture, bossNotes,
-                 theme::Well(ui::Column({.gap = 8}, info, progressRow)).Bind(popup.infoContainer).FillWidth(), rewards,
+                 ui::Stack(theme::Well(ui::Column({.gap = 8}, info, progressRow)).Bind(popup.infoContainer).FillWidth())
+                     .FillWidth()
+                     .Bind(popup.infoRoom),
+                 rewards,
                  ui::Row({.gap = 8}, theme::Icon("Clock", 32), theme::Text(Style::CardNote).Bind(popup.leftTimeText))
                      .Bind(popup.resetTimeRow),
-                 actions);
+                 ui::Element(actions).Bind(popup.actionRoom));
   popup.nameText = theme::Dialog(root, "", content, {.width = 640}).title;
   popup.startButton->node.Get<Button>().onClick.Add(Bind(popup, &AdventureObjectInfoPopup::OnClickStart));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/adventure/AdventureObject.h"
 #include "game/shell/popups/RootPopup.h"
@@ -51,6 +52,9 @@ class AdventureObjectInfoPopup final : public RootPopup {
   Ref<Label> leftTimeText;
   /// The time to the daily reset, which only planets and bosses wait for.
   Ref<Node> resetTimeRow;
+  /// Hold `infoContainer` and the buttons, and keep their room when an exploration under way turns to CLEAR.
+  Ref<RectTransform> infoRoom;
+  Ref<RectTransform> actionRoom;
   Ref<Label> nameText;
   Ref<Label> codeText;
   Ref<Image> objectImage;
@@ -80,6 +84,8 @@ class AdventureObjectInfoPopup final : public RootPopup {
   void Enter();
 
   Ref<AdventureObject> targetObj;
+  /// The running exploration's view is on show.
+  bool showsExploring = false;
 };
 
 }  // namespace velkaro

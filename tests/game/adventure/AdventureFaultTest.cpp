@@ -101,6 +101,26 @@ TEST_F(AdventureFaultTest, AJobsBarRunsDownWithItsTimeLeft) {
   EXPECT_LT(bar.Value(), early);
 }
 
+// A job that is done while its card is open turns to CLEAR in the card's own size: what the digger's rows and bar
+// held stays as room, so that nothing jumps.
+TEST_F(AdventureFaultTest, AJobsCardKeepsItsSizeAsItTurnsToClear) {
+  EnterMap();
+  AdventureObject& rock = ObjectOf(Asteroid);
+  Season().Enter(rock.Info());
+  Season().GetAdventureObjectRecord(rock.objIdx)->EndDate = TimeSystem::GetCurTime().AddSeconds(3);
+  FlyTo(rock);
+  OpenLabel();
+  const auto& popup =
+      dynamic_cast<AdventureObjectInfoPopup&>(*PopupManager::Instance().GetPopup("PopupSpaceAdventure_View"));
+  const RectTransform& window = *popup.node.Find("Window")->GetRect();
+  ASSERT_FALSE(popup.clear->IsActiveSelf());
+  const Vec2 exploring = window.Size();
+  game.Wait(4);
+  ASSERT_TRUE(popup.clear->IsActiveSelf());
+  EXPECT_FALSE(popup.infoContainer->IsActiveSelf());
+  EXPECT_EQ(window.Size(), exploring);
+}
+
 // A job's time counts in minutes, two hours reading 120:00 rather than with hours before them; and a clock set back
 // before the job began reads as a job not begun, never as less than nothing.
 TEST_F(AdventureFaultTest, AJobsTimeCountsInMinutesAndItsShareHoldsWithinItsEndsWhenTheClockGoesBack) {
