@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AdventureTest.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "playtest/Driver.h"
@@ -39,6 +40,32 @@ TEST(AdventureStationTest, TheHandOverTheFirstBayAndMountCoversNoWord) {
     game.Run("check-texts");
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
   }
+}
+
+// On the first visit the walk-through's hand points down at the station's entry, while the pass and the shop are
+// still hidden: their places stay, so that the hand finds no other entry's word under it.
+TEST_F(AdventureTest, TheHandOverTheStationsEntryCoversNoOtherEntry) {
+  EnterMap(true);
+  game.Run(
+      "wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext"
+      "\n wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext\n wait-gone AdventureTutorial");
+  game.Run("wait-for PopupMoveGuide\n wait-tap Btn_Close\n wait-gone PopupMoveGuide");
+  FlyTo(*Map().FirstTargetObject());
+  for (int step = 0; step < 200; ++step) {
+    const Node* target = TutorialManager::Instance().GetTarget();
+    if (target && target->name == "Btn_Station") break;
+    if (target && game.CanTap(target->name)) {
+      game.Tap(target->name);
+    } else if (game.CanTap("Btn_TutorialNext")) {
+      game.Tap("Btn_TutorialNext");
+    } else if (game.CanTap("PopupRewardReceive/Btn_Close")) {
+      game.Tap("PopupRewardReceive/Btn_Close");
+    }
+    game.Wait(0.3f);
+  }
+  ASSERT_NE(TutorialManager::Instance().GetTarget(), nullptr);
+  ASSERT_EQ(TutorialManager::Instance().GetTarget()->name, "Btn_Station");
+  game.Run("wait 1\n check-texts");
 }
 
 }  // namespace
