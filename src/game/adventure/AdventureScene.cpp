@@ -89,11 +89,13 @@ ui::Element ObjectLabel(UI_Adventure& screen) {
            const auto face = ui::Column({.gap = -4}, theme::Text(Style::Small).Tint(theme::kBlue).Bind(label.noText),
                                         theme::Text(Style::Label).Bind(label.nameText),
                                         theme::Text(Style::Small).Tint(theme::kLilac).Bind(label.categoryText));
+           // The plate goes while its popup is open, where the camera's turn would carry it under the banners.
            return ui::Stack(
                theme::Tappable("ClickArea", theme::Pill(ui::Row({.gap = 10}, face, theme::Icon("Info", 40))))
                    .OnTap(label, &Adventure_ObjectInfo::OnClickAbout)
                    .At(0, 110)
-                   .Bind(label.clickArea));
+                   .Bind(label.clickArea)
+                   .Bind(label.needHideObjList));
          })
       .Hidden()
       .Bind(screen.objInfo);

@@ -23,7 +23,7 @@ void AnswerUntilTheHand(Driver& game) {
 
 // Before the season the tutorial's hand points down at the first bay, then at the first mount. In every language it
 // rests on nothing but them: no word of the station, its captions or what it asks to load, lies under it.
-TEST(AdventureStationTest, TheHandOverTheFirstBayAndMountCoversNoWord) {
+TEST(AdventureLayoutTest, TheHandOverTheFirstBayAndMountCoversNoWord) {
   for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
     SCOPED_TRACE(language);
     Driver game({.language = language});
@@ -66,6 +66,19 @@ TEST_F(AdventureTest, TheHandOverTheStationsEntryCoversNoOtherEntry) {
   ASSERT_NE(TutorialManager::Instance().GetTarget(), nullptr);
   ASSERT_EQ(TutorialManager::Instance().GetTarget()->name, "Btn_Station");
   game.Run("wait 1\n check-texts");
+}
+
+// An object's plate on the map goes while its popup is open, where the camera's turn would carry it under the
+// banners at the top, and comes back with the popup's close.
+TEST_F(AdventureTest, AnObjectsPlateGoesWhileItsPopupIsOpen) {
+  EnterMap();
+  FlyTo(ObjectOf(E_AdventureObjectType::Capsule));
+  const Node& plate = *Screen().objInfo->clickArea;
+  ASSERT_TRUE(plate.IsActive());
+  OpenLabel();
+  EXPECT_FALSE(plate.IsActive());
+  game.Run("back\n wait-gone PopupSpaceAdventure_View\n wait 0.5");
+  EXPECT_TRUE(plate.IsActive());
 }
 
 }  // namespace
