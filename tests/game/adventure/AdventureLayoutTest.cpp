@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdventureTest.h"
+#include "game/adventure/Adventure_LobbyEnterButton.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "playtest/Driver.h"
@@ -19,6 +20,29 @@ void AnswerUntilTheHand(Driver& game) {
   }
   ASSERT_NE(TutorialManager::Instance().GetTarget(), nullptr) << "no hand came";
   game.Wait(1);
+}
+
+// Before the adventure opens, the lobby's button for it hangs a padlock on its rocket, clear of its word in every
+// language.
+TEST(AdventureLayoutTest, TheLockedAdventureButtonsPadlockLeavesItsWordClear) {
+  for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
+    SCOPED_TRACE(language);
+    Driver game({.language = language});
+    game.WaitForHome();
+    game.Run("progress 0 4 5\n wait 1");
+    const std::vector<Node*> buttons = game.FindAll("Btn_Adventure");
+    ASSERT_EQ(buttons.size(), 1u);
+    const auto& entry = *buttons.front()->FindInChildren<Adventure_LobbyEnterButton>();
+    ASSERT_TRUE(entry.lockObj->IsActive());
+    const Label* word = nullptr;
+    buttons.front()->ForEach([&](Node& node) {
+      const auto* label = node.TryGet<Label>();
+      if (label && node.IsActive() && label->Text() == Term("HUD/Menu_Adventure")) word = label;
+    });
+    ASSERT_NE(word, nullptr);
+    EXPECT_FALSE(entry.lockObj->GetRect()->Bounds().Overlaps(word->TextBounds()));
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
 }
 
 // Before the season the tutorial's hand points down at the first bay, then at the first mount. In every language it
