@@ -2,8 +2,13 @@
 
 #include "AdventureTest.h"
 #include "game/adventure/Adventure_LobbyEnterButton.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/Lookup.h"
+#include "game/model/rules/Constants.h"
+#include "game/shell/AtlasManager.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/tutorial/TutorialManager.h"
+#include "game/shop/LimitedPackageButton.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
@@ -41,6 +46,37 @@ TEST(AdventureLayoutTest, TheLockedAdventureButtonsPadlockLeavesItsWordClear) {
     });
     ASSERT_NE(word, nullptr);
     EXPECT_FALSE(entry.lockObj->GetRect()->Bounds().Overlaps(word->TextBounds()));
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
+// The time-limited offers beside a cleared galaxy's planets keep their red dots clear of those planets, in every window
+// shape.
+TEST(AdventureLayoutTest, TheLimitedOffersDotsStandClearOfACollectedGalaxysPlanets) {
+  for (const Vec2 size : {Vec2{540, 960}, Vec2{450, 1100}, Vec2{1200, 1600}}) {
+    SCOPED_TRACE(size.x);
+    Driver game({.size = size});
+    game.WaitForHome();
+    game.Run("progress 0 7 1\n wait 1");
+    std::vector<Sprite> icons;
+    for (int stage = 1; stage <= Const::MAX_STAGE; ++stage) {
+      icons.push_back(AtlasManager::Instance().GetPlanetSprite(GameRoot::UDS().GetChapterLoop(), stage, true));
+    }
+    std::vector<const Node*> planets, dots;
+    Scene::Root().ForEach([&](Node& node) {
+      if (!node.IsActive()) return;
+      if (const auto* image = node.TryGet<Image>(); image && IsListed(icons, Sprite(image->sprite))) {
+        planets.push_back(&node);
+      }
+      if (const auto* offer = node.TryGet<LimitedPackageButton>(); offer && offer->redDot->IsActive()) {
+        dots.push_back(offer->redDot.Get());
+      }
+    });
+    ASSERT_GE(planets.size(), 5u);
+    ASSERT_GE(dots.size(), 2u);
+    for (const Node* dot : dots) {
+      for (const Node* planet : planets) EXPECT_FALSE(dot->GetRect()->Bounds().Overlaps(planet->GetRect()->Bounds()));
+    }
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
   }
 }
