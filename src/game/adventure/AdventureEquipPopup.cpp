@@ -22,6 +22,8 @@ using theme::Style;
 
 constexpr int kDiggerSlots = 5;
 constexpr int kWeaponSlots = 4;
+/// Room for the tutorial's hand over the first mount, under the bays' caption.
+constexpr float kBaysApart = 56;
 
 AdventureRecord& Season() {
   AdventureRecord* record = GameRoot::UDS().GetAdventureRecord();
@@ -86,17 +88,21 @@ ui::Element SkillView(AdventureEquipPopup& popup) {
       .Bind(popup.spaceShipSkillView);
 }
 
+/// Each row over its caption, and the mounts that far below the bays: the tutorial's hand points down at the first
+/// bay or mount from above, and so finds only the ship's picture or the bays' caption beside it, never words.
 ui::Element Bays(AdventureEquipPopup& popup, Ref<Node>& diggerArea, Ref<Node>& weaponArea, ui::Element diggerCaption,
                  ui::Element weaponCaption) {
   const auto diggers =
-      ui::Column({.gap = 8}, std::move(diggerCaption),
-                 ui::Row({.gap = 10}, ui::Repeat(kDiggerSlots, [&](int i) { return DiggerSlot(popup, i); })))
+      ui::Column({.gap = 8},
+                 ui::Row({.gap = 10}, ui::Repeat(kDiggerSlots, [&](int i) { return DiggerSlot(popup, i); })),
+                 std::move(diggerCaption))
           .Bind(diggerArea);
   const auto weapons =
-      ui::Column({.gap = 8}, std::move(weaponCaption),
-                 ui::Row({.gap = 14}, ui::Repeat(kWeaponSlots, [&](int i) { return WeaponSlot(popup, i); })))
+      ui::Column({.gap = 8},
+                 ui::Row({.gap = 14}, ui::Repeat(kWeaponSlots, [&](int i) { return WeaponSlot(popup, i); })),
+                 std::move(weaponCaption))
           .Bind(weaponArea);
-  return ui::Column({.gap = 22}, diggers, weapons);
+  return ui::Column({.gap = kBaysApart}, diggers, weapons);
 }
 
 ui::Element Ship(AdventureEquipPopup& popup) {
@@ -166,11 +172,13 @@ void AdventureEquipForEnterPopup::BuildFirst(Node& root) {
                          .Add(theme::Shine())
                          .OnTap(popup, &AdventureEquipForEnterPopup::OnClickStart)
                          .Bind(popup.startButton);
-  BuildStation(root, popup, theme::Text(Term("Popup/Popup_Adventure_Station_Desc"), Style::Muted).Width(600),
-               Bays(popup, popup.diggerSlotArea, popup.weaponSlotArea,
-                    caption("Popup/Popup_Adventure_Diggers", popup.equippedDiggerCount),
-                    caption("Popup/Popup_Adventure_Weapons", popup.equippedWeaponCount)),
-               start);
+  // What to load, just above the button that sets off with it, where the tutorial's hand never reaches.
+  BuildStation(
+      root, popup, ui::Stack(),
+      Bays(popup, popup.diggerSlotArea, popup.weaponSlotArea,
+           caption("Popup/Popup_Adventure_Diggers", popup.equippedDiggerCount),
+           caption("Popup/Popup_Adventure_Weapons", popup.equippedWeaponCount)),
+      ui::Column({.gap = 18}, theme::Text(Term("Popup/Popup_Adventure_Station_Desc"), Style::Muted).Width(600), start));
   // Hidden parts still need their fields.
   ui::Stack(ui::Image().Bind(popup.levelUpEff), theme::Text().Bind(popup.spaceShipLevelText),
             theme::PriceButton("Btn_Upgrade_Hidden", "").Bind(popup.upgradeButton), SkillView(popup))

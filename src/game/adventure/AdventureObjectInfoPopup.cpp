@@ -38,6 +38,20 @@ bool AnyPlanetWon(const AdventureRecord& record) {
   return std::ranges::any_of(record.AdventurePlanetRecords, &AdventurePlanetRecord::IsClear);
 }
 
+/// Whether a tap on Start could only say that there is not enough or that it is not yet time: too little energy once
+/// the day's ad for more is spent, a boss before any planet is won, or every digger out at work.
+bool StartCanOnlyRefuse(const AdventureObject& obj, const AdventueObjectData& row) {
+  UserDataSystem& player = GameRoot::UDS();
+  const AdventureRecord& record = Season();
+  if (player.GetItemCount(E_ItemType::Adventure_Energy) < BigNumber(row.cost) &&
+      player.GetAdRewardCount(E_AdReward::RechargeAdventureEnergy, E_ResetType::Daily) != 0) {
+    return true;
+  }
+  if (obj.type == Boss) return !AnyPlanetWon(record);
+  if (obj.type == Planet) return false;
+  return std::ssize(record.AdventureObjectRecords) >= record.GetEquippedDiggerCount();
+}
+
 /// Covers the screen, then leaves the map for the run. Runs on values, since the popup goes first.
 Task<> LoadScene(Ref<AdventureObjectInfoPopup> popup, E_GameMode mode) {
   const ScopeGuard uncover{[] {
@@ -67,7 +81,9 @@ void AdventureObjectInfoPopup::Awake() {
   RootPopup::Awake();
   retryButton->SetOnClickListener(Bind(*this, &AdventureObjectInfoPopup::OnClickRetry));
   Every(1, [this] {
-    if (node.IsActive() && targetObj) CheckProgressAndTime();
+    if (!node.IsActive() || !targetObj) return;
+    CheckProgressAndTime();
+    UpdateStartLook();
   });
   CheckButtons();
 }
@@ -137,10 +153,18 @@ void AdventureObjectInfoPopup::UpdateUI() {
   if (const AdventueObjectData* row = targetObj->GetObjectData()) {
     startButton->SetPrice(E_ItemType::Adventure_Energy, BigNumber(row->cost));
   }
+  UpdateStartLook();
   UpdateMyTicketCount();
 }
 
+void AdventureObjectInfoPopup::UpdateStartLook() {
+  const AdventueObjectData* row = targetObj ? targetObj->GetObjectData() : nullptr;
+  // Its tap still gives the answer: the refusal, or the offer of more energy.
+  startButton->node.grey = row && StartCanOnlyRefuse(*targetObj, *row);
+}
+
 void AdventureObjectInfoPopup::ShowRunView() {
+  showsExploring = false;
   infoContainer->SetActive(true);
   tryCountContainer->SetActive(true);
   levelContainer->SetActive(true);
@@ -216,6 +240,7 @@ void AdventureObjectInfoPopup::ShowObjectView() {
 
   const AdventureObjectRecord* entry = Season().GetAdventureObjectRecord(targetObj->objIdx);
   if (!entry) {
+    showsExploring = false;
     infoContainer->SetActive(true);
     progressContainer->SetActive(false);
     leftCountText->SetText(Term("Popup/Popup_Adventure_EnterCount_No_Limit"));
@@ -225,13 +250,18 @@ void AdventureObjectInfoPopup::ShowObjectView() {
     ShowButtons(true, false, false);
     return;
   }
+  // The card keeps the size it had while the digger worked, so that it does not jump as it turns to CLEAR.
+  if (showsExploring && entry->IsDone()) {
+    for (RectTransform* room : {infoRoom.Get(), actionRoom.Get()}) room->SetMinSize({0, room->Size().y});
+  }
   infoContainer->SetActive(!entry->IsDone());
   // While the digger works, the bar says all that the rows would.
   leftCountContainer->SetActive(false);
   needTimeContainer->SetActive(false);
   progressContainer->SetActive(true);
   if (diggerAnimator) diggerAnimator->node.SetActive(true);
-  if (!entry->IsDone()) {
+  showsExploring = !entry->IsDone();
+  if (showsExploring) {
     if (diggerAnimator) diggerAnimator->Ensure("Dig");
     progressIngText->SetActive(true);
     progressDoneText->SetActive(false);
@@ -481,10 +511,13 @@ void AdventureObjectInfoPopup::Build(Node& root) {
       theme::AdButton("Btn_Retry", Term("Popup/Popup_Adventure_Retry")).Bind(popup.retryButton).Bind(popup.buttons));
   const auto content =
       ui::Column({.gap = 14}, theme::Text(Style::CardNote).Bind(popup.codeText), picture, bossNotes,
-                 theme::Well(ui::Column({.gap = 8}, info, progressRow)).Bind(popup.infoContainer).FillWidth(), rewards,
+                 ui::Stack(theme::Well(ui::Column({.gap = 8}, info, progressRow)).Bind(popup.infoContainer).FillWidth())
+                     .FillWidth()
+                     .Bind(popup.infoRoom),
+                 rewards,
                  ui::Row({.gap = 8}, theme::Icon("Clock", 32), theme::Text(Style::CardNote).Bind(popup.leftTimeText))
                      .Bind(popup.resetTimeRow),
-                 actions);
+                 ui::Element(actions).Bind(popup.actionRoom));
   popup.nameText = theme::Dialog(root, "", content, {.width = 640}).title;
   popup.startButton->node.Get<Button>().onClick.Add(Bind(popup, &AdventureObjectInfoPopup::OnClickStart));
 }

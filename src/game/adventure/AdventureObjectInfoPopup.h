@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/adventure/AdventureObject.h"
 #include "game/shell/popups/RootPopup.h"
@@ -51,6 +52,9 @@ class AdventureObjectInfoPopup final : public RootPopup {
   Ref<Label> leftTimeText;
   /// The time to the daily reset, which only planets and bosses wait for.
   Ref<Node> resetTimeRow;
+  /// Hold `infoContainer` and the buttons, and keep their room when an exploration under way turns to CLEAR.
+  Ref<RectTransform> infoRoom;
+  Ref<RectTransform> actionRoom;
   Ref<Label> nameText;
   Ref<Label> codeText;
   Ref<Image> objectImage;
@@ -74,10 +78,14 @@ class AdventureObjectInfoPopup final : public RootPopup {
   void ShowButtons(bool start, bool claim, bool skip);
   void ShowRunView();
   void ShowObjectView();
+  /// Greys Start while its tap could only refuse.
+  void UpdateStartLook();
   /// Records the entry, then starts the run for a planet or a boss.
   void Enter();
 
   Ref<AdventureObject> targetObj;
+  /// The running exploration's view is on show.
+  bool showsExploring = false;
 };
 
 }  // namespace velkaro

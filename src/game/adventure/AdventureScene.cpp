@@ -89,11 +89,13 @@ ui::Element ObjectLabel(UI_Adventure& screen) {
            const auto face = ui::Column({.gap = -4}, theme::Text(Style::Small).Tint(theme::kBlue).Bind(label.noText),
                                         theme::Text(Style::Label).Bind(label.nameText),
                                         theme::Text(Style::Small).Tint(theme::kLilac).Bind(label.categoryText));
+           // The plate goes while its popup is open, where the camera's turn would carry it under the banners.
            return ui::Stack(
                theme::Tappable("ClickArea", theme::Pill(ui::Row({.gap = 10}, face, theme::Icon("Info", 40))))
                    .OnTap(label, &Adventure_ObjectInfo::OnClickAbout)
                    .At(0, 110)
-                   .Bind(label.clickArea));
+                   .Bind(label.clickArea)
+                   .Bind(label.needHideObjList));
          })
       .Hidden()
       .Bind(screen.objInfo);
@@ -133,19 +135,24 @@ ui::Element TutorialBox(UI_Adventure& screen) {
       .Bind(screen.adventureTutorialContainer);
 }
 
+/// A side entry that the first visit hides, in a place that stays: the entries below keep theirs, and the tutorial's
+/// hand over the station finds no other entry's word under it.
+ui::Element HiddenOnFirstVisit(UI_Adventure& screen, ui::Element entry) {
+  return ui::Stack(entry.Bind(screen.needHideObjBeforeTutorial)).Size(kSideButton);
+}
+
 /// The controls of the screen, over the map.
 ui::Element HudArea(UI_Adventure& screen) {
-  const auto side = ui::Column({.gap = 14},
-                               SideButton("Btn_SpaceQuest", "Adventure/Icon_Quest", "HUD/Adventure_Quest",
-                                          screen.questButton, Bind(screen, &UI_Adventure::OnClickSpaceQuest)),
-                               SideButton("Btn_Pass", "Adventure/Icon_Pass", "HUD/Adventure_Pass", screen.passButton,
-                                          Bind(screen, &UI_Adventure::OnClickPass), Dot<Adventure_PassButton>())
-                                   .Bind(screen.needHideObjBeforeTutorial),
-                               SideButton("Btn_Shop", "Adventure/Icon_Shop", "HUD/Adventure_Shop", screen.shopButton,
-                                          Bind(screen, &UI_Adventure::OnClickShop), Dot<Adventure_ShopButton>())
-                                   .Bind(screen.needHideObjBeforeTutorial),
-                               SideButton("Btn_Station", "Adventure/Icon_Station", "HUD/Adventure_Station",
-                                          screen.stationButton, Bind(screen, &UI_Adventure::OnClickStation)));
+  const auto side = ui::Column(
+      {.gap = 14},
+      SideButton("Btn_SpaceQuest", "Adventure/Icon_Quest", "HUD/Adventure_Quest", screen.questButton,
+                 Bind(screen, &UI_Adventure::OnClickSpaceQuest)),
+      HiddenOnFirstVisit(screen, SideButton("Btn_Pass", "Adventure/Icon_Pass", "HUD/Adventure_Pass", screen.passButton,
+                                            Bind(screen, &UI_Adventure::OnClickPass), Dot<Adventure_PassButton>())),
+      HiddenOnFirstVisit(screen, SideButton("Btn_Shop", "Adventure/Icon_Shop", "HUD/Adventure_Shop", screen.shopButton,
+                                            Bind(screen, &UI_Adventure::OnClickShop), Dot<Adventure_ShopButton>())),
+      SideButton("Btn_Station", "Adventure/Icon_Station", "HUD/Adventure_Station", screen.stationButton,
+                 Bind(screen, &UI_Adventure::OnClickStation)));
   const auto rows = ui::Row({.gap = 12}, ui::Repeat(kProgressRows, [&screen](int) { return ProgressRow(screen); }));
   const auto exit = theme::IconButton("Btn_Exit", "Home", theme::Hue::Violet)
                         .OnTap(screen, &UI_Adventure::OnClickExit)

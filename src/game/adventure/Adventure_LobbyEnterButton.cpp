@@ -25,7 +25,8 @@ constexpr float kWordsWidth = kWidth - 12;
 void BuildLobbyEnterButton(Node& root) {
   ui::Widget<Adventure_LobbyEnterButton>([](Adventure_LobbyEnterButton& entry) {
     // The rocket on top and the words along the bottom, as on the dungeon's entry, so that the red dot on the corner
-    // keeps off them; the words may reach into the button's padding, but never past its rim.
+    // keeps off them; the words may reach into the button's padding, but never past its rim. A locked button's padlock
+    // hangs on the rocket, above the words.
     const auto face =
         ui::Stack(ui::Image("Contents/SpaceAdventure").Size(84).Anchor(anchor::kTop).At(0, 26),
                   ui::Column({.gap = -6},
@@ -38,7 +39,7 @@ void BuildLobbyEnterButton(Node& root) {
                       .Anchor(anchor::kBottom)
                       .At(0, -4),
                   theme::Icon("Check", 44).Anchor(anchor::kTopLeft).At(4, -4).Hidden().Bind(entry.doneObj),
-                  theme::Icon("Lock", 56).Anchor(anchor::kCenter).At(0, -28).Hidden().Bind(entry.lockObj))
+                  theme::Icon("Lock", 56).Anchor(anchor::kCenter).At(0, 14).Hidden().Bind(entry.lockObj))
             .FillWidth()
             .FillHeight();
     return theme::Button("Btn_Adventure", face, theme::Hue::Blue)

@@ -58,8 +58,9 @@ ui::Element LimitedPackageButton::Describe(const char* picture) {
                      .FontSize(theme::kSideEntryFontSize)
                      .Anchor(anchor::kTop)
                      .At(0, 6))
-            // Down the right edge, clear of the badge's last letters.
-            .Add(theme::RedDot().At(-6, -58).Bind(button.redDot))
+            // Down the left edge, clear of the badge's letters and of the galaxy's planets that a cleared galaxy
+            // wheels round the page's middle.
+            .Add(theme::RedDot().Anchor(anchor::kTopLeft, anchor::kCenter).At(6, -58).Bind(button.redDot))
             .OnTap(button, &LimitedPackageButton::OnClick),
         theme::Pill(
             theme::Text(Style::Small).FontSize(theme::kSideEntryFontSize).Tint(theme::kGold).Bind(button.leftTimeText))

@@ -101,6 +101,26 @@ TEST_F(AdventureFaultTest, AJobsBarRunsDownWithItsTimeLeft) {
   EXPECT_LT(bar.Value(), early);
 }
 
+// A job that is done while its card is open turns to CLEAR in the card's own size: what the digger's rows and bar
+// held stays as room, so that nothing jumps.
+TEST_F(AdventureFaultTest, AJobsCardKeepsItsSizeAsItTurnsToClear) {
+  EnterMap();
+  AdventureObject& rock = ObjectOf(Asteroid);
+  Season().Enter(rock.Info());
+  Season().GetAdventureObjectRecord(rock.objIdx)->EndDate = TimeSystem::GetCurTime().AddSeconds(3);
+  FlyTo(rock);
+  OpenLabel();
+  const auto& popup =
+      dynamic_cast<AdventureObjectInfoPopup&>(*PopupManager::Instance().GetPopup("PopupSpaceAdventure_View"));
+  const RectTransform& window = *popup.node.Find("Window")->GetRect();
+  ASSERT_FALSE(popup.clear->IsActiveSelf());
+  const Vec2 exploring = window.Size();
+  game.Wait(4);
+  ASSERT_TRUE(popup.clear->IsActiveSelf());
+  EXPECT_FALSE(popup.infoContainer->IsActiveSelf());
+  EXPECT_EQ(window.Size(), exploring);
+}
+
 // A job's time counts in minutes, two hours reading 120:00 rather than with hours before them; and a clock set back
 // before the job began reads as a job not begun, never as less than nothing.
 TEST_F(AdventureFaultTest, AJobsTimeCountsInMinutesAndItsShareHoldsWithinItsEndsWhenTheClockGoesBack) {
@@ -130,7 +150,8 @@ TEST_F(AdventureFaultTest, AJobsTimeCountsInMinutesAndItsShareHoldsWithinItsEnds
 }
 
 // Start refuses in order, energy first, then a boss's planet, then the bays, each with its own word or popup, and
-// spends nothing; with exactly its cost it starts and leaves none.
+// spends nothing; with exactly its cost it starts and leaves none. It looks grey wherever its tap can only refuse, and
+// bright where it starts or offers more energy; a boss is bright once a planet is won.
 TEST_F(AdventureFaultTest, StartRefusesEnergyFirstThenTheBossThenTheBaysAndSpendsNothing) {
   EnterMap();
   struct Case {
@@ -138,14 +159,15 @@ TEST_F(AdventureFaultTest, StartRefusesEnergyFirstThenTheBossThenTheBaysAndSpend
     int energyShort;
     bool adUsed, baysFull;
     const char* answer;  // a popup's key, an alert's term, or nothing for a start
+    bool grey;
   };
   const Case cases[] = {
-      {Asteroid, 1, false, false, "PopupSelect_AdventureEnergy"},
-      {Boss, 1, false, false, "PopupSelect_AdventureEnergy"},
-      {Boss, 0, false, false, "AlertMsg/Msg_Adventure_Enter_Boss_Condition"},
-      {Asteroid, 0, false, true, "AlertMsg/Msg_Adventure_Full"},
-      {Asteroid, 1, true, false, "Popup/PopupSelect_AdEnergy_Title"},
-      {Asteroid, 0, true, false, nullptr},
+      {Asteroid, 1, false, false, "PopupSelect_AdventureEnergy", false},
+      {Boss, 1, false, false, "PopupSelect_AdventureEnergy", true},
+      {Boss, 0, false, false, "AlertMsg/Msg_Adventure_Enter_Boss_Condition", true},
+      {Asteroid, 0, false, true, "AlertMsg/Msg_Adventure_Full", true},
+      {Asteroid, 1, true, false, "Popup/PopupSelect_AdEnergy_Title", true},
+      {Asteroid, 0, true, false, nullptr, false},
   };
   UserDataSystem& player = GameRoot::UDS();
   for (const Case& c : cases) {
@@ -165,6 +187,7 @@ TEST_F(AdventureFaultTest, StartRefusesEnergyFirstThenTheBossThenTheBaysAndSpend
     auto& popup = PopupManager::Instance().Add<AdventureObjectInfoPopup>("PopupSpaceAdventure_View");
     popup.SetTargetObj(obj);
     game.Wait(1);
+    EXPECT_EQ(popup.startButton->node.grey, c.grey) << what;
     popup.OnClickStart();
     game.Wait(0.5f);
     const BigNumber left = player.GetItemCount(E_ItemType::Adventure_Energy);
@@ -184,6 +207,12 @@ TEST_F(AdventureFaultTest, StartRefusesEnergyFirstThenTheBossThenTheBaysAndSpend
     PopupManager::Instance().CloseAllPopup();
     game.Wait(1);
   }
+  WonPlanet();
+  player.AddItem(E_ItemType::Adventure_Energy, ObjectOf(Boss).GetObjectData()->cost);
+  auto& boss = PopupManager::Instance().Add<AdventureObjectInfoPopup>("PopupSpaceAdventure_View");
+  boss.SetTargetObj(ObjectOf(Boss));
+  game.Wait(1);
+  EXPECT_FALSE(boss.startButton->node.grey);
 }
 
 // Eleven minutes and more left need six tickets. Five are not enough: the ticket ad's popup comes while the day's ad is

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "AdventureTest.h"
+#include "game/adventure/Adventure_LobbyEnterButton.h"
+#include "game/model/GameRoot.h"
+#include "game/model/player/Lookup.h"
+#include "game/model/rules/Constants.h"
+#include "game/shell/AtlasManager.h"
+#include "game/shell/popups/PopupManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
+#include "game/shop/LimitedPackageButton.h"
+#include "playtest/Driver.h"
+
+namespace velkaro {
+namespace {
+
+/// Answers the station's radio until its hand points at something, and lets the hand come.
+void AnswerUntilTheHand(Driver& game) {
+  for (int step = 0; step < 600 && !TutorialManager::Instance().GetTarget(); ++step) {
+    if (game.CanTap("Btn_TutorialNext")) {
+      game.Tap("Btn_TutorialNext");
+    } else {
+      game.Wait(0.1f);
+    }
+  }
+  ASSERT_NE(TutorialManager::Instance().GetTarget(), nullptr) << "no hand came";
+  game.Wait(1);
+}
+
+// Before the adventure opens, the lobby's button for it hangs a padlock on its rocket, clear of its word in every
+// language.
+TEST(AdventureLayoutTest, TheLockedAdventureButtonsPadlockLeavesItsWordClear) {
+  for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
+    SCOPED_TRACE(language);
+    Driver game({.language = language});
+    game.WaitForHome();
+    game.Run("progress 0 4 5\n wait 1");
+    const std::vector<Node*> buttons = game.FindAll("Btn_Adventure");
+    ASSERT_EQ(buttons.size(), 1u);
+    const auto& entry = *buttons.front()->FindInChildren<Adventure_LobbyEnterButton>();
+    ASSERT_TRUE(entry.lockObj->IsActive());
+    const Label* word = nullptr;
+    buttons.front()->ForEach([&](Node& node) {
+      const auto* label = node.TryGet<Label>();
+      if (label && node.IsActive() && label->Text() == Term("HUD/Menu_Adventure")) word = label;
+    });
+    ASSERT_NE(word, nullptr);
+    EXPECT_FALSE(entry.lockObj->GetRect()->Bounds().Overlaps(word->TextBounds()));
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
+// The time-limited offers beside a cleared galaxy's planets keep their red dots clear of those planets, in every window
+// shape.
+TEST(AdventureLayoutTest, TheLimitedOffersDotsStandClearOfACollectedGalaxysPlanets) {
+  for (const Vec2 size : {Vec2{540, 960}, Vec2{450, 1100}, Vec2{1200, 1600}}) {
+    SCOPED_TRACE(size.x);
+    Driver game({.size = size});
+    game.WaitForHome();
+    game.Run("progress 0 7 1\n wait 1");
+    std::vector<Sprite> icons;
+    for (int stage = 1; stage <= Const::MAX_STAGE; ++stage) {
+      icons.push_back(AtlasManager::Instance().GetPlanetSprite(GameRoot::UDS().GetChapterLoop(), stage, true));
+    }
+    std::vector<const Node*> planets, dots;
+    Scene::Root().ForEach([&](Node& node) {
+      if (!node.IsActive()) return;
+      if (const auto* image = node.TryGet<Image>(); image && IsListed(icons, Sprite(image->sprite))) {
+        planets.push_back(&node);
+      }
+      if (const auto* offer = node.TryGet<LimitedPackageButton>(); offer && offer->redDot->IsActive()) {
+        dots.push_back(offer->redDot.Get());
+      }
+    });
+    ASSERT_GE(planets.size(), 5u);
+    ASSERT_GE(dots.size(), 2u);
+    for (const Node* dot : dots) {
+      for (const Node* planet : planets) EXPECT_FALSE(dot->GetRect()->Bounds().Overlaps(planet->GetRect()->Bounds()));
+    }
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
+// Before the season the tutorial's hand points down at the first bay, then at the first mount. In every language it
+// rests on nothing but them: no word of the station, its captions or what it asks to load, lies under it.
+TEST(AdventureLayoutTest, TheHandOverTheFirstBayAndMountCoversNoWord) {
+  for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
+    SCOPED_TRACE(language);
+    Driver game({.language = language});
+    game.WaitForHome();
+    game.Run(
+        "progress 0 5 1\n equip Digger_Saw_A 2\n equip Hive\n wait 0.65\n tap Btn_Adventure\n"
+        " wait-for PopupSpaceAdventure_Equip_First");
+    AnswerUntilTheHand(game);
+    EXPECT_EQ(TutorialManager::Instance().GetTarget()->name, "Btn_DiggerSlot_0");
+    game.Run("check-texts");
+    game.Run("wait-tap Btn_DiggerSlot_0\n wait-tap Btn_Digger_Saw_A\n wait-gone PopupSpaceAdventure_EqDiggerList");
+    AnswerUntilTheHand(game);
+    EXPECT_EQ(TutorialManager::Instance().GetTarget()->name, "Btn_WeaponSlot_0");
+    game.Run("check-texts");
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
+// On the first visit the walk-through's hand points down at the station's entry, while the pass and the shop are
+// still hidden: their places stay, so that the hand finds no other entry's word under it.
+TEST_F(AdventureTest, TheHandOverTheStationsEntryCoversNoOtherEntry) {
+  EnterMap(true);
+  game.Run(
+      "wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext"
+      "\n wait-tap Btn_TutorialNext\n wait-tap Btn_TutorialNext\n wait-gone AdventureTutorial");
+  game.Run("wait-for PopupMoveGuide\n wait-tap Btn_Close\n wait-gone PopupMoveGuide");
+  FlyTo(*Map().FirstTargetObject());
+  for (int step = 0; step < 200; ++step) {
+    const Node* target = TutorialManager::Instance().GetTarget();
+    if (target && target->name == "Btn_Station") break;
+    if (target && game.CanTap(target->name)) {
+      game.Tap(target->name);
+    } else if (game.CanTap("Btn_TutorialNext")) {
+      game.Tap("Btn_TutorialNext");
+    } else if (game.CanTap("PopupRewardReceive/Btn_Close")) {
+      game.Tap("PopupRewardReceive/Btn_Close");
+    }
+    game.Wait(0.3f);
+  }
+  ASSERT_NE(TutorialManager::Instance().GetTarget(), nullptr);
+  ASSERT_EQ(TutorialManager::Instance().GetTarget()->name, "Btn_Station");
+  game.Run("wait 1\n check-texts");
+}
+
+// An object's plate on the map goes while its popup is open, where the camera's turn would carry it under the
+// banners at the top, and comes back with the popup's close.
+TEST_F(AdventureTest, AnObjectsPlateGoesWhileItsPopupIsOpen) {
+  EnterMap();
+  FlyTo(ObjectOf(E_AdventureObjectType::Capsule));
+  const Node& plate = *Screen().objInfo->clickArea;
+  ASSERT_TRUE(plate.IsActive());
+  OpenLabel();
+  EXPECT_FALSE(plate.IsActive());
+  game.Run("back\n wait-gone PopupSpaceAdventure_View\n wait 0.5");
+  EXPECT_TRUE(plate.IsActive());
+}
+
+}  // namespace
+}  // namespace velkaro
