@@ -86,6 +86,19 @@ TEST_F(OfferwallTest, ABalanceIsPaidOnceWhileItsSpendIsUnderWay) {
   EXPECT_EQ(Crystals(), before + 40);
 }
 
+TEST_F(OfferwallTest, WhileNothingIsSavedTheBalanceWaitsAtTheService) {
+  GameRoot::UDS().SaveNow();
+  game.GetPlatform().SetUnreadable(game.GetPlatform().GetSaveStore().File(), true);
+  GameRoot::UDS().Load();
+  const double before = Crystals();
+  Bridge().UpdateReward();
+  Balance(40);
+  EXPECT_EQ(service->balanceQueries, 0);
+  EXPECT_EQ(Crystals(), before);
+  EXPECT_TRUE(service->spends.empty());
+  EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
+}
+
 TEST_F(OfferwallTest, AFailedSpendIsAskedForAgainAndOnlyWhatWasEarnedSinceIsPaid) {
   const double before = Crystals();
   Bridge().UpdateReward();

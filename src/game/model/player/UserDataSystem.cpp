@@ -95,13 +95,15 @@ bool UserDataSystem::LoadSavedRecord() {
   Store().SetProgress(ProgressOfValues);
   Store().SetWriteListener(HearWrites);
   saveFailure = {};
-  if (!Attempt("Failed to read the save", [&] { result = Store().Load(parse); })) saveEnable = false;
+  isSaveUnreadable = !Attempt("Failed to read the save", [&] { result = Store().Load(parse); });
+  if (isSaveUnreadable) saveEnable = false;
 
   if (result == SaveStore::LoadResult::Recovered) notices.push_back({"AlertMsg/Msg_Save_Recovered"});
   if (result == SaveStore::LoadResult::Lost) notices.push_back({"AlertMsg/Msg_Save_Lost"});
   if (result == SaveStore::LoadResult::Unreadable) {
     // Writing would take the place of a save that may hold more than what was loaded.
     saveEnable = false;
+    isSaveUnreadable = true;
     notices.push_back({"AlertMsg/Msg_Save_Unreadable", Store().ReadFailure()});
   }
   if (saved) userData = std::move(*saved);
@@ -157,6 +159,12 @@ bool UserDataSystem::SaveNow() { return SaveToCache() && WriteSaveFile(); }
 bool UserDataSystem::SaveToCache() {
   if (!CanSave()) return false;
   Store().Set(kSaveKey, SerializeUserData(userData), RecordProgress(userData));
+  return true;
+}
+
+bool UserDataSystem::RefuseLostPurchase() {
+  if (KeepsPurchases()) return false;
+  GameRoot::Screens().ShowNotice(Term("AlertMsg/Msg_Purchase_Unsaved"));
   return true;
 }
 
