@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "base/SafeFile.h"
+
 #include "game/model/GameRoot.h"
 #include "game/model/player/SaveFormat.h"
 #include "game/model/player/TimeSystem.h"
@@ -7,6 +11,7 @@
 #include "game/online/HvTapjoyProp.h"
 #include "platform/Services.h"
 #include "platform/services/Offerwall.h"
+#include "platform/testing/TempFolder.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
@@ -189,6 +194,23 @@ TEST_F(OfferwallTest, ALaunchWhoseClockReadsAsAnEarlierOnesStillSpendsUnderIdsOf
   Balance(25);
   ASSERT_EQ(service->spends.size(), 1u);
   EXPECT_NE(service->spends[0].first, first);
+}
+
+TEST(OfferwallRecordTest, OneThatCannotBeReadIsKeptAndTheLobbyTellsOfItOnce) {
+  const TempFolder folder;
+  const std::string damaged = R"({"balance": null, "earned": 40, "spent": []})";
+  std::ofstream(folder.Path() / "offerwall.json") << damaged;
+  const auto told = [](Driver& game) {
+    return game.Dump(false)["texts"].dump().find("offerwall.json.damaged-1") != std::string::npos;
+  };
+  Driver game({.dataFolder = folder.Path()});
+  game.WaitUntil([&] { return told(game); }, "the lobby's notice");
+  EXPECT_EQ(SafeFile::Read(folder.Path() / "offerwall.json.damaged-1"), damaged);
+
+  game.Restart();
+  game.WaitForLobby();
+  game.Wait(2);
+  EXPECT_FALSE(told(game));
 }
 
 }  // namespace

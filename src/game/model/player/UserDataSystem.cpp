@@ -131,8 +131,14 @@ std::optional<std::string> UserDataSystem::TakeLoadNotice() {
 std::optional<std::string> UserDataSystem::TakeNoticeText() {
   if (notices.empty()) return std::nullopt;
   const std::error_code cause = notices.front().cause;
-  const std::string text = Text::ReplaceAll(Term(*TakeLoadNotice()), "{folder}", Platform::Get().DataFolder().string());
+  const std::string kept = notices.front().kept.filename().string();
+  std::string text = Text::ReplaceAll(Term(*TakeLoadNotice()), "{folder}", Platform::Get().DataFolder().string());
+  if (!kept.empty()) text = Text::ReplaceAll(text, "{file}", kept);
   return cause ? Text::ReplaceAll(text, "{reason}", ReasonText(cause)) : text;
+}
+
+void UserDataSystem::AddSetAsideNotice(std::string term, std::filesystem::path kept) {
+  notices.push_back({std::move(term), {}, std::move(kept)});
 }
 
 void UserDataSystem::OnSaveWritten(std::error_code failure) {

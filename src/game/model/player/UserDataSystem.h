@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -63,6 +64,9 @@ class UserDataSystem {
   std::optional<std::string> TakeLoadNotice();
   /// Takes the same notice as its text, which names the data folder and the cause.
   std::optional<std::string> TakeNoticeText();
+  /// Leaves a notice, told like those of the save, of another file of the player's that could not be read and was kept
+  /// under the name `kept`.
+  void AddSetAsideNotice(std::string term, std::filesystem::path kept);
   /// Hears of every write of the save file. The first that fails is told to the player, and so is the first that
   /// succeeds after it; each save point tries again.
   void OnSaveWritten(std::error_code failure);
@@ -281,6 +285,7 @@ class UserDataSystem {
   struct Notice {
     std::string term;
     std::error_code cause;
+    std::filesystem::path kept;
   };
   std::deque<Notice> notices;
   /// Why the last write of the file failed; empty while saves reach the disk.
