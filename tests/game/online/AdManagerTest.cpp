@@ -100,7 +100,10 @@ TEST_F(AdManagerTest, WhileNothingIsSavedOnlyAnAdWhoseRewardIsSpentAtOnceIsShown
 
   Request();
   CloseAd(true);
-  EXPECT_THAT(results, ElementsAre(true));
+  // A ticket comes back with what it paid for at the next start.
+  Player().AddItem(E_ItemType::Ticket_SKip_Ads, 1);
+  ads.ShowRewardAd(E_AdReward::Store_WarpCard, E_ResetType::Daily, [this](bool paid) { results.push_back(paid); }, "");
+  EXPECT_THAT(results, ElementsAre(true, true));
 }
 
 TEST_F(AdManagerTest, AWatchdogEndsOnlyItsOwnRequest) {
