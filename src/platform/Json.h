@@ -22,8 +22,16 @@ using Json = nlohmann::ordered_json;
 constexpr int kMaxJsonDepth = 32;
 constexpr std::size_t kMaxJsonBytes = 16 << 20;
 
+/// What becomes of a key that one object holds twice.
+enum class RepeatedKeys {
+  /// The last one is taken, as most readers of JSON do.
+  LastWins,
+  /// The text is refused: for what only the game writes, where a key written twice is damage.
+  Refused,
+};
+
 /// Throws, saying what is wrong, when the text is no JSON or goes past the limits.
-Json ParseJson(std::string_view text);
+Json ParseJson(std::string_view text, RepeatedKeys repeated = RepeatedKeys::LastWins);
 
 /// Empty when there is no such file. Throws, naming the file, when it does not hold a JSON object within the limits.
 std::optional<Json> ReadJsonObject(const std::filesystem::path& file);

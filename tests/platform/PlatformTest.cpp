@@ -105,6 +105,27 @@ TEST_F(PlatformTest, ValuesThatNoPlayWritesAreReadHeldToThoseItCan) {
   EXPECT_EQ(Prefs().CountUp("low"), 1);
 }
 
+TEST_F(PlatformTest, AnOfferwallRecordThatCannotBeReadIsSetAsideAndNamedOnce) {
+  const std::filesystem::path record = folder.Path() / "offerwall.json";
+  const std::filesystem::path kept = record.string() + ".damaged-1";
+  for (const std::string& text : {std::string(), std::string(R"({"balance": 40, "ear)"), std::string("balance=40"),
+                                  std::string(R"({"balance": "40"})"), std::string(R"({"balance": null})"),
+                                  std::string(R"({"balance": -1})"), std::string(R"({"balance": 40, "spent": [7]})")}) {
+    WriteFile("offerwall.json", text);
+    {
+      DesktopPlatform platform(folder.Path());
+      EXPECT_EQ(Online().offerwall->TakeSetAsideRecord(), kept) << text;
+      EXPECT_EQ(Online().offerwall->TakeSetAsideRecord(), std::nullopt);
+    }
+    EXPECT_EQ(SafeFile::Read(kept), text);
+    std::filesystem::remove(kept);
+  }
+  WriteFile("offerwall.json", R"({"balance": 40})");
+  DesktopPlatform platform(folder.Path());
+  EXPECT_EQ(Online().offerwall->TakeSetAsideRecord(), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
 TEST_F(PlatformTest, RefusesAFolderThatIsInUseOrUnwritable) {
   const DesktopPlatform first(folder.Path());
   EXPECT_THAT([&] { DesktopPlatform second(folder.Path()); }, ThrowsMessage<std::exception>(HasSubstr("in use")));

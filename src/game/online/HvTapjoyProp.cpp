@@ -55,7 +55,8 @@ void HvTapjoyProp::ShowOfferwall(int fromType, std::function<void()> cb) {
 }
 
 void HvTapjoyProp::UpdateReward() {
-  if (updateState != State::Ready || !isConnected) return;
+  // The service keeps the balance until it can be paid for good.
+  if (updateState != State::Ready || !isConnected || !GameRoot::UDS().KeepsPurchases()) return;
   updateState = State::UpdateBalance;
   Service().GetCurrencyBalance();
 }
@@ -164,6 +165,10 @@ void HvTapjoyProp::HandleGetCurrencyBalanceResponse(int balance) {
   // A spend under way is already part of what was paid.
   if (updateState == State::SpendBalance) return;
   UserDataSystem& player = GameRoot::UDS();
+  if (!player.KeepsPurchases()) {
+    updateState = State::Ready;
+    return;
+  }
   std::vector<OfferwallSpend>& unspent = player.GetUD().OfferwallUnspent;
   // Summed wide, since a save may hold many spends.
   const int64_t owed = std::accumulate(unspent.begin(), unspent.end(), int64_t{0},

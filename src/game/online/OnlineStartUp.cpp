@@ -11,6 +11,7 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "platform/services/AppEvents.h"
+#include "platform/services/Offerwall.h"
 #include "platform/services/Store.h"
 
 namespace velkaro::OnlineStartUp {
@@ -56,6 +57,10 @@ Task<> FetchRemoteConfig() {
 }
 
 void StartPlayerServices() {
+  // Told with the save's own notices, once the lobby is quiet.
+  if (const auto kept = Online().offerwall->TakeSetAsideRecord()) {
+    GameRoot::UDS().AddSetAsideNotice("AlertMsg/Msg_Offerwall_Unreadable", *kept);
+  }
   StartAppEvents();
   DeclareProducts();
   HouseAdSurface::Instance();

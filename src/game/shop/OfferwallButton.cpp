@@ -75,6 +75,7 @@ Task<> OfferwallButton::OnClick() {
     PopupManager::Instance().ShowAlert(Term("AlertMsg/Msg_Check_Internet"));
     co_return;
   }
+  if (GameRoot::UDS().RefuseLostPurchase()) co_return;
   // Taken down on every way out: an answer, a time limit, or the shop closing under it.
   PopupManager::Instance().ShowLoading();
   const ScopeGuard hideLoading([] { PopupManager::Instance().HideLoading(); });

@@ -21,18 +21,50 @@ LocalOfferwall::LocalOfferwall(const LocalContext& context)
 }
 
 void LocalOfferwall::Load() {
+  std::optional<Json> object;
   try {
-    const Json object = ReadJsonObject(file).value_or(Json::object());
-    // Edited by hand as often as not.
-    balance = std::max(0, HeldNumber(object.value("balance", Json()), 0));
-    earned = std::max(0, HeldNumber(object.value("earned", Json()), 0));
-    for (const Json& id : object.value("spent", Json::array())) spent.insert(id.get<std::string>());
+    object = ReadJsonObject(file);
+    if (!object) return;
+    // Edited by hand as often as not, but a count that is no count leaves what the player is owed unknown.
+    for (const char* count : {"balance", "earned"}) {
+      const Json& value = object->value(count, Json(0));
+      if (!value.is_number() || value < 0) throw std::runtime_error(fmt::format("its {} is no count", count));
+    }
+    balance = HeldNumber(object->at("balance"), 0);
+    earned = HeldNumber(object->value("earned", Json(0)), 0);
+    for (const Json& id : object->value("spent", Json::array())) spent.insert(id.get<std::string>());
   } catch (const std::exception& error) {
-    Log::Warning("{}: {}; the offerwall starts empty", file.string(), error.what());
+    balance = earned = 0;
+    spent.clear();
+    SetAside(error.what());
   }
 }
 
-void LocalOfferwall::Store() const {
+void LocalOfferwall::SetAside(const std::string& reason) {
+  try {
+    setAside = SafeFile::SetAside(file, context.io);
+    isStuck = false;
+    Log::Warning("{} cannot be read ({}), and was set aside as {}; the offerwall starts empty", file.string(), reason,
+                 setAside->string());
+  } catch (const std::exception& error) {
+    isStuck = true;
+    setAside = file;
+    Log::Warning("{} cannot be read ({}), nor set aside ({}); the offerwall starts empty", file.string(), reason,
+                 error.what());
+  }
+}
+
+void LocalOfferwall::Store() {
+  if (isStuck) {
+    try {
+      Log::Warning("An unreadable {} was set aside as {}", file.string(),
+                   SafeFile::SetAside(file, context.io).string());
+      isStuck = false;
+    } catch (const std::exception& error) {
+      return Log::Warning("The offerwall is not written, since an unreadable {} is in the way: {}", file.string(),
+                          error.what());
+    }
+  }
   Json object{{"balance", balance}, {"earned", earned}, {"spent", Json::array()}};
   for (const std::string& id : spent) object["spent"].push_back(id);
   SafeFile::Write(file, JsonText(object, 2), context.io);

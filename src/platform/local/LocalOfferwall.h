@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/local/LocalServices.h"
 #include "platform/services/Offerwall.h"
@@ -10,7 +12,8 @@
 namespace velkaro {
 
 /// An offerwall whose offers the game's own surface presents. The balance and the spends it has taken are kept in
-/// "offerwall.json" in the data folder, as a service would keep them on its side.
+/// "offerwall.json" in the data folder, as a service would keep them on its side. A file that cannot be read holds a
+/// balance that cannot be told, so it is set aside, never written over, and the offerwall starts empty.
 class LocalOfferwall : public Offerwall {
  public:
   explicit LocalOfferwall(const LocalContext& context);
@@ -28,10 +31,12 @@ class LocalOfferwall : public Offerwall {
   void SpendCurrency(int amount, const std::string& spendId) override;
   /// The offers of the game's own surface pay only through the balance, and ask for nothing.
   void CompleteActionRequest(const std::string&) override {}
+  std::optional<std::filesystem::path> TakeSetAsideRecord() override { return std::exchange(setAside, std::nullopt); }
 
  private:
   void Load();
-  void Store() const;
+  void SetAside(const std::string& reason);
+  void Store();
   void Emit(OfferwallEvent event) const;
 
   LocalContext context;
@@ -45,6 +50,9 @@ class LocalOfferwall : public Offerwall {
   /// Ever, for whoever checks the service's books.
   int earned = 0;
   std::set<std::string> spent;
+  std::optional<std::filesystem::path> setAside;
+  /// The unreadable file could not be moved out of the way, so that no write may take its place.
+  bool isStuck = false;
 };
 
 }  // namespace velkaro

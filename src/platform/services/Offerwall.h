@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/Enum.h"
@@ -53,6 +55,9 @@ class Offerwall {
   virtual void SpendCurrency(int amount, const std::string& spendId) = 0;
   /// Tells an offer that asked for a purchase or a reward that the game has dealt with it.
   virtual void CompleteActionRequest(const std::string& requestId) = 0;
+  /// Where a record of the service's own that it could not read was kept, for the player to be told once; empty
+  /// after that, and for a service that keeps its books elsewhere.
+  virtual std::optional<std::filesystem::path> TakeSetAsideRecord() { return std::nullopt; }
 };
 
 }  // namespace velkaro

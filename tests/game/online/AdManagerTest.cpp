@@ -86,6 +86,26 @@ TEST_F(AdManagerTest, TicketsAreSpentBeforeTheNoAdsItemIsConsidered) {
   EXPECT_EQ(Sent("analytics", "m_ads_skip")[0]["left"], "0");
 }
 
+TEST_F(AdManagerTest, WhileNothingIsSavedOnlyAnAdWhoseRewardIsSpentAtOnceIsShown) {
+  Player().SaveNow();
+  platform->SetUnreadable(platform->GetSaveStore().File(), true);
+  Player().Load();
+  for (const E_AdReward kept : {E_AdReward::Store_WarpCard, E_AdReward::Reward_x5, E_AdReward::CrystalEventGet}) {
+    ads.ShowRewardAd(kept, E_ResetType::Daily, [this](bool paid) { results.push_back(paid); }, "");
+  }
+  RunFor(25);
+  ASSERT_EQ(screens->popups.size(), 3u);
+  EXPECT_EQ(screens->popups.back().text, Term("AlertMsg/Msg_Purchase_Unsaved"));
+  EXPECT_THAT(results, IsEmpty());
+
+  Request();
+  CloseAd(true);
+  // A ticket comes back with what it paid for at the next start.
+  Player().AddItem(E_ItemType::Ticket_SKip_Ads, 1);
+  ads.ShowRewardAd(E_AdReward::Store_WarpCard, E_ResetType::Daily, [this](bool paid) { results.push_back(paid); }, "");
+  EXPECT_THAT(results, ElementsAre(true, true));
+}
+
 TEST_F(AdManagerTest, AWatchdogEndsOnlyItsOwnRequest) {
   platform->SetFault(ServiceId::AdShow, ServiceFault::Fail);
   Request();

@@ -71,6 +71,10 @@ TEST_F(CloudSaveTest, ACorruptCopyLeavesTheLocalSaveUntouched) {
   longList["DiggerList"].push_back(Json{{"Index", DiggerData::DiggerDataList.front().index}, {"IsUnlock", true}});
   store.Set("UserData", longList.dump());
   const std::string tooLong = store.RawBytes();
+  // Whole, but with its currencies written once more, empty, after them.
+  std::string twice = SerializeUserData(Record());
+  store.Set("UserData", twice.insert(twice.size() - 1, R"(,"Inventory":{})"));
+  const std::string inventoryTwice = store.RawBytes();
   Earn(7);
   Player().SaveNow();
   const auto local = SafeFile::Read(store.File());
@@ -78,7 +82,8 @@ TEST_F(CloudSaveTest, ACorruptCopyLeavesTheLocalSaveUntouched) {
   const auto holding = [](const std::string& text) { return JsonText({{"binary_str", text}}); };
   for (const std::string& content :
        {std::string("{\"bin"), std::string("{}"), holding("***"), holding(Text::ToBase64(cut)),
-        holding(Text::ToBase64(noRecord)), std::string(R"({"binary_str": 5})"), holding(Text::ToBase64(tooLong))}) {
+        holding(Text::ToBase64(noRecord)), std::string(R"({"binary_str": 5})"), holding(Text::ToBase64(tooLong)),
+        holding(Text::ToBase64(inventoryTwice))}) {
     std::ofstream(copy) << content;
     if (content.starts_with(R"({"binary_str":")")) {
       EXPECT_EQ(Finish(Cloud().GetLoadableSaveDate()), FirebaseManager::kDamagedCopy) << content.substr(0, 80);

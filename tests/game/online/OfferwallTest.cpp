@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "base/SafeFile.h"
+
 #include "game/model/GameRoot.h"
 #include "game/model/player/SaveFormat.h"
 #include "game/model/player/TimeSystem.h"
@@ -7,6 +11,7 @@
 #include "game/online/HvTapjoyProp.h"
 #include "platform/Services.h"
 #include "platform/services/Offerwall.h"
+#include "platform/testing/TempFolder.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
@@ -84,6 +89,19 @@ TEST_F(OfferwallTest, ABalanceIsPaidOnceWhileItsSpendIsUnderWay) {
   EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
   Balance(0);
   EXPECT_EQ(Crystals(), before + 40);
+}
+
+TEST_F(OfferwallTest, WhileNothingIsSavedTheBalanceWaitsAtTheService) {
+  GameRoot::UDS().SaveNow();
+  game.GetPlatform().SetUnreadable(game.GetPlatform().GetSaveStore().File(), true);
+  GameRoot::UDS().Load();
+  const double before = Crystals();
+  Bridge().UpdateReward();
+  Balance(40);
+  EXPECT_EQ(service->balanceQueries, 0);
+  EXPECT_EQ(Crystals(), before);
+  EXPECT_TRUE(service->spends.empty());
+  EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
 }
 
 TEST_F(OfferwallTest, AFailedSpendIsAskedForAgainAndOnlyWhatWasEarnedSinceIsPaid) {
@@ -176,6 +194,23 @@ TEST_F(OfferwallTest, ALaunchWhoseClockReadsAsAnEarlierOnesStillSpendsUnderIdsOf
   Balance(25);
   ASSERT_EQ(service->spends.size(), 1u);
   EXPECT_NE(service->spends[0].first, first);
+}
+
+TEST(OfferwallRecordTest, OneThatCannotBeReadIsKeptAndTheLobbyTellsOfItOnce) {
+  const TempFolder folder;
+  const std::string damaged = R"({"balance": null, "earned": 40, "spent": []})";
+  std::ofstream(folder.Path() / "offerwall.json") << damaged;
+  const auto told = [](Driver& game) {
+    return game.Dump(false)["texts"].dump().find("offerwall.json.damaged-1") != std::string::npos;
+  };
+  Driver game({.dataFolder = folder.Path()});
+  game.WaitUntil([&] { return told(game); }, "the lobby's notice");
+  EXPECT_EQ(SafeFile::Read(folder.Path() / "offerwall.json.damaged-1"), damaged);
+
+  game.Restart();
+  game.WaitForLobby();
+  game.Wait(2);
+  EXPECT_FALSE(told(game));
 }
 
 }  // namespace

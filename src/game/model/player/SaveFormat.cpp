@@ -391,7 +391,8 @@ const std::vector<const char*>& PartsEverySaveHas() {
 }
 
 Json ParseRecord(std::string_view text) {
-  Json json = ParseJson(text);
+  // No save writes a key twice, so a second one is damage: taking it would drop the first, perhaps the player's.
+  Json json = ParseJson(text, RepeatedKeys::Refused);
   Require(json.is_object(), "a record");
   for (const char* part : PartsEverySaveHas()) {
     if (!json.contains(part)) throw std::runtime_error(fmt::format("the record has no {}", part));

@@ -6,6 +6,7 @@
 namespace velkaro {
 
 void ShopSystem::InappPurchase(const StoreData& storeData, const std::function<void()>& OnSuccess) {
+  if (GameRoot::UDS().RefuseLostPurchase()) return;
   GameRoot::Screens().ShowLoading();
   state = ShopState::Purchasing;
   Const::SendLog("m_purchase_popup", {{"idx", storeData.index}, {"place", EnumName(curLocation)}}, true, false);

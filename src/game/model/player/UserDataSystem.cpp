@@ -95,13 +95,15 @@ bool UserDataSystem::LoadSavedRecord() {
   Store().SetProgress(ProgressOfValues);
   Store().SetWriteListener(HearWrites);
   saveFailure = {};
-  if (!Attempt("Failed to read the save", [&] { result = Store().Load(parse); })) saveEnable = false;
+  isSaveUnreadable = !Attempt("Failed to read the save", [&] { result = Store().Load(parse); });
+  if (isSaveUnreadable) saveEnable = false;
 
   if (result == SaveStore::LoadResult::Recovered) notices.push_back({"AlertMsg/Msg_Save_Recovered"});
   if (result == SaveStore::LoadResult::Lost) notices.push_back({"AlertMsg/Msg_Save_Lost"});
   if (result == SaveStore::LoadResult::Unreadable) {
     // Writing would take the place of a save that may hold more than what was loaded.
     saveEnable = false;
+    isSaveUnreadable = true;
     notices.push_back({"AlertMsg/Msg_Save_Unreadable", Store().ReadFailure()});
   }
   if (saved) userData = std::move(*saved);
@@ -129,8 +131,14 @@ std::optional<std::string> UserDataSystem::TakeLoadNotice() {
 std::optional<std::string> UserDataSystem::TakeNoticeText() {
   if (notices.empty()) return std::nullopt;
   const std::error_code cause = notices.front().cause;
-  const std::string text = Text::ReplaceAll(Term(*TakeLoadNotice()), "{folder}", Platform::Get().DataFolder().string());
+  const std::string kept = notices.front().kept.filename().string();
+  std::string text = Text::ReplaceAll(Term(*TakeLoadNotice()), "{folder}", Platform::Get().DataFolder().string());
+  if (!kept.empty()) text = Text::ReplaceAll(text, "{file}", kept);
   return cause ? Text::ReplaceAll(text, "{reason}", ReasonText(cause)) : text;
+}
+
+void UserDataSystem::AddSetAsideNotice(std::string term, std::filesystem::path kept) {
+  notices.push_back({std::move(term), {}, std::move(kept)});
 }
 
 void UserDataSystem::OnSaveWritten(std::error_code failure) {
@@ -157,6 +165,12 @@ bool UserDataSystem::SaveNow() { return SaveToCache() && WriteSaveFile(); }
 bool UserDataSystem::SaveToCache() {
   if (!CanSave()) return false;
   Store().Set(kSaveKey, SerializeUserData(userData), RecordProgress(userData));
+  return true;
+}
+
+bool UserDataSystem::RefuseLostPurchase() {
+  if (KeepsPurchases()) return false;
+  GameRoot::Screens().ShowNotice(Term("AlertMsg/Msg_Purchase_Unsaved"));
   return true;
 }
 

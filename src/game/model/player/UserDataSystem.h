@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -63,6 +64,9 @@ class UserDataSystem {
   std::optional<std::string> TakeLoadNotice();
   /// Takes the same notice as its text, which names the data folder and the cause.
   std::optional<std::string> TakeNoticeText();
+  /// Leaves a notice, told like those of the save, of another file of the player's that could not be read and was kept
+  /// under the name `kept`.
+  void AddSetAsideNotice(std::string term, std::filesystem::path kept);
   /// Hears of every write of the save file. The first that fails is told to the player, and so is the first that
   /// succeeds after it; each save point tries again.
   void OnSaveWritten(std::error_code failure);
@@ -74,6 +78,13 @@ class UserDataSystem {
   /// Puts the record in the store's cache, for a caller that writes the file itself. False if saving is off.
   bool SaveToCache();
   void AutoSaveEnable(bool enable) { saveEnable = enable; }
+  /// False while the save that could not be read at start is left alone, so that nothing is saved until the next
+  /// start, which would find whatever is bought or earned meanwhile gone. A write that fails is tried again, and loses
+  /// nothing while the game runs on.
+  bool KeepsPurchases() const { return !isSaveUnreadable; }
+  /// Refuses, telling the player why, what is paid for from outside the record (money, an ad, the offerwall) while it
+  /// would be lost. True if it was refused.
+  bool RefuseLostPurchase();
   UserData& GetUD() { return userData; }
 
   // Items
@@ -228,6 +239,9 @@ class UserDataSystem {
   int GetTodayAdWatchCount(E_AdType type) const;
   /// Also puts off the next interstitial.
   void AddAdWatchCount(E_AdType type);
+  /// `RefuseLostPurchase` for an ad whose reward is kept in the record; one spent in the run or try at hand is not
+  /// lost.
+  bool RefuseLostReward(E_AdReward type);
   /// The chosen speed during a run, and 1 elsewhere.
   float GetGameSpeed() const;
   bool IsGameSpeedUpEnable() const { return GetGameSpeed() > 1; }
@@ -271,11 +285,13 @@ class UserDataSystem {
   struct Notice {
     std::string term;
     std::error_code cause;
+    std::filesystem::path kept;
   };
   std::deque<Notice> notices;
   /// Why the last write of the file failed; empty while saves reach the disk.
   std::error_code saveFailure;
   bool isWaitForSave = false;
+  bool isSaveUnreadable = false;
   SaveDepth postponedSave = SaveDepth::None;
 };
 

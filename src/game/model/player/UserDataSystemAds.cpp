@@ -14,6 +14,11 @@ auto& CounterOf(auto& record, E_AdType type) {
   return type == E_AdType::Reward ? record.rewardAdCount : record.interstitialAdCount;
 }
 
+/// The ads whose reward is spent in the run or the try at hand, and so is had in full even if nothing is saved.
+constexpr E_AdReward kSpentAtOnce[] = {E_AdReward::RefreshSkill,       E_AdReward::BonusWorker,
+                                       E_AdReward::InGame_Reborn,      E_AdReward::Ad_Worker,
+                                       E_AdReward::AdventureRetryBoss, E_AdReward::AdventureRetryPlanet};
+
 }  // namespace
 
 AdRewardRecord* UserDataSystem::GetAdRewardRecord(E_AdReward adType) {
@@ -46,6 +51,8 @@ void UserDataSystem::AddAdWatchCount(E_AdType type) {
   record.nextInterstitalAdTime =
       record.watchDate.AddMinutes(isFirst ? kFirstInterstitialMinutes : kInterstitialMinutes);
 }
+
+bool UserDataSystem::RefuseLostReward(E_AdReward type) { return !IsListed(kSpentAtOnce, type) && RefuseLostPurchase(); }
 
 float UserDataSystem::GetGameSpeed() const { return Const::IsInGameScene() ? userData.GameSpeed : 1.0f; }
 

@@ -30,6 +30,10 @@ void CountClaim(E_AdReward kind, E_ResetType period) {
 void AdManager::ShowRewardAd(E_AdReward aType, E_ResetType rType, std::function<void(bool)> OnSuccess,
                              std::string placement) {
   if (!Platform::Get().GetDevice().isReachable) return GameRoot::Screens().ShowNotice(AlertMsg::Msg_Check_Internet());
+  UserDataSystem& player = GameRoot::UDS();
+  const int tickets = player.GetItemCount(E_ItemType::Ticket_SKip_Ads).ToInt();
+  // What a ticket pays for comes back with the ticket at the next start, and skipping ads costs nothing.
+  if (tickets <= 0 && !player.IsSkipAds() && player.RefuseLostReward(aType)) return;
 
   GameRoot::Screens().ShowLoading();
   StopWaitingForAd();
@@ -39,8 +43,7 @@ void AdManager::ShowRewardAd(E_AdReward aType, E_ResetType rType, std::function<
   placement_ForAttribution = std::move(placement);
   SetInfernceAttributes_ForAttribution();
 
-  UserDataSystem& player = GameRoot::UDS();
-  if (const int tickets = player.GetItemCount(E_ItemType::Ticket_SKip_Ads).ToInt(); tickets > 0) {
+  if (tickets > 0) {
     player.SubItem(E_ItemType::Ticket_SKip_Ads, 1);
     AfterWatchRewardAd(true, true);
     Const::SendLog("m_ads_skip", {KindParameter(aType), {"types", "0"}, {"left", std::to_string(tickets - 1)}}, true,

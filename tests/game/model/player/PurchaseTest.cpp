@@ -136,5 +136,25 @@ TEST_F(PurchaseTest, TheFirstRealMoneyPurchaseAloneCarriesABonusForCrystalUsers)
   EXPECT_THAT(analytics->last["m_purchase_popup"], testing::Contains(HvParameter("place", "none")));
 }
 
+TEST_F(PurchaseTest, WhileNothingIsSavedNoMoneyIsTakenForGoodsThatTheNextStartWouldLose) {
+  Player().SaveNow();
+  platform->SetUnreadable(platform->GetSaveStore().File(), true);
+  Player().Load();
+  const StoreData& offer = Offer(kMoney, kMoney);
+  Player().Purchase(offer, ReportAs("bought"));
+  GameRoot::SHS().InappPurchase(offer, [this] { results.push_back("bought directly"); });
+  ASSERT_EQ(screens->popups.size(), 2u);
+  for (const auto& popup : screens->popups) EXPECT_EQ(popup.text, Term("AlertMsg/Msg_Purchase_Unsaved"));
+  EXPECT_EQ(Count(Pick), 0);
+  EXPECT_EQ(Player().GetRecordCount(E_RecordCountKeys::BuyInAppCountTotal), 0);
+  EXPECT_TRUE(results.empty());
+
+  // What the record pays for comes back with the price at the next start: nothing is lost.
+  Player().Purchase(Offer(kCoins, kCoins), ReportAs("paid in coins"));
+  screens->Accept();
+  EXPECT_EQ(Count(Pick), 1);
+  EXPECT_THAT(results, ElementsAre("paid in coins"));
+}
+
 }  // namespace
 }  // namespace velkaro

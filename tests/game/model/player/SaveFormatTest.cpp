@@ -183,8 +183,14 @@ TEST_F(SaveFormatTest, EveryFieldOfTheGoldenSaveArrives) {
 }
 
 /// The record of a new player with these fields in place of its own: a later key of a JSON object wins.
+/// A new player's record with the fields in place of its own, since a save that holds a key twice is refused.
 std::string RecordWith(std::string_view fields) {
-  std::string text = SerializeUserData({});
+  const nlohmann::ordered_json newPlayer = nlohmann::ordered_json::parse(SerializeUserData({}));
+  nlohmann::ordered_json record = newPlayer;
+  for (const auto& [name, value] : newPlayer.items()) {
+    if (fields.find(fmt::format(R"("{}":)", name)) != std::string_view::npos) record.erase(name);
+  }
+  std::string text = record.dump();
   text.pop_back();
   return text + "," + std::string(fields) + "}";
 }
@@ -265,8 +271,13 @@ TEST_F(SaveFormatTest, RefusesWhatIsNotARecord) {
            RecordWith(R"("DiggerList": )" + ListOf(20'000, R"({"Index": 987654})", digger)),
            RecordWith(R"("DiggerList": )" + ListOf(20'000, digger, digger)),
            RecordWith(R"("RandomSeeds": )" + ListOf(10'000, "1", "2")), RecordWith(manyKeys),
-           // One key twice, which no writer makes.
-           RecordWith(R"("Inventory": {")" + coin + R"(": 5, "0)" + coin + R"(": 7})")}) {
+           // One key twice, which no writer makes: as two spellings of a number, or as the same text at any depth.
+           RecordWith(R"("Inventory": {")" + coin + R"(": 5, "0)" + coin + R"(": 7})"),
+           RecordWith(R"("Inventory": {")" + coin + R"(": 5}, "Inventory": {})"),
+           RecordWith(R"("Inventory": {")" + coin + R"(": 5, ")" + coin + R"(": 7})"),
+           RecordWith(R"("DiggerList": [], "DiggerList": [])"),
+           RecordWith(R"("DiggerList": [)" + digger + "," + digger.substr(0, digger.size() - 1) + R"(, "Level": 1}])"),
+           RecordWith(R"("AdventureRecord": {"SpaceShip": {"Level": 1, "Level": 2}})")}) {
     EXPECT_THROW(ParseUserData(text), std::exception) << text.substr(std::min(text.size(), newPlayer.size()), 80);
   }
 }

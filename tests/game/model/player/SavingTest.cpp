@@ -230,6 +230,34 @@ TEST_F(SavingTest, ARecordWhoseChecksumHoldsButWhosePartsAreMissingIsDamage) {
   }
 }
 
+TEST_F(SavingTest, AKeyWrittenTwiceAtAnyDepthIsDamageAndThePreviousRecordLoads) {
+  Record().Chapter = 2;
+  Player().AddItem(E_ItemType::Crystal, 40);
+  Player().AddDigger(DiggerData::DiggerDataList.front().index, 1);
+  Player().SaveNow();
+  const UserData saved = Record();
+  const std::string whole = SerializeUserData(saved);
+  // A key written once more where the text names `after`: the record's last part, or the first field of a part.
+  const auto twice = [&](std::string_view after, std::string_view repeated) {
+    std::string text = whole;
+    const std::size_t found = after.empty() ? text.size() - 1 : text.find(after);
+    EXPECT_NE(found, std::string::npos) << after;
+    return text.insert(found + after.size(), repeated);
+  };
+  for (const std::string& content :
+       {twice("", R"(,"Inventory":{})"), twice("", R"(,"DiggerList":[])"),
+        twice(R"("AdWatchRecord":{)", R"("rewardAdCount":0,)"), twice(R"("DiggerList":[{)", R"("Level":1,)")}) {
+    platform->GetSaveStore().Set("UserData", content);
+    platform->GetSaveStore().WriteFile();
+    Restart();
+    EXPECT_EQ(Player().TakeLoadNotice(), "AlertMsg/Msg_Save_Recovered") << content;
+    EXPECT_EQ(Record().Chapter, 2);
+    EXPECT_EQ(Count(E_ItemType::Crystal), 40);
+    EXPECT_EQ(Record().DiggerList.size(), saved.DiggerList.size());
+    ASSERT_TRUE(std::filesystem::remove(File().string() + ".damaged-1")) << content;
+  }
+}
+
 TEST_F(SavingTest, ARecordLackingAnyOfItsSectionsGivesWayToTheLastWholeOneWhichBothFilesHoldAfterTheNextStart) {
   Player().AddItem(E_ItemType::Gear_Saw, 1);
   Player().AddItem(E_ItemType::PlanetWeapon_Shell, 1);
