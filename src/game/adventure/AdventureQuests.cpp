@@ -39,7 +39,8 @@ bool IsClaimable(AdventureRecord& record, const AdventureQuestData& quest) {
 ui::Element QuestItem() {
   return ui::Widget<Item_AdventureQuest>([](Item_AdventureQuest& row) {
     const auto text =
-        ui::Column({.gap = 0, .align = Align::Start}, theme::Text(Style::CardLabel).Width(300).Bind(row.descText),
+        ui::Column({.gap = 0, .align = Align::Start},
+                   theme::Text(Style::CardLabel).Width(300).MaxLines(2).AlignText(TextAlign::Left).Bind(row.descText),
                    theme::Text(Style::CardNote).Bind(row.countText));
     const auto claim = theme::Button("Btn_QuestClaim", Term("Popup/Popup_Adventure_Claim"), theme::Hue::Green)
                            .Size(170, 90)

@@ -36,7 +36,7 @@ ui::Element NewGear(E_GearType gear) {
     return ui::Image().Size(144).Bind(picture.iconImage).Do([&picture, gear](Node&) { picture.SetType(gear); });
   });
   return ui::Column({.gap = 8}, theme::Tile(theme::Grade::Legend, theme::Bob(icon, 5), 188).Add(theme::Shine()),
-                    theme::Text(slots::GearName(gear)).MaxWidth(204))
+                    theme::Text(slots::GearName(gear)).MaxWidth(204).MaxLines(2))
       .Width(204)
       .Hidden()
       .With<ChipForNewGearOpenPopup>(gear)
@@ -50,7 +50,8 @@ void BuildNewGearOpenPopup(Node& root) {
   theme::Overlay(
       root,
       ui::Column({.gap = 64}, theme::Rays(theme::kGold, 900).Anchor(anchor::kCenter), theme::Confetti(50, 0.25f),
-                 theme::Text(Term("Slots/New_Gear"), Style::Huge).Tint(theme::kGold), ui::Grid({.gap = 16}, gears),
+                 theme::Text(Term("Slots/New_Gear"), Style::Huge).Tint(theme::kGold),
+                 ui::Grid({.gap = 16, .align = Align::Start}, gears),
                  theme::Panel(theme::Text(Term("Slots/New_Gear_Note"), Style::Body)).Width(580)),
       {.dim = 0.88f, .tapToClose = true});
 }
