@@ -10,6 +10,7 @@
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/widgets/IconItem.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -63,7 +64,7 @@ void BuildQuestList(Node& root) {
                                        .Size(520, 36)
                                        .Bind(popup.questProgress))
                             .Bind(popup.progressArea);
-  const auto list = ui::Scroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.questContainer))
+  const auto list = theme::CuedScroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.questContainer))
                         .Height(640)
                         .Width(620)
                         .Bind(popup.questArea);

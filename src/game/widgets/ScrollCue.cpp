@@ -15,9 +15,13 @@ void ScrollCue::LateUpdate() {
 }
 
 ui::Element theme::CuedScroll(ui::Element content, ScrollCueOptions options) {
+  return Cued(ui::Scroll(std::move(content)), options);
+}
+
+ui::Element theme::Cued(ui::Element scroll, ScrollCueOptions options) {
   return ui::Widget<ScrollCue>([=](ScrollCue& cue) {
     cue.fade = options.fade;
-    return ui::Stack(ui::Scroll(content).FillWidth().FillHeight().Bind(cue.scroll),
+    return ui::Stack(ui::Element(scroll).FillWidth().FillHeight().Bind(cue.scroll),
                      Bob(ui::Image("UI/Arrow").Size(52), 8, 0.7f)
                          .Anchor(anchor::kBottom, anchor::kCenter)
                          .Hidden()

@@ -27,7 +27,10 @@ struct ScrollCueOptions {
   float fade = 64;
 };
 
-/// `ui::Scroll(content)` under a `ScrollCue`. Size and place it as the view itself; `Bind` finds the `ScrollView`.
+/// A scroll view, such as `ui::Scroll(content)` with components of its own, under a `ScrollCue`. Size and place the
+/// result as the view itself; `Bind` finds the `ScrollView`.
+ui::Element Cued(ui::Element scroll, ScrollCueOptions options = {});
+/// `Cued(ui::Scroll(content))`.
 ui::Element CuedScroll(ui::Element content, ScrollCueOptions options = {});
 
 }  // namespace theme
