@@ -65,7 +65,8 @@ void BuildQuestList(Node& root) {
                                        .Bind(popup.questProgress))
                             .Bind(popup.progressArea);
   const auto list = theme::CuedScroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.questContainer))
-                        .Height(640)
+                        // Four rows and half of the fifth, under the cue's fade, rather than a sliver of it.
+                        .Height(712)
                         .Width(620)
                         .Bind(popup.questArea);
   const auto clear = ui::Column({.gap = 16}, theme::Rays(theme::kGold, 360),
