@@ -68,7 +68,7 @@ ui::Element TabToggle(PageCrossPromotion& page, PageCrossPromotion::CPTab tab, s
 }
 
 ui::Element TabContent(PageCrossPromotion& page, Ref<Node>& parent) {
-  return theme::CuedScroll(ui::Column({.gap = 26}).Padding(0, 16).Bind(parent), {.fade = 100})
+  return theme::CuedScroll(ui::Column({.gap = 26}).Padding(0, 16).Bind(parent), {.fade = 100, .arrowWithin = true})
       .Fill()
       .Bind(page.list_tap_object);
 }

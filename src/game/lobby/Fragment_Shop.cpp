@@ -44,7 +44,9 @@ ui::Element Banner(const char* name, const char* picture, const char* term, them
 }
 
 ui::Element Page(ui::Element content) {
-  return theme::CuedScroll(ui::Column({.align = Align::Center}, std::move(content)).FillWidth(), {.fade = 80}).Fill();
+  return theme::CuedScroll(ui::Column({.align = Align::Center}, std::move(content)).FillWidth(),
+                           {.fade = 80, .arrowWithin = true})
+      .Fill();
 }
 
 const Template kShop{"Fragment_Shop", Fragment_Shop::Build};

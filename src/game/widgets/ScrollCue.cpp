@@ -23,7 +23,8 @@ ui::Element theme::Cued(ui::Element scroll, ScrollCueOptions options) {
     cue.fade = options.fade;
     return ui::Stack(ui::Element(scroll).FillWidth().FillHeight().Bind(cue.scroll),
                      Bob(ui::Image("UI/Arrow").Size(52), 8, 0.7f)
-                         .Anchor(anchor::kBottom, anchor::kCenter)
+                         .Anchor(anchor::kBottom, options.arrowWithin ? anchor::kBottom : anchor::kCenter)
+                         .At(0, options.arrowWithin ? 12 : 0)
                          .Hidden()
                          .Bind(cue.moreBelow));
   });

@@ -25,6 +25,8 @@ namespace theme {
 struct ScrollCueOptions {
   /// About half the height of one of the list's rows.
   float fade = 64;
+  /// For a view that runs to the screen's edge: the arrow stands on the view's faded bottom rather than across it.
+  bool arrowWithin = false;
 };
 
 /// A scroll view, such as `ui::Scroll(content)` with components of its own, under a `ScrollCue`. Size and place the
