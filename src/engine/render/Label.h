@@ -30,7 +30,8 @@ class Label : public Graphic {
   std::string PlainText() const { return StripTags(text); }
   int CharacterCount() const { return CountCharacters(text); }
 
-  /// The room it would like, in reference pixels. Given a width, it wraps to that if its style wraps, else shrinks.
+  /// The room it would like, in reference pixels. Given a width, it breaks its lines to that if its style lets it, else
+  /// shrinks.
   Vec2 PreferredSize(float width = 0) const { return Cached(width > 0 ? forWidth : unbounded, {width, 0}).size; }
   /// As it is drawn.
   const TextLayout& Layout() const;

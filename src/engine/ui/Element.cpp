@@ -200,6 +200,10 @@ Element& Element::Wrap(bool wrap) {
   return Do([=](Node& node) { TextStyleIn(node).wrap = wrap; });
 }
 
+Element& Element::MaxLines(int lines) {
+  return Do([=](Node& node) { TextStyleIn(node).maxLines = lines; });
+}
+
 Element& Element::OnTap(Action action) {
   return Do([action = std::move(action)](Node& node) { node.GetOrAdd<Button>().onTap.Add(action); });
 }

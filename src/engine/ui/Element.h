@@ -87,6 +87,8 @@ class Element {
   Element& FontSize(float size);
   Element& AlignText(TextAlign align);
   Element& Wrap(bool wrap = true);
+  /// For a text that does not wrap, such as a name: it takes up to that many lines at its full size before it shrinks.
+  Element& MaxLines(int lines);
 
   // --- Behaviour, applied in the order written once the children exist ---
 

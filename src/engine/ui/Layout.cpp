@@ -129,7 +129,7 @@ Layout::Demand Layout::GraphicDemand(RectTransform& rect, const Axis& axis) {
   if (const Label* label = rect.label.Get()) {
     // Whole pixels, so that rounding never wraps a line that was given exactly the room it asked for.
     if (axis.horizontal) return {0, std::ceil(label->PreferredSize().x)};
-    return {0, std::ceil(label->PreferredSize(label->style.wrap ? rect.laidOutSize.x : 0).y)};
+    return {0, std::ceil(label->PreferredSize(label->style.Breaks() ? rect.laidOutSize.x : 0).y)};
   }
   const float natural = rect.image ? axis.Of(rect.image->NaturalSize(rect.size)) : 0;
   return {natural, natural};

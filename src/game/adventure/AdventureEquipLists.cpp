@@ -7,6 +7,7 @@
 #include "game/model/tables/DiggerData.h"
 #include "game/shell/AtlasManager.h"
 #include "game/widgets/GradeStar.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -46,7 +47,8 @@ ui::Element Row(ui::Element icon, Ref<Label>& name, Ref<Label>& desc, Ref<Node>&
 }
 
 void Picker(Node& root, const char* title, Ref<Node>& container) {
-  const auto list = ui::Scroll(ui::Column({.gap = 12}).FillWidth().Padding(8).Bind(container)).Height(760).Width(600);
+  const auto list =
+      theme::CuedScroll(ui::Column({.gap = 12}).FillWidth().Padding(8).Bind(container)).Height(760).Width(600);
   theme::Dialog(root, Term(title), list, {.width = 680});
 }
 

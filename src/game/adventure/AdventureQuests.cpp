@@ -10,6 +10,7 @@
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/widgets/IconItem.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -39,7 +40,8 @@ bool IsClaimable(AdventureRecord& record, const AdventureQuestData& quest) {
 ui::Element QuestItem() {
   return ui::Widget<Item_AdventureQuest>([](Item_AdventureQuest& row) {
     const auto text =
-        ui::Column({.gap = 0, .align = Align::Start}, theme::Text(Style::CardLabel).Width(300).Bind(row.descText),
+        ui::Column({.gap = 0, .align = Align::Start},
+                   theme::Text(Style::CardLabel).Width(300).MaxLines(2).AlignText(TextAlign::Left).Bind(row.descText),
                    theme::Text(Style::CardNote).Bind(row.countText));
     const auto claim = theme::Button("Btn_QuestClaim", Term("Popup/Popup_Adventure_Claim"), theme::Hue::Green)
                            .Size(170, 90)
@@ -62,8 +64,9 @@ void BuildQuestList(Node& root) {
                                        .Size(520, 36)
                                        .Bind(popup.questProgress))
                             .Bind(popup.progressArea);
-  const auto list = ui::Scroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.questContainer))
-                        .Height(640)
+  const auto list = theme::CuedScroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.questContainer))
+                        // Four rows and half of the fifth, under the cue's fade, rather than a sliver of it.
+                        .Height(712)
                         .Width(620)
                         .Bind(popup.questArea);
   const auto clear = ui::Column({.gap = 16}, theme::Rays(theme::kGold, 360),

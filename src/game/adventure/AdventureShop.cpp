@@ -9,6 +9,7 @@
 #include "game/shell/popups/PopupManager.h"
 #include "game/shop/Shop_Price_Info.h"
 #include "game/widgets/IconItem.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 #include "platform/Platform.h"
 
@@ -51,9 +52,11 @@ ui::Element Card(int index) {
 
 void BuildShop(Node& root) {
   auto& popup = root.Add<AdventureShopPopup>();
-  const auto shelves = ui::Scroll(ui::Grid({.gap = 14, .columns = 3}).FillWidth().Padding(8).Bind(popup.listContainer))
-                           .Width(660)
-                           .Flex();
+  const auto shelves =
+      theme::CuedScroll(ui::Grid({.gap = 14, .columns = 3}).FillWidth().Padding(8).Bind(popup.listContainer),
+                        {.fade = 90})
+          .Width(660)
+          .Flex();
   const auto body =
       ui::Column({.gap = 14}, theme::Ribbon(Term("Popup/Popup_Adventure_Shop_Title"), theme::Hue::Blue),
                  ui::Row({.gap = 6}, theme::Icon("Clock", 30), theme::Text(Style::Small).Bind(popup.leftTimeText)),

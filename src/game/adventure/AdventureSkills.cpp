@@ -7,6 +7,7 @@
 #include "game/shell/AtlasManager.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -59,8 +60,9 @@ void BuildSkillList(Node& root) {
       ui::Column({.gap = 6}, heading, theme::Bar(theme::Hue::Gold).Size(520, 30).Bind(popup.questProgress))
           .Bind(popup.questObj);
   const auto done = theme::Text(Style::CardLabel).Bind(popup.enableBuffCountText).Bind(popup.buffListObj);
-  const auto list =
-      ui::Scroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.listItemContainer)).Height(720).Width(620);
+  const auto list = theme::CuedScroll(ui::Column({.gap = 10}).FillWidth().Padding(6).Bind(popup.listItemContainer))
+                        .Height(720)
+                        .Width(620);
   theme::Dialog(root, Term("Popup/PopupSpaceAbilitiesTitle"), ui::Column({.gap = 14}, next, done, list),
                 {.width = 700});
 }

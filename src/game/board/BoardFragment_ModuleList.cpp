@@ -5,6 +5,7 @@
 #include "game/board/Item_BoardModule.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
+#include "game/widgets/ScrollCue.h"
 
 namespace velkaro {
 namespace {
@@ -15,12 +16,13 @@ constexpr float kCellWidth = 152;
 }  // namespace
 
 ui::Element BoardFragment_ModuleList::Describe(int columns) {
-  return ui::Scroll(ui::Stack()).Do([columns](Node& view) {
+  return theme::Cued(ui::Scroll(ui::Stack()).Do([columns](Node& view) {
     auto& list = view.Add<BoardFragment_ModuleList>(Item_BoardModule::Describe());
     list.itemsPerRow = columns;
     list.spacing = 8;
     list.topOffset = list.bottomOffset = 8;
-  });
+  }),
+                     {.fade = 80});
 }
 
 void BoardFragment_ModuleList::OnEnable() { UpdateAtEndOfFrame(); }

@@ -2,6 +2,7 @@
 #include "game/lobby/LobbyParts.h"
 #include "game/model/GameRoot.h"
 #include "game/model/tables/RewardData.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -67,7 +68,9 @@ ui::Element TabToggle(PageCrossPromotion& page, PageCrossPromotion::CPTab tab, s
 }
 
 ui::Element TabContent(PageCrossPromotion& page, Ref<Node>& parent) {
-  return ui::Scroll(ui::Column({.gap = 26}).Padding(0, 16).Bind(parent)).Fill().Bind(page.list_tap_object);
+  return theme::CuedScroll(ui::Column({.gap = 26}).Padding(0, 16).Bind(parent), {.fade = 100, .arrowWithin = true})
+      .Fill()
+      .Bind(page.list_tap_object);
 }
 
 void BuildPage(Node& root) {

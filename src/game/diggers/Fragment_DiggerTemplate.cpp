@@ -2,6 +2,7 @@
 #include "game/diggers/DiggerSlotView.h"
 #include "game/diggers/Fragment_Digger.h"
 #include "game/model/rules/Constants.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -60,7 +61,8 @@ void Fragment_Digger::Build(Node& root) {
   auto& page = root.Add<Fragment_Digger>();
   const Element grid = ui::Grid({.gap = 10, .columns = kColumns}).Padding(0, 12).Bind(page.diggerContainer);
   const Element body = ui::Column(
-      {.gap = 14}, Slots(page), theme::DarkWell(ui::Scroll(grid).Fill(6).Bind(page.scrollRect)).Flex().FillWidth(),
+      {.gap = 14}, Slots(page),
+      theme::DarkWell(theme::CuedScroll(grid, {.fade = 90}).Fill(6).Bind(page.scrollRect)).Flex().FillWidth(),
       ui::Row({.gap = 22}, SummonButton(page, 1, page.summon1CostText), SummonButton(page, 10, page.summon10CostText)));
   ui::Stack(Motes(), Element(body).Fill(kPageInsets)).Fill().Into(root);
 }

@@ -12,6 +12,7 @@
 #include "game/model/tables/PlanetWeaponQuestData.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -50,7 +51,7 @@ void PlanetWeaponSkillListPopup::UpdateUI(bool scrollAnim) {
   questProgress->SetValue(static_cast<float>(claimed) / static_cast<float>(count + 1));
   questProgressText->SetText(fmt::format("{} / {}", claimed, count));
 
-  auto& view = listParent->node.Get<ScrollView>();
+  auto& view = *listParent->node.FindInChildren<ScrollView>();
   LayOutNow(listParent->node);
   const float target =
       std::min(count > 0 ? scrollSize / static_cast<float>(count) * static_cast<float>(claimed) : 0, view.MaxOffset());
@@ -112,7 +113,7 @@ void PlanetWeaponSkillListPopup::Build(Node& root) {
               theme::Bar(theme::Hue::Green).Flex().Height(30).Bind(popup.questProgress),
               theme::Text(Style::Small).Bind(popup.questProgressText))
           .FillWidth();
-  const auto list = ui::Scroll(ui::Column({.gap = 12}).FillWidth().Padding(6, 10).Bind(popup.listItemContainer))
+  const auto list = theme::CuedScroll(ui::Column({.gap = 12}).FillWidth().Padding(6, 10).Bind(popup.listItemContainer))
                         .FillWidth()
                         .Height(kListHeight)
                         .Bind(popup.listParent);

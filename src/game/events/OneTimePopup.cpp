@@ -12,6 +12,7 @@
 #include "game/model/rules/Rules.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/widgets/DefaultButton.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -141,7 +142,7 @@ void OneTimePopup::Build(Node& root, EventTheme theme) {
                     .Padding({kFloorsLeft, kContentPad, 0, kContentPad}),
                 digger)
           .Bind(popup.slotContainer);
-  const auto scroll = ui::Scroll(column).Flex().FillWidth().Bind(popup.floorScrollRect);
+  const auto scroll = theme::CuedScroll(column, {.fade = 70}).Flex().FillWidth().Bind(popup.floorScrollRect);
 
   const auto count = theme::Text(Style::Heading).Bind(popup.chargePriceText);
   const auto charge =

@@ -11,6 +11,7 @@
 #include "game/shell/popups/PopupManager.h"
 #include "game/widgets/IconItem.h"
 #include "game/widgets/OneTimeRankGradeIcon.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/TabGroup.h"
 #include "game/widgets/Theme.h"
 
@@ -135,7 +136,7 @@ void OneTimeRankingPopup::Build(Node& root, EventTheme theme) {
                             .Hidden()
                             .Bind(popup.loadMoreObj);
   const auto rankList =
-      ui::Scroll(ui::Column({.gap = 8}).Padding({0, 6, 0, 6}).Add(loadMore).Bind(popup.rankListContent))
+      theme::CuedScroll(ui::Column({.gap = 8}).Padding({0, 6, 0, 6}).Add(loadMore).Bind(popup.rankListContent))
           .Flex()
           .FillWidth();
   const auto mine = ui::Column(
@@ -149,7 +150,7 @@ void OneTimeRankingPopup::Build(Node& root, EventTheme theme) {
   const auto ranks = ui::Column({.gap = 10}, rankList, mine).Fill().Bind(popup.rankContainer);
   const auto rewards =
       ui::Column({.gap = 10}, theme::Text(Term("Page/Ranking_Reward_Desc"), Style::Muted).Wrap(),
-                 ui::Scroll(ui::Column({.gap = 10}).Bind(popup.rankRewardListContent)).Flex().FillWidth())
+                 theme::CuedScroll(ui::Column({.gap = 10}).Bind(popup.rankRewardListContent)).Flex().FillWidth())
           .Fill()
           .Hidden()
           .Bind(popup.rewardContainer);

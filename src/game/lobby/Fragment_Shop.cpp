@@ -10,6 +10,7 @@
 #include "game/shell/sound/SoundManager.h"
 #include "game/shop/FreeCashDailyReward.h"
 #include "game/shop/ShopMarks.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -47,7 +48,9 @@ ui::Element Banner(const char* name, const char* picture, const char* term, them
 }
 
 ui::Element Page(ui::Element content) {
-  return ui::Scroll(ui::Column({.align = Align::Center}, std::move(content)).FillWidth()).Fill();
+  return theme::CuedScroll(ui::Column({.align = Align::Center}, std::move(content)).FillWidth(),
+                           {.fade = 80, .arrowWithin = true})
+      .Fill();
 }
 
 const Template kShop{"Fragment_Shop", Fragment_Shop::Build};

@@ -12,6 +12,7 @@
 #include "game/shell/dialogs/RewardRecievePopup.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/widgets/IconItem.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Tab.h"
 #include "game/widgets/TabGroup.h"
 #include "game/widgets/Theme.h"
@@ -74,7 +75,8 @@ void GuideQuestPopup::Build(Node& root) {
                   .Size(22, kListHeight)
                   .Do([](Node& bar) { bar.Get<Slider>().vertical = true; })
                   .Bind(popup.progressLeft),
-              ui::Scroll(ui::Column({.gap = kRowPitch - 140}).Padding({0, 12, 0, 24}).Bind(popup.questContainer))
+              theme::CuedScroll(ui::Column({.gap = kRowPitch - 140}).Padding({0, 12, 0, 24}).Bind(popup.questContainer),
+                                {.fade = kRowPitch * 0.45f})
                   .Size(572, kListHeight)
                   .Bind(popup.questScrollRect));
   const auto content = ui::Column({.gap = 16}, theme::Tabs(tabs).Bind(popup.navTab), head, list);

@@ -7,6 +7,7 @@
 #include "game/shell/popups/PopupManager.h"
 #include "game/shop/AdSkipPackageItem.h"
 #include "game/shop/ShopMarks.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -46,9 +47,10 @@ void BuildAdSkipPackagePopup(Node& root) {
                            .Add(theme::RedDot().Hidden().Bind(popup.adSkipForeverBtnRedDot))
                            .OnTap(popup, &AdSkipPackagePopup::OnClickAdSkipForever)
                            .Bind(popup.adSkipForeverBtn);
-  const auto list = ui::Scroll(ui::Column({.gap = AdSkipPackagePopup::kRowStep - 200, .justify = Align::Start})
-                                   .Anchor(anchor::kTop)
-                                   .Bind(popup.packageListContainer))
+  const auto list = theme::CuedScroll(ui::Column({.gap = AdSkipPackagePopup::kRowStep - 200, .justify = Align::Start})
+                                          .Anchor(anchor::kTop)
+                                          .Bind(popup.packageListContainer),
+                                      {.fade = AdSkipPackagePopup::kRowStep * 0.45f})
                         .Size(600, 560)
                         .Bind(popup.listScroll);
   const auto content =

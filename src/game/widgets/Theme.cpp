@@ -104,9 +104,9 @@ Element Tile(Grade grade, Element content, float size) {
 }
 
 Element Ribbon(std::string title, Hue hue) {
+  // A title given a second line makes the ribbon grow to hold it.
   return ui::Image(HuedArt("Ribbon", hue))
-      .Height(100)
-      .MinSize(380, 0)
+      .MinSize(380, 100)
       .Padding({64, 4, 64, 26})
       .Add(Text(std::move(title), Style::Heading).FontSize(44).Name("Title"));
 }

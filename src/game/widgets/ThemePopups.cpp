@@ -69,6 +69,9 @@ PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions 
                        .Padding({48, 84, 48, 54})
                        .Add(content.FillWidth())
                        .Add(Ribbon(std::move(title), options.hue)
+                                // Rather than shrink far below the other dialogs' titles; the window's top leaves
+                                // the ribbon room for two lines.
+                                .MaxLines(2)
                                 .MaxWidth(titleRoom)
                                 .Anchor(anchor::kTop, anchor::kCenter)
                                 .At(0, -12)

@@ -95,6 +95,41 @@ TEST_F(LayoutTest, AParagraphGivesWayToItsNeighbourAndGrowsItsParent) {
   EXPECT_FLOAT_EQ(label->Layout().fontSize, label->style.size);
 }
 
+TEST_F(LayoutTest, ANameThatMayTakeTwoLinesBreaksBeforeItShrinksWhereItsBoxHasTheRoom) {
+  const float oneLine = TextLayout("Mister Dynamite", {.size = 30}, {}).size.x;
+  struct Case {
+    std::string text;
+    int maxLines;
+    /// Of the box that it fills; 0 lets the box follow it.
+    float boxHeight;
+    int lines;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"Mister Dynamite", 1, 0, 1, true},
+      {"Mister Dynamite", 2, 0, 2, false},
+      {"Mister Dynamite Junior the Third", 2, 0, 2, true},
+      {"MisterDynamite", 2, 0, 1, true},
+      {"Mister Dynamite", 2, 40, 1, true},
+      {"Mister", 2, 0, 1, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} on {} lines at most", each.text, each.maxLines));
+    Ref<Label> label;
+    ui::Element box =
+        ui::Stack(ui::Text(each.text, {.size = 30, .minSize = 8}).MaxLines(each.maxLines).FillHeight().Bind(label))
+            .Name("Box")
+            .Width(oneLine * 0.7f);
+    if (each.boxHeight > 0) box.Height(each.boxHeight);
+    Show(box);
+    EXPECT_EQ(label->Layout().lineCount, each.lines);
+    EXPECT_EQ(label->Layout().fontSize < 30, each.shrinks);
+    EXPECT_FALSE(label->Layout().overflows);
+    if (each.boxHeight == 0) EXPECT_GE(BoundsOf("Box").Height(), label->Layout().size.y);
+    root->Destroy();
+  }
+}
+
 TEST_F(LayoutTest, SizesCanBeReadBeforeTheFirstFrameAndWhileHidden) {
   root = ui::Canvas().Add(ui::Row({}, Box("A", 30, 10), Box("B", 50, 10)).Hidden()).AddTo(Scene::Root());
   ExpectAt("B", {-10, -5, 40, 5});

@@ -157,13 +157,13 @@ size_t FindLineEnd(std::span<const Letter> letters, size_t begin, float width, b
   return letters.size();
 }
 
-Lines BreakLines(std::span<const Letter> letters, const TextStyle& style, float width) {
+Lines BreakLines(std::span<const Letter> letters, const TextStyle& style, float width, bool wrap) {
   Lines lines;
   const bool phrased = std::ranges::any_of(letters, [](const Letter& letter) {
     return IsHiragana(letter.code) || (IsKatakana(letter.code) && letter.code != U'ー');
   });
   for (size_t begin = 0;;) {
-    const size_t end = FindLineEnd(letters, begin, style.wrap ? width : kUnlimited, phrased, lines);
+    const size_t end = FindLineEnd(letters, begin, wrap ? width : kUnlimited, phrased, lines);
     Line line{begin, end, 0, begin == end ? style.size : 0};
     float x = 0;
     for (size_t i = begin; i < end; ++i) {
@@ -187,7 +187,7 @@ Lines Balance(std::span<const Letter> letters, const TextStyle& style, Lines lin
   float wide = lines.size.x;
   while (wide - tooNarrow > kPrecision) {
     const float width = (tooNarrow + wide) / 2;
-    Lines tried = BreakLines(letters, style, width);
+    Lines tried = BreakLines(letters, style, width, true);
     if (tried.splitsWord || tried.list.size() > count || tried.breaksInsideWords > lines.breaksInsideWords) {
       tooNarrow = width;
     } else {
@@ -204,6 +204,18 @@ bool Fits(const Lines& lines, const TextStyle& style, Vec2 room) {
   return lines.size.x <= room.x && (lines.list.size() == 1 || lines.size.y - leading <= room.y);
 }
 
+/// The lines that the text takes in that room: a paragraph's; or the text's own lines, unless they are too wide
+/// and a text that may take a few more fits on as many as it may take.
+Lines BreakWithin(std::span<const Letter> letters, const TextStyle& style, Vec2 room, bool& broken) {
+  broken = style.wrap;
+  Lines lines = BreakLines(letters, style, room.x, style.wrap);
+  if (style.wrap || style.maxLines < 2 || Fits(lines, style, room)) return lines;
+  Lines tried = BreakLines(letters, style, room.x, true);
+  if (tried.splitsWord || std::ssize(tried.list) > style.maxLines || !Fits(tried, style, room)) return lines;
+  broken = true;
+  return tried;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) {
@@ -212,12 +224,13 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
   const float smallest = std::clamp(style.minSize / style.size, 0.05f, 1.0f);
 
   float scale = 1;
-  Lines lines = BreakLines(letters, style, room.x);
+  bool broken = false;
+  Lines lines = BreakWithin(letters, style, room, broken);
   while (scale > smallest && (lines.splitsWord || !Fits(lines, style, room / scale))) {
     scale = std::max(scale * kShrinkStep, smallest);
-    lines = BreakLines(letters, style, room.x / scale);
+    lines = BreakWithin(letters, style, room / scale, broken);
   }
-  if (style.wrap && lines.list.size() > 1 && !lines.splitsWord) lines = Balance(letters, style, std::move(lines));
+  if (broken && lines.list.size() > 1 && !lines.splitsWord) lines = Balance(letters, style, std::move(lines));
   size = lines.size * scale;
   fontSize = style.size * scale;
   lineCount = static_cast<int>(lines.list.size());

@@ -16,6 +16,9 @@ struct TextStyle {
   float minSize = 12;
   /// Breaks lines at the box's width.
   bool wrap = false;
+  /// A text that does not wrap, such as a name or a title, may still break onto up to this many lines at its full size
+  /// rather than shrink, where its box has the room. It shrinks only when no such breaking fits.
+  int maxLines = 1;
   TextAlign align = TextAlign::Center;
   TextVAlign verticalAlign = TextVAlign::Middle;
 
@@ -29,6 +32,9 @@ struct TextStyle {
 
   /// The point of its box that the text is aligned to, from (0, 0) at the bottom left to (1, 1).
   Vec2 Anchor() const { return {static_cast<float>(align) / 2, 1 - static_cast<float>(verticalAlign) / 2}; }
+
+  /// Whether its lines may follow the width of its box, and so its height.
+  bool Breaks() const { return wrap || maxLines > 1; }
 
   bool operator==(const TextStyle&) const = default;
 };

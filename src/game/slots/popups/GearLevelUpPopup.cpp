@@ -6,6 +6,7 @@
 #include "game/shell/sound/SoundManager.h"
 #include "game/slots/SlotRules.h"
 #include "game/widgets/Confetti.h"
+#include "game/widgets/ScrollCue.h"
 
 namespace velkaro {
 namespace {
@@ -93,10 +94,12 @@ void BuildGearLevelUpPopup(Node& root) {
   // The cards take taps too, since the list under them would otherwise swallow those.
   const theme::PopupParts parts = theme::Overlay(
       root,
-      ui::Column({.gap = 28}, title,
-                 ui::Scroll(Element(cards).Padding(24, 10).Name("TapToClose").OnTap(popup, &GearLevelUpPopup::Close))
-                     .MaxHeight(740),
-                 ui::Stack(close).Height(72)),
+      ui::Column(
+          {.gap = 28}, title,
+          theme::CuedScroll(Element(cards).Padding(24, 10).Name("TapToClose").OnTap(popup, &GearLevelUpPopup::Close),
+                            {.fade = 80})
+              .MaxHeight(740),
+          ui::Stack(close).Height(72)),
       {.dim = 0.88f});
   theme::TapBehind(parts, "TapToClose", Bind(popup, &GearLevelUpPopup::Close));
 

@@ -4,6 +4,7 @@
 #include "game/model/rules/Rules.h"
 #include "game/slots/SlotParts.h"
 #include "game/slots/SlotRules.h"
+#include "game/widgets/ScrollCue.h"
 
 namespace velkaro {
 
@@ -37,8 +38,9 @@ void BuildGearUpgradeInfoPopup(Node& root) {
                                      [&](E_GearType gear) { return PowerRow(gear).Bind(popup.chipUpgradeListItems); });
   theme::Dialog(
       root, Term("Slots/Gear_Power"),
-      ui::Column({.gap = 16, .align = Align::Stretch}, theme::Text(Term("Slots/Gear_Power_Note"), Style::CardNote),
-                 ui::Scroll(ui::Column({.gap = 8, .align = Align::Stretch}, rows)).MaxHeight(720)));
+      ui::Column(
+          {.gap = 16, .align = Align::Stretch}, theme::Text(Term("Slots/Gear_Power_Note"), Style::CardNote),
+          theme::CuedScroll(ui::Column({.gap = 8, .align = Align::Stretch}, rows), {.fade = 40}).MaxHeight(720)));
 }
 
 const Template kGearUpgradeInfoPopup{"PopupUpgradeList", BuildGearUpgradeInfoPopup};

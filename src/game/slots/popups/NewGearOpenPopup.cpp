@@ -39,7 +39,7 @@ ui::Element NewGear(E_GearType gear) {
     return ui::Image().Size(144).Bind(picture.iconImage).Do([&picture, gear](Node&) { picture.SetType(gear); });
   });
   return ui::Column({.gap = 8}, theme::Tile(theme::Grade::Legend, theme::Bob(icon, 5), 188).Add(theme::Shine()),
-                    theme::Text(slots::GearName(gear)).MaxWidth(204))
+                    theme::Text(slots::GearName(gear)).MaxWidth(204).MaxLines(2))
       .Width(204)
       .Hidden()
       .With<ChipForNewGearOpenPopup>(gear)
@@ -54,7 +54,7 @@ void BuildNewGearOpenPopup(Node& root) {
       root,
       ui::Column({.gap = 64}, theme::Rays(theme::kGold, 900).Anchor(anchor::kCenter), theme::Confetti(50, 0.25f),
                  theme::Text(Term("Slots/New_Gear"), Style::Huge).Tint(theme::kGold).Bind(popup.titleText),
-                 ui::Grid({.gap = 16}, gears),
+                 ui::Grid({.gap = 16, .align = Align::Start}, gears),
                  theme::Panel(theme::Text(Term("Slots/New_Gear_Note"), Style::Body).Bind(popup.noteText)).Width(580)),
       {.dim = 0.88f, .tapToClose = true});
 }

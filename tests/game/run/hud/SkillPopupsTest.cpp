@@ -1,3 +1,4 @@
+#include "engine/ui/HitList.h"
 #include "game/run/RunTest.h"
 #include "game/run/UIManager.h"
 #include "game/run/hud/InGame_StopButton.h"
@@ -120,6 +121,43 @@ TEST_F(SkillPopupsTest, AnEventCardComesWithItsDebuff) {
   const std::vector<E_SkillType> taken = TheRun().GetSelectedSkillTypes();
   EXPECT_TRUE(Const::IsBuff(taken.at(taken.size() - 2)));
   EXPECT_TRUE(Const::IsDebuff(taken.back()));
+}
+
+/// What a text's letters fill, without the room above and below them that its lines leave.
+Rect LettersOf(const Label& label) {
+  const Rect lines = label.TextBounds();
+  const float leading = lines.Height() / static_cast<float>(std::max(label.Layout().lineCount, 1)) * 0.18f;
+  return {lines.min + Vec2(0, leading), lines.max - Vec2(0, leading)};
+}
+
+/// The texts of the popup that lie under the picture, its own texts aside.
+std::vector<std::string> WordsUnder(const Node& popup, const Node& picture, const Rect& area) {
+  std::vector<std::string> covered;
+  for (const Label* label : const_cast<Node&>(popup).AllInChildren<Label>()) {
+    if (!label->node.IsActive() || label->Text().empty() || label->node.IsWithin(picture)) continue;
+    if (LettersOf(*label).Overlaps(area)) covered.push_back(label->PlainText());
+  }
+  return covered;
+}
+
+TEST(SkillCardsTest, TheFirstGamesBestPickAndPointerCoverNoWordsInAnyLanguage) {
+  // The scripted level-ups recommend the second, the second and the first card; a tap on another brings the pointer.
+  const std::pair<int, int> rounds[] = {{1, 0}, {1, 0}, {0, 1}};
+  for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
+    Driver game({.language = language});
+    game.Run("enter Stage");
+    for (int round = 1; const auto [recommended, other] : rounds) {
+      SCOPED_TRACE(fmt::format("{}, level-up {}", language, round++));
+      game.Run(fmt::format("bot to PopupLevelUp\n wait 0.8\n tap Btn_Card_{}\n wait 0.5", other));
+      const Node& popup = *game.FindAll("PopupLevelUp").at(0);
+      const Node& best = *game.FindAll(fmt::format("Btn_Card_{}/Recommend", recommended)).at(0);
+      EXPECT_THAT(WordsUnder(popup, best, best.GetRect()->Bounds()), testing::IsEmpty()) << "under the best pick";
+      const Node& pointer = *game.FindAll("Arrow_Pointer").at(0);
+      EXPECT_THAT(WordsUnder(popup, pointer, pointer.Get<PointerMark>().Area()), testing::IsEmpty())
+          << "under the pointer";
+      game.Run(fmt::format("tap Btn_Card_{}\n wait-gone PopupLevelUp", recommended));
+    }
+  }
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ using theme::Hue;
 using theme::Style;
 using ui::Element;
 
-constexpr float kHeight = 178;
 constexpr Color kDimmed{0.5f, 0.5f, 0.58f, 1};
 
 Element CornerBadge(std::string_view term, Hue hue) {
@@ -51,29 +50,29 @@ Element Item_SkillCard::Make(int slot) {
 }
 
 Element Item_SkillCard::Describe(int slot) {
-  const Element words =
-      ui::Column({.gap = 0, .align = Align::Start}, theme::Text(Style::CardTitle).Bind(skillNameText),
-                 theme::Text(Style::CardNote).FontSize(28).AlignText(TextAlign::Left).MaxHeight(60).Bind(skillDescText),
-                 theme::GearStars(38).Margin({0, 4, 0, 0}).Bind(gradeStar));
+  // The mark takes its own room at the end of the stars' row, under the words, so that no language's words run
+  // beneath it; it is no taller than the stars.
+  const Element best =
+      theme::Sway(ui::Row({.gap = 4}, ui::Image("UI/Hud/Thumb").Size(42),
+                          theme::Badge(Term("Hud/Card_Best"), Hue::Green).FontSize(24).MinSize(130, 0)),
+                  3)
+          .Name("Recommend")
+          .Hidden()
+          .Bind(recommend);
+  const Element words = ui::Column(
+      {.gap = 0, .align = Align::Start}, theme::Text(Style::CardTitle).Bind(skillNameText),
+      theme::Text(Style::CardNote).FontSize(28).AlignText(TextAlign::Left).MaxHeight(60).Bind(skillDescText),
+      ui::Row({.gap = 12}, theme::GearStars(38).Bind(gradeStar), ui::Spacer(), best).FillWidth().Margin({0, 4, 0, 0}));
   const Element picture =
-      theme::Tile(theme::Grade::Rare, ui::Image().Size(118).With<DynamicImage>().Bind(icon), 140).Bind(tile);
-  const Element face =
-      ui::Image("UI/Card")
-          .Bind(bg)
-          .Padding({16, 8, 20, 16})
-          .Add(ui::Row({.gap = 20}, picture, Element(words).Flex()).FillWidth())
-          .Add(SelectEffect().Bind(selectEffect))
-          .Add(CornerBadge("Hud/Card_New", Hue::Red).Bind(newBadge))
-          .Add(CornerBadge("Hud/Card_Hot", Hue::Red).Bind(hotBadge))
-          .Add(CornerBadge("Hud/Card_Special", Hue::Violet).Bind(specialBadge))
-          .Add(theme::Sway(ui::Row({}, ui::Image("UI/Hud/Thumb"),
-                                   theme::Badge(Term("Hud/Card_Best"), Hue::Green).FontSize(26).MinSize(150, 0)),
-                           3)
-                   .Name("Recommend")
-                   .Anchor(anchor::kBottomRight)
-                   .At(-22, 18)
-                   .Hidden()
-                   .Bind(recommend));
+      theme::Tile(theme::Grade::Rare, ui::Image().Size(118).With<DynamicImage>().Bind(icon), kPictureSize).Bind(tile);
+  const Element face = ui::Image("UI/Card")
+                           .Bind(bg)
+                           .Padding({kPadding, 8, 20, 16})
+                           .Add(ui::Row({.gap = 20}, picture, Element(words).Flex()).FillWidth())
+                           .Add(SelectEffect().Bind(selectEffect))
+                           .Add(CornerBadge("Hud/Card_New", Hue::Red).Bind(newBadge))
+                           .Add(CornerBadge("Hud/Card_Hot", Hue::Red).Bind(hotBadge))
+                           .Add(CornerBadge("Hud/Card_Special", Hue::Violet).Bind(specialBadge));
   return theme::Tappable(fmt::format("Btn_Card_{}", slot), face)
       .Size(kWidth, kHeight)
       .Hidden()

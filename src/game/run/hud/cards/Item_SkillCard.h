@@ -21,6 +21,12 @@ class Item_SkillCard final : public Component {
   using SelectAction = std::function<void(const SkillData&)>;
 
   static constexpr float kWidth = 660;
+  static constexpr float kHeight = 178;
+  static constexpr float kPadding = 16;
+  static constexpr float kPictureSize = 140;
+  /// Where a pointer's tip rests on the card, from its middle: a little below the middle of its picture, so that the
+  /// pointer covers no words and stays within the card.
+  static constexpr Vec2 kPointerTip{-kWidth / 2 + kPadding + kPictureSize / 2, -24};
 
   /// Its button is "Btn_Card_<slot>".
   static ui::Element Make(int slot);

@@ -23,7 +23,7 @@ void SkillLevelUpWithDebuffPopup::Build(Node& root) {
         .Margin({0, -8, 0, 12})
         .Padding({20, 0, 20, 8})
         .Add(ui::Row({.gap = 14}, ui::Image().Size(68).With<DynamicImage>().Bind(popup.debuffIcons),
-                     theme::Text().Tint(theme::kRed).FontSize(32).Bind(popup.debuffDescTexts)))
+                     theme::Text().Tint(theme::kRed).FontSize(32).MaxLines(2).Bind(popup.debuffDescTexts)))
         .Bind(popup.debuffObjs);
   };
   popup.BuildScreen({.title = Term("Popup/PopupLevelUp_Title"),

@@ -5,6 +5,7 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Wait.h"
+#include "engine/ui/HitList.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/online/ads/AdManager.h"
@@ -30,9 +31,6 @@ struct ScriptedRound {
 constexpr std::array<ScriptedRound, 3> kScript{{{{2, 6, 30}, 1}, {{32, 1, 31}, 1}, {{11, 2, 7}, 0}}};
 
 constexpr E_ItemType kRerollTicket = E_ItemType::Ticket_Reload_Skill;
-/// Where the pointer stands over the recommended card, from the middle of its top edge.
-constexpr float kPointerX = 150;
-constexpr float kPointerDrop = -8;
 
 int RerollTickets() { return GameRoot::UDS().GetItemCount(kRerollTicket).ToInt(); }
 
@@ -119,8 +117,10 @@ void SkillSelectRootPopup::Offer(Item_SkillCard& card, const SkillData* skillDat
 void SkillSelectRootPopup::ShowPointer(Node& target) {
   if (tutorialArrow) return;
   tutorialArrow = Instantiate("Arrow_Pointer", target);
-  // Its tip on the card's top edge, right of the title and left of a corner badge, clear of any words.
-  tutorialArrow->SetLocalPosition({kPointerX, kPointerDrop});
+  // On the card's picture rather than above the card, where the heading or the card before would lie under it. The
+  // arrow's tip is at the middle of its parent's top edge.
+  tutorialArrow->SetLocalPosition(Item_SkillCard::kPointerTip - Vec2{0, Item_SkillCard::kHeight / 2});
+  tutorialArrow->Get<PointerMark>().target = target;
 }
 
 void SkillSelectRootPopup::RefreshChipRecord() {

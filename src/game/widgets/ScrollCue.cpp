@@ -1,0 +1,33 @@
+#include "game/widgets/ScrollCue.h"
+
+#include <algorithm>
+
+#include "engine/render/ClipRect.h"
+#include "game/widgets/Theme.h"
+
+namespace velkaro {
+
+void ScrollCue::LateUpdate() {
+  ClipRect& clip = scroll->node.Get<ClipRect>();
+  clip.fadeTop = std::clamp(scroll->Offset(), 0.0f, fade);
+  clip.fadeBottom = std::clamp(scroll->MaxOffset() - scroll->Offset(), 0.0f, fade);
+  moreBelow->SetActive(clip.fadeBottom >= fade / 2);
+}
+
+ui::Element theme::CuedScroll(ui::Element content, ScrollCueOptions options) {
+  return Cued(ui::Scroll(std::move(content)), options);
+}
+
+ui::Element theme::Cued(ui::Element scroll, ScrollCueOptions options) {
+  return ui::Widget<ScrollCue>([=](ScrollCue& cue) {
+    cue.fade = options.fade;
+    return ui::Stack(ui::Element(scroll).FillWidth().FillHeight().Bind(cue.scroll),
+                     Bob(ui::Image("UI/Arrow").Size(52), 8, 0.7f)
+                         .Anchor(anchor::kBottom, options.arrowWithin ? anchor::kBottom : anchor::kCenter)
+                         .At(0, options.arrowWithin ? 12 : 0)
+                         .Hidden()
+                         .Bind(cue.moreBelow));
+  });
+}
+
+}  // namespace velkaro
