@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AdventureTest.h"
+#include "game/adventure/AdventureQuests.h"
 #include "game/adventure/Adventure_LobbyEnterButton.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/Lookup.h"
@@ -77,6 +78,31 @@ TEST(AdventureLayoutTest, TheLimitedOffersDotsStandClearOfACollectedGalaxysPlane
     for (const Node* dot : dots) {
       for (const Node* planet : planets) EXPECT_FALSE(dot->GetRect()->Bounds().Overlaps(planet->GetRect()->Bounds()));
     }
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
+// A galaxy quest's words take a second line before they shrink: in every language each reads at its full size.
+TEST(AdventureLayoutTest, AGalaxyQuestsWordsWrapRatherThanShrink) {
+  for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
+    SCOPED_TRACE(language);
+    Driver game({.language = language});
+    game.WaitForHome();
+    game.Run("progress 0 5 1");
+    GameRoot::UDS().GetAdventureRecord()->IsStartAdventure = true;
+    GameRoot::UDS().GetUD().IsRecieveFirstAdventureReward = true;
+    SceneStackManager::Instance().PushScene(kAdventureScene, true);
+    game.WaitUntil([] { return AdventureManager::Instance() && AdventureManager::Instance()->IsPrepared(); },
+                   "the map");
+    game.Run("wait 0.5\n tap Btn_SpaceQuest\n wait-for PopupSpaceAdventure_QuestList\n wait 1");
+    int rows = 0;
+    PopupManager::Instance().GetPopup("PopupSpaceAdventure_QuestList")->node.ForEach([&](Node& node) {
+      const auto* row = node.TryGet<Item_AdventureQuest>();
+      if (!row) return;
+      ++rows;
+      EXPECT_EQ(row->descText->Layout().fontSize, row->descText->style.size) << row->descText->PlainText();
+    });
+    EXPECT_GE(rows, 4);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
   }
 }
