@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "AdventureTest.h"
-#include "game/adventure/AdventurePass.h"
+#include "game/adventure/AdventurePassRules.h"
 #include "game/adventure/AdventureText.h"
 #include "game/adventure/Adventure_MiniMap.h"
 #include "game/adventure/Adventure_ObjectInfo.h"
