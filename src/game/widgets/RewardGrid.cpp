@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/render/ClipRect.h"
 #include "engine/tween/Tween.h"
 #include "game/widgets/IconItem.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -31,16 +31,6 @@ IconItem& RewardGrid::NewTile() {
   return tile.Get<IconItem>();
 }
 
-void RewardGrid::LateUpdate() {
-  // A cut through the tiles fades out, so that it reads as the edge of a list rather than of the popup, and fades in
-  // as the end of the list comes near, so that the last row shows whole.
-  const float fade = tileSize * 0.45f;
-  ClipRect& clip = scroll->node.Get<ClipRect>();
-  clip.fadeTop = std::min(scroll->Offset(), fade);
-  clip.fadeBottom = std::clamp(scroll->MaxOffset() - scroll->Offset(), 0.0f, fade);
-  moreBelow->SetActive(clip.fadeBottom >= fade / 2);
-}
-
 ui::Element theme::RewardGrid(RewardGridOptions options) {
   return ui::Widget<velkaro::RewardGrid>([=](velkaro::RewardGrid& grid) {
     grid.columns = options.columns;
@@ -50,13 +40,11 @@ ui::Element theme::RewardGrid(RewardGridOptions options) {
     // Room around the tiles for their pop, which would be cut at the view's edge.
     const float room = options.tileSize * 0.1f;
     const float rowPitch = options.tileSize + options.gap;
-    return ui::Stack(ui::Scroll(ui::Grid({.gap = options.gap}).Padding(room).Bind(grid.content))
-                         .MaxHeight(options.rows * rowPitch - options.gap + 2 * room)
-                         .Bind(grid.scroll),
-                     Bob(ui::Image("UI/Arrow").Size(52), 8, 0.7f)
-                         .Anchor(anchor::kBottom, anchor::kCenter)
-                         .Hidden()
-                         .Bind(grid.moreBelow));
+    return CuedScroll(ui::Grid({.gap = options.gap}).Padding(room).Bind(grid.content),
+                      {.fade = options.tileSize * 0.45f})
+        .MaxHeight(options.rows * rowPitch - options.gap + 2 * room)
+        .Bind(grid.scroll)
+        .Bind(grid.cue);
   });
 }
 

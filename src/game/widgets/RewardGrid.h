@@ -9,16 +9,17 @@
 namespace velkaro {
 
 class IconItem;
+class ScrollCue;
 
 /// The tiles of what a popup hands out: `theme::RewardGrid`. Each reward is a tile of its own, in the order it is
 /// added, as the lists that hand them out give them. The tiles wrap into rows, and past the rows that the popup has
-/// room for, the grid scrolls.
+/// room for, the grid scrolls under a `ScrollCue`.
 class RewardGrid : public Component {
  public:
   Ref<Node> content;
   Ref<ScrollView> scroll;
-  /// Below the view while more tiles lie there, as the cut through them fades out.
-  Ref<Node> moreBelow;
+  /// Fades the cut through the rows beyond the view, with an arrow while more lie below.
+  Ref<ScrollCue> cue;
   int columns = 4;
   float tileSize = 144;
   float delay = 0;
@@ -33,7 +34,6 @@ class RewardGrid : public Component {
 
  private:
   IconItem& NewTile();
-  void LateUpdate() override;
 };
 
 namespace theme {

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/render/ClipRect.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Dropdown.h"
 #include "game/shell/AtlasManager.h"
@@ -7,6 +8,7 @@
 #include "game/widgets/GearGradeStar.h"
 #include "game/widgets/IconItem.h"
 #include "game/widgets/PriceButton.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/TabGroup.h"
 #include "game/widgets/TextTypeAnimation.h"
 #include "game/widgets/Theme.h"
@@ -256,6 +258,33 @@ TEST_F(WidgetsTest, AnOutlineSamplesTextsMoreFinelyThanImages) {
   };
   EXPECT_EQ(polar(outline.TextOffsets()), "2@45 2@135 2@225 2@315 4@0 4@60 4@120 4@180 4@240 ");
   EXPECT_EQ(polar(outline.ImageOffsets()), "4@0 4@90 4@180 4@270 ");
+}
+
+TEST_F(WidgetsTest, AListCuesWhatLiesBeyondItsViewOnlyWhileSomethingDoes) {
+  // The view holds four rows.
+  struct Case {
+    int rows;
+    float offset;
+    float fadeTop, fadeBottom;
+    bool arrow;
+  };
+  const Case cases[] = {
+      {3, 0, 0, 0, false},    {4, 0, 0, 0, false},  {5, 0, 0, 50, true},     {5, 80, 50, 20, false},
+      {5, 100, 50, 0, false}, {12, 0, 0, 50, true}, {12, 400, 50, 50, true}, {12, 800, 50, 0, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} rows at {}", each.rows, each.offset));
+    const auto row = [](int) { return ui::Solid(kWhite).Size(200, 100); };
+    auto& cue =
+        Show<ScrollCue>(theme::CuedScroll(ui::Column({}, ui::Repeat(each.rows, row)), {.fade = 50}).Height(400));
+    cue.scroll->SetOffset(each.offset);
+    Tick();
+    const ClipRect& clip = cue.scroll->node.Get<ClipRect>();
+    EXPECT_EQ(clip.fadeTop, each.fadeTop);
+    EXPECT_EQ(clip.fadeBottom, each.fadeBottom);
+    EXPECT_EQ(cue.moreBelow->IsActive(), each.arrow);
+    canvas->Destroy();
+  }
 }
 
 }  // namespace
