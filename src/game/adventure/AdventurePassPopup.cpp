@@ -28,7 +28,6 @@ using enum E_PassPurchaseType;
 constexpr int kElitePass = 902001;
 constexpr int kMasterPass = 902002;
 constexpr int kMasterUpgrade = 902003;
-constexpr int kBonusLevels = 10;
 constexpr std::array kPreviewLevels{10, 30, 50};
 
 AdventurePassRecord& Pass() { return adventure::CurrentPass(); }
@@ -139,7 +138,6 @@ void AdventurePassPopup::OnClickPurchase(int type) {
                         if (!success) return;
                         AdventurePassRecord& pass = Pass();
                         pass.PassPurchaseType = type == 0 ? Elite : Master;
-                        // The ten levels are a gift of the first tier bought, over the top level too.
                         if (held == Free) pass.Level += kBonusLevels;
                         GameRoot::UDS().Save(true);
                         PopupManager::Instance().ShowAlert(

@@ -18,6 +18,8 @@ class TabGroup;
 class AdventurePassPopup final : public RootPopup {
  public:
   static constexpr const char* kKey = "PopupSpaceAdventure_Pass";
+  /// The levels that the first tier bought adds at once, over the top level too.
+  static constexpr int kBonusLevels = 10;
 
   static void Build(Node& root);
   /// The pass while it is open, or null.

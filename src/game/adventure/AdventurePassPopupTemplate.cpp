@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "game/adventure/AdventureFrame.h"
 #include "game/adventure/AdventurePassPopup.h"
@@ -5,6 +7,7 @@
 #include "game/adventure/Adventure_PassList.h"
 #include "game/adventure/Item_AdventurePass.h"
 #include "game/adventure/Item_AdventurePassReward.h"
+#include "game/model/rules/ComponentExtensions.h"
 #include "game/shop/Shop_Price_Info.h"
 #include "game/widgets/IconItem.h"
 #include "game/widgets/TabGroup.h"
@@ -27,6 +30,10 @@ constexpr float kListPadding = Adventure_PassList::kPadding;
 constexpr float kGaugeWidth = 16;
 /// Below the lists, over the screen's edge or the banner.
 constexpr float kBottomRoom = 24;
+/// A tier's offer fills the dialog's width: the six previews of the Master pass fit across it.
+constexpr float kOfferWidth = 524;
+constexpr float kOfferPadding = 18;
+constexpr float kPreviewSize = 76;
 
 ui::Element RewardCell(Ref<Item_AdventurePassReward>& bind, const char* name) {
   return ui::Widget<Item_AdventurePassReward>([name](Item_AdventurePassReward& cell) {
@@ -118,31 +125,49 @@ ui::Element StruckPrice(Ref<Shop_Price_Info>& price) {
                    ui::Solid(theme::kRed).Height(5).FillWidth().Rotate(-8).Name("Strike"));
 }
 
+/// What a tier gives, a line each.
+ui::Element Gives(const std::vector<std::string>& lines) {
+  return ui::Column({.gap = 4, .align = Align::Start}, ui::Each(lines, [](const std::string& line) {
+                      return ui::Row({.gap = 8}, theme::Icon("Check", 30),
+                                     theme::Text(line, Style::CardNote)
+                                         .Wrap()
+                                         .Width(kOfferWidth - 2 * kOfferPadding - 38)
+                                         .AlignText(TextAlign::Left));
+                    }));
+}
+
+/// The tiers for sale in a dialog over the pass, each with what it gives, a preview of its rewards and its price. The
+/// card shows only the tiers that the player can still buy.
 ui::Element BuyCard(AdventurePassPopup& popup) {
   const auto previews = [&](int count, std::vector<Ref<IconItem>>& icons) {
-    return ui::Row({.gap = 6}, ui::Repeat(count, [&](int) { return theme::ItemTile(80).Bind(icons); }));
+    return ui::Row({.gap = 6}, ui::Repeat(count, [&](int) { return theme::ItemTile(kPreviewSize).Bind(icons); }));
   };
   const auto offer = [&](const char* name, const char* term, Ref<Shop_Price_Info>& price, Ref<Node>& button, int type,
-                         ui::Element icons) {
-    return theme::Card(ui::Column({.gap = 8}, theme::Text(Term(term), Style::CardTitle), std::move(icons),
+                         const std::vector<std::string>& gives, ui::Element shown) {
+    return theme::Well(ui::Column({.gap = 8}, theme::Text(Term(term), Style::CardTitle), Gives(gives), std::move(shown),
                                   theme::Button(name, Shop_Price_Info::Row().Bind(price), theme::Hue::Gold)
                                       .Size(300, 96)
                                       .OnTap([&popup, type] { popup.OnClickPurchase(type); })))
-        .Width(620)
+        .Width(kOfferWidth)
         .Bind(button);
   };
-  const auto card =
-      ui::Column({.gap = 12},
-                 offer("Btn_BuyElite", "Popup/Popup_Adventure_Pass_Elite", popup.elitePassPriceInfo,
-                       popup.elitePassPurchaseBtn, 0, previews(3, popup.elitePassRewards)),
-                 offer("Btn_BuyMaster", "Popup/Popup_Adventure_Pass_Master", popup.masterPassPriceInfo,
-                       popup.masterPassPurchaseBtn, 1, previews(6, popup.masterPassRewards)),
-                 offer("Btn_BuyMasterUpgrade", "Popup/Popup_Adventure_Pass_Upgrade", popup.masterPassDiscountInfo,
-                       popup.masterPassDiscountBtn, 2, StruckPrice(popup.masterPassDiscountOriginInfo)),
-                 theme::Button("Btn_HideBuyPass", Term("Common/Common_Close"), theme::Hue::Violet)
-                     .OnTap(popup, &AdventurePassPopup::OnClickHideBuyPass));
+  const std::string levels = Term("Popup/Popup_Adventure_Pass_Gives_Levels", AdventurePassPopup::kBonusLevels);
+  const std::string faster = Term("Popup/Popup_Adventure_Pass_Gives_Faster", std::lround(kMasterPassTimeSaving * 100));
+  const auto offers = ui::Column(
+      {.gap = 14},
+      offer("Btn_BuyElite", "Popup/Popup_Adventure_Pass_Elite", popup.elitePassPriceInfo, popup.elitePassPurchaseBtn, 0,
+            {Term("Popup/Popup_Adventure_Pass_Gives_Elite"), levels}, previews(3, popup.elitePassRewards)),
+      offer("Btn_BuyMaster", "Popup/Popup_Adventure_Pass_Master", popup.masterPassPriceInfo,
+            popup.masterPassPurchaseBtn, 1, {Term("Popup/Popup_Adventure_Pass_Gives_Master"), levels, faster},
+            previews(6, popup.masterPassRewards)),
+      offer("Btn_BuyMasterUpgrade", "Popup/Popup_Adventure_Pass_Upgrade", popup.masterPassDiscountInfo,
+            popup.masterPassDiscountBtn, 2, {Term("Popup/Popup_Adventure_Pass_Gives_Upgrade"), faster},
+            StruckPrice(popup.masterPassDiscountOriginInfo)));
+  const auto window = theme::DialogWindow(Term("Popup/Popup_Adventure_Pass_Buy"), offers, {.hue = theme::Hue::Gold},
+                                          theme::IconButton("Btn_HideBuyPass", "Close", theme::Hue::Red)
+                                              .OnTap(popup, &AdventurePassPopup::OnClickHideBuyPass));
   // The holder stays active, so that its animator can bring the card in.
-  return ui::Stack(ui::Stack(ui::Solid(kBlack.WithAlpha(0.7f)).Fill().BlocksTaps(), ui::Element(card).Name("Offers"))
+  return ui::Stack(ui::Stack(ui::Solid(kBlack.WithAlpha(0.7f)).Fill().BlocksTaps(), ui::Element(window).Name("Offers"))
                        .Fill()
                        .Hidden()
                        .Bind(popup.buyCard))

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/ui/InputGate.h"
 #include "game/shell/popups/RootPopup.h"
 #include "game/shell/sound/SoundManager.h"
@@ -57,12 +59,11 @@ PopupParts Present(Node& root, const Element& dimmer, const Element& window, Mot
 
 Element Dimmer(float opacity) { return ui::Solid(kDimmer.WithAlpha(opacity)).Name("Dimmer").Fill(); }
 
-}  // namespace
-
-PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions options) {
-  Ref<Label> titleLabel;
+/// A dialog's frame under its title, with `close` on its top right corner.
+Element Window(std::string title, Element content, const DialogOptions& options, std::optional<Element> close,
+               Ref<Label>& titleLabel) {
   const float titleRoom =
-      options.closeButton ? options.width - 2 * (kCloseInset + kCloseSize / 2 + kTitleClearance) : options.width - 110;
+      close ? options.width - 2 * (kCloseInset + kCloseSize / 2 + kTitleClearance) : options.width - 110;
   Element window = ui::Image(options.dark ? "UI/Dialog_Dark" : "UI/Dialog")
                        .Name("Window")
                        .Width(options.width)
@@ -73,13 +74,24 @@ PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions 
                                 .Anchor(anchor::kTop, anchor::kCenter)
                                 .At(0, -12)
                                 .Bind(titleLabel));
-  if (options.closeButton) {
-    window.Add(CloseButton().Size(kCloseSize).Anchor(anchor::kTopRight, anchor::kCenter).At(-kCloseInset, -22));
-  }
+  if (close) window.Add(close->Size(kCloseSize).Anchor(anchor::kTopRight, anchor::kCenter).At(-kCloseInset, -22));
+  return window;
+}
 
+}  // namespace
+
+PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions options) {
+  Ref<Label> titleLabel;
+  const Element window = Window(std::move(title), std::move(content), options,
+                                options.closeButton ? std::optional(CloseButton()) : std::nullopt, titleLabel);
   PopupParts parts = Present(root, Dimmer(kDialogDim).BlocksTaps(), window, Motion::Pop);
   parts.title = titleLabel;
   return parts;
+}
+
+Element DialogWindow(std::string title, Element content, DialogOptions options, std::optional<Element> close) {
+  Ref<Label> titleLabel;
+  return Window(std::move(title), std::move(content), options, std::move(close), titleLabel);
 }
 
 PopupParts Overlay(Node& root, Element content, OverlayOptions options) {

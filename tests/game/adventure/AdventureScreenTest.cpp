@@ -368,6 +368,29 @@ TEST_F(AdventureScreenTest, TheSkillListNamesTheNextLevelAndItsRowsStandClose) {
   EXPECT_LT(first.min.y - next.max.y, 20);
 }
 
+// Each offer says what its tier gives as the purchase gives it: the ten levels come only with the first tier bought,
+// and the shorter explorations with the Master pass.
+TEST_F(AdventureScreenTest, EachOfferSaysWhatItsTierGives) {
+  EnterMap();
+  auto& pass = Open<AdventurePassPopup>("Btn_Pass", "PopupSpaceAdventure_Pass");
+  const auto says = [](Node& offer, const std::string& text) {
+    return std::ranges::any_of(offer.AllInChildren<Label>(), [&](const Label* line) { return line->Text() == text; });
+  };
+  const std::string levels = Term("Popup/Popup_Adventure_Pass_Gives_Levels", 10);
+  const std::string faster = Term("Popup/Popup_Adventure_Pass_Gives_Faster", 20);
+  struct Case {
+    const char* name;
+    Node& offer;
+    bool levels, faster;
+  };
+  for (const Case& c :
+       {Case{"Elite", *pass.elitePassPurchaseBtn, true, false}, Case{"Master", *pass.masterPassPurchaseBtn, true, true},
+        Case{"Upgrade", *pass.masterPassDiscountBtn, false, true}}) {
+    EXPECT_EQ(says(c.offer, levels), c.levels) << c.name;
+    EXPECT_EQ(says(c.offer, faster), c.faster) << c.name;
+  }
+}
+
 TEST_F(AdventureScreenTest, TheBuyCardOffersWhatTheTierLacksAndComesAndGoesByItsClips) {
   EnterMap();
   using enum E_PassPurchaseType;
