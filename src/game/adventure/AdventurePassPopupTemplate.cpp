@@ -10,6 +10,7 @@
 #include "game/model/rules/ComponentExtensions.h"
 #include "game/shop/Shop_Price_Info.h"
 #include "game/widgets/IconItem.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/TabGroup.h"
 #include "game/widgets/Theme.h"
 
@@ -34,6 +35,8 @@ constexpr float kBottomRoom = 24;
 constexpr float kOfferWidth = 524;
 constexpr float kOfferPadding = 18;
 constexpr float kPreviewSize = 76;
+/// About half a quest's row.
+constexpr float kQuestFade = 60;
 
 ui::Element RewardCell(Ref<Item_AdventurePassReward>& bind, const char* name) {
   return ui::Widget<Item_AdventurePassReward>([name](Item_AdventurePassReward& cell) {
@@ -100,10 +103,12 @@ ui::Element Gauge() {
       .At(kDiscX, -kListPadding);
 }
 
-/// Only the rows in view are built, and they are handed on to the levels that come into view.
+/// Only the rows in view are built, and they are handed on to the levels that come into view. The cut through the rows
+/// beyond the view fades, with an arrow while more lie below.
 ui::Element PassList(AdventurePassPopup& popup) {
   const auto layers = ui::Stack(ui::Stack().Fill().Name("Rows"), Gauge(), ui::Stack().Fill().Name("Discs"));
-  return ui::Scroll(layers).Do([&popup](Node& view) {
+  return theme::CuedScroll(layers, {.fade = kRowHeight * 0.45f}).Do([&popup](Node& cued) {
+    Node& view = cued.Get<ScrollCue>().scroll->node;
     auto& list = view.Add<Adventure_PassList>();
     Node& content = view.Get<ScrollView>().content->node;
     list.slotLayer = content.Find("Rows");
@@ -209,7 +214,8 @@ void AdventurePassPopup::Build(Node& root) {
           .OnTap(popup, &AdventurePassPopup::OnClickShowBuyPass));
   const auto rewards =
       ui::Column({.gap = 8}, TrackHeads(popup), PassList(popup).Width(640).Flex()).Fill().Bind(popup.rewardFragment);
-  const auto quests = ui::Scroll(ui::Column({.gap = 8}).FillWidth().Padding(6).Bind(popup.passQuestContainer))
+  const auto quests = theme::CuedScroll(ui::Column({.gap = 8}).FillWidth().Padding(6).Bind(popup.passQuestContainer),
+                                        {.fade = kQuestFade})
                           .Fill()
                           .Hidden()
                           .Bind(popup.questFragment);
