@@ -59,21 +59,21 @@ PopupParts Present(Node& root, const Element& dimmer, const Element& window, Mot
 
 Element Dimmer(float opacity) { return ui::Solid(kDimmer.WithAlpha(opacity)).Name("Dimmer").Fill(); }
 
-/// A dialog's frame under its title, with `close` on its top right corner.
+/// A dialog's frame under its title, with `close` on its top right corner. The title's label goes to `titleLabel`,
+/// if any, as the window is built.
 Element Window(std::string title, Element content, const DialogOptions& options, std::optional<Element> close,
-               Ref<Label>& titleLabel) {
+               Ref<Label>* titleLabel) {
   const float titleRoom =
       close ? options.width - 2 * (kCloseInset + kCloseSize / 2 + kTitleClearance) : options.width - 110;
+  Element ribbon =
+      Ribbon(std::move(title), options.hue).MaxWidth(titleRoom).Anchor(anchor::kTop, anchor::kCenter).At(0, -12);
+  if (titleLabel) ribbon.Bind(*titleLabel);
   Element window = ui::Image(options.dark ? "UI/Dialog_Dark" : "UI/Dialog")
                        .Name("Window")
                        .Width(options.width)
                        .Padding({48, 84, 48, 54})
                        .Add(content.FillWidth())
-                       .Add(Ribbon(std::move(title), options.hue)
-                                .MaxWidth(titleRoom)
-                                .Anchor(anchor::kTop, anchor::kCenter)
-                                .At(0, -12)
-                                .Bind(titleLabel));
+                       .Add(std::move(ribbon));
   if (close) window.Add(close->Size(kCloseSize).Anchor(anchor::kTopRight, anchor::kCenter).At(-kCloseInset, -22));
   return window;
 }
@@ -83,15 +83,14 @@ Element Window(std::string title, Element content, const DialogOptions& options,
 PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions options) {
   Ref<Label> titleLabel;
   const Element window = Window(std::move(title), std::move(content), options,
-                                options.closeButton ? std::optional(CloseButton()) : std::nullopt, titleLabel);
+                                options.closeButton ? std::optional(CloseButton()) : std::nullopt, &titleLabel);
   PopupParts parts = Present(root, Dimmer(kDialogDim).BlocksTaps(), window, Motion::Pop);
   parts.title = titleLabel;
   return parts;
 }
 
 Element DialogWindow(std::string title, Element content, DialogOptions options, std::optional<Element> close) {
-  Ref<Label> titleLabel;
-  return Window(std::move(title), std::move(content), options, std::move(close), titleLabel);
+  return Window(std::move(title), std::move(content), options, std::move(close), nullptr);
 }
 
 PopupParts Overlay(Node& root, Element content, OverlayOptions options) {
