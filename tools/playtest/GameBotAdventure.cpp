@@ -2,6 +2,8 @@
 // fights, claims, hurries explorations with the tickets it holds, takes the pass's free rewards and the galaxy's
 // quests, levels the ship and fills its slots, then flies home. Each chore makes one tap or one short drag at most.
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitList.h"
 #include "game/adventure/AdventureManager.h"
@@ -28,6 +30,10 @@ using enum E_AdventureObjectType;
 
 /// A drag of the steering stick, long enough to cover a little ground and short enough to turn in time.
 constexpr float kSteerSeconds = 0.4f;
+/// A touch of the stick, to stop by what the ship is nearly at.
+constexpr float kShortestSteer = 0.1f;
+/// How far past a find, away from the object whose label is up, the ship is steered.
+constexpr float kFarSide = 0.5f;
 constexpr float kStickReach = 120;
 /// Where a thumb starts the stick: about the middle of the map's lower half.
 constexpr std::array<Vec2, 6> kStickPlaces{{{270, 700}, {140, 760}, {400, 760}, {270, 820}, {140, 620}, {400, 620}}};
@@ -249,9 +255,16 @@ bool GameBot::FlyTo(const AdventureObject* target) {
   AdventureManager* manager = AdventureManager::Instance();
   if (!target || !manager) return false;
   const UI_Adventure& screen = *manager->GetUI();
-  if (screen.objInfo && screen.objInfo->GetTargetObj() == target) return digger.TryTap("ClickArea") || true;
+  const AdventureObject* labelled = screen.objInfo ? screen.objInfo->GetTargetObj() : nullptr;
+  if (labelled == target) return digger.TryTap("ClickArea") || true;
+  // With another object's label up, a player comes at the find from its far side, where the find is the nearer.
+  Vec2 aim = target->node.Position();
+  if (labelled && labelled->node.IsActive()) {
+    const Vec2 away = aim - labelled->node.Position();
+    if (away.Length() > 0.01f) aim += away.Normalized() * kFarSide;
+  }
   // The map's y runs up, the screen's down.
-  const Vec2 offset = target->node.Position() - manager->GetShip()->node.Position();
+  const Vec2 offset = aim - manager->GetShip()->node.Position();
   const Vec2 way{offset.x, -offset.y};
   if (way.Length() < 0.01f) return true;
   // The thumb goes down where no button or label is, as the finds' labels move about with the map.
@@ -260,7 +273,9 @@ bool GameBot::FlyTo(const AdventureObject* target) {
   if (free == kStickPlaces.end()) return true;
   const Vec2 stickAt = *free;
   ++flights;
-  game.Drag(stickAt, stickAt + way * (kStickReach / way.Length()), kSteerSeconds);
+  // Near it, the thumb gives the stick a touch, so that the ship stops by the find rather than flying past it.
+  const float seconds = std::clamp(offset.Length() / SpaceShip::Speed(), kShortestSteer, kSteerSeconds);
+  game.Drag(stickAt, stickAt + way * (kStickReach / way.Length()), seconds);
   return true;
 }
 

@@ -24,6 +24,9 @@ constexpr std::string_view kResultPopup = "PopupStageResult";
 /// has outgrown the season it began in may dig on for half an hour.
 constexpr double kLongestRun = 20 * 60;
 constexpr double kLongestEventRun = 60 * 60;
+/// After this long in an event's run, a player has had enough of a rig that no longer loses, and leaves it by its exit
+/// with the score it has made.
+constexpr double kPatienceInEvent = 45 * 60;
 /// A person's pace, between two taps and over a choice.
 constexpr float kTapSeconds = 0.2f;
 constexpr float kReadingSeconds = 0.5f;
@@ -99,13 +102,21 @@ RunBot::Outcome RunBot::Play() {
 }
 
 void RunBot::PlayUntil(const std::function<bool()>& done) {
-  const double deadline = Time::RealNow() + (Const::IsOneTimeEventMode() ? kLongestEventRun : kLongestRun);
+  const bool isEvent = Const::IsOneTimeEventMode();
+  const double start = Time::RealNow();
+  const double deadline = start + (isEvent ? kLongestEventRun : kLongestRun);
   while (!done()) {
     if (IsAtResult()) throw std::runtime_error("the run ended before the bot was done");
     if (Time::RealNow() > deadline) throw std::runtime_error("the run does not end: " + game.Dump(false).dump());
+    if (isEvent && Time::RealNow() > start + kPatienceInEvent && LeaveEventRun()) continue;
     Step();
     game.CheckErrors();
   }
+}
+
+bool RunBot::LeaveEventRun() {
+  if (PopupManager::Instance().IsShowDialog("PopupAlert")) return TryTap("Btn_Positive");
+  return PopupManager::Instance().IsEmpty() && GameManager::Instance().IsPlaying() && TryTap("Btn_Exit");
 }
 
 void RunBot::Leave() {

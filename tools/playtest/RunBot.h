@@ -57,6 +57,8 @@ class RunBot {
  private:
   /// Makes one tap, or lets one frame pass.
   void Step();
+  /// Taps the run's exit and says yes to it.
+  bool LeaveEventRun();
   bool PickCard();
   bool Dodge();
   bool PopBubble();

@@ -1,7 +1,7 @@
 #include "game/adventure/AdventureManager.h"
-#include "game/adventure/AdventurePass.h"
 #include "game/adventure/AdventureQuests.h"
 #include "game/adventure/AdventureShop.h"
+#include "game/adventure/Adventure_PassButton.h"
 #include "game/adventure/UI_Adventure.h"
 #include "game/lobby/LobbyParts.h"
 #include "game/shell/SceneStackManager.h"

@@ -1,5 +1,7 @@
 #include "game/adventure/UI_Adventure.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "base/ScopeGuard.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +32,8 @@ void SetBottomMargin(RectTransform& rect, float bottom) {
 using enum E_AdventureObjectType;
 
 constexpr float kCheckSeconds = 0.25f;
+/// Less than this nearer between two looks, the ship has only drifted.
+constexpr float kLeastApproach = 0.05f;
 constexpr Vec2 kCameraOffset{0, 2};
 constexpr int kTutorialStep = 12;
 constexpr int kLabelStep = 11;
@@ -124,6 +128,7 @@ void UI_Adventure::Init() {
   }
   ShowAll(needHideObjBeforeTutorial, GameRoot::UDS().GetUD().IsRecieveFirstAdventureReward);
   CheckTutorial();
+  shipLastSeenAt = ship->node.Position();
   Every(kCheckSeconds, [this] { CheckNearstObject(); });
   CheckObjectProgress();
   miniMap->Init();
@@ -133,13 +138,10 @@ void UI_Adventure::CheckNearstObject() {
   AdventureManager* manager = AdventureManager::Instance();
   if (!ship || !manager || !manager->adventureMap) return;
   const Vec2 at = ship->node.Position();
+  const Vec2 from = std::exchange(shipLastSeenAt, at);
   const auto inReach = [at](const AdventureObject& obj) {
     return obj.node.IsActive() && Distance(obj.node.Position(), at) <= ReachOf(obj.type);
   };
-  // The label stays on what it names while the ship is beside it, whatever else passes nearer, so that a wanderer
-  // going by cannot take it away before it is tapped.
-  AdventureObject* labelled = objInfo->GetTargetObj();
-  if (labelled && objInfo->node.IsActiveSelf() && inReach(*labelled)) return;
   AdventureObject* nearest = nullptr;
   float nearestDistance = 0;
   for (const Ref<AdventureObject>& obj : manager->adventureMap->objects) {
@@ -148,6 +150,20 @@ void UI_Adventure::CheckNearstObject() {
     if (!nearest || distance < nearestDistance) {
       nearest = obj.Get();
       nearestDistance = distance;
+    }
+  }
+  // The label stays on what it names while the ship is beside it, whatever else passes nearer, so that a wanderer
+  // going by cannot take it away before it is tapped. What the ship itself has flown nearer to takes it, though: a
+  // boss passed on the way keeps no hold on the find the ship has come to.
+  AdventureObject* labelled = objInfo->GetTargetObj();
+  if (labelled && objInfo->node.IsActiveSelf() && inReach(*labelled)) {
+    const auto cameNearer = [at, from](const AdventureObject& obj) {
+      const Vec2 there = obj.node.Position();
+      return Distance(there, at) < Distance(there, from) - kLeastApproach;
+    };
+    if (!nearest || nearest == labelled || Distance(labelled->node.Position(), at) <= nearestDistance ||
+        !cameNearer(*nearest)) {
+      return;
     }
   }
   if (nearest) {

@@ -96,6 +96,8 @@ class UI_Adventure final : public Component {
   void EndTutorialLocks();
 
   Ref<SpaceShip> ship;
+  /// Where the ship stood at the last look for the nearest object.
+  Vec2 shipLastSeenAt;
   bool isFirstEnterTutorial = false;
   bool isShowNewDayAlert = false;
   Ref<Node> arrowForTutorialObj;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,6 +204,10 @@ struct DialogOptions {
 
 /// A framed window under a title ribbon, as tall as its content.
 PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions options = {});
+/// The window of `Dialog` alone, for a sheet that a screen lays over itself and brings in by its own motion. `close`,
+/// such as an `IconButton` of "Close" that hides the sheet, sits where a dialog's close button does; the options'
+/// `closeButton` is not read.
+Element DialogWindow(std::string title, Element content, DialogOptions options = {}, std::optional<Element> close = {});
 
 struct OverlayOptions {
   enum class Motion { Pop, Fade, SlideUp };

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/ui/InputGate.h"
 #include "game/shell/popups/RootPopup.h"
 #include "game/shell/sound/SoundManager.h"
@@ -57,32 +59,42 @@ PopupParts Present(Node& root, const Element& dimmer, const Element& window, Mot
 
 Element Dimmer(float opacity) { return ui::Solid(kDimmer.WithAlpha(opacity)).Name("Dimmer").Fill(); }
 
-}  // namespace
-
-PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions options) {
-  Ref<Label> titleLabel;
+/// A dialog's frame under its title, with `close` on its top right corner. The title's label goes to `titleLabel`,
+/// if any, as the window is built.
+Element Window(std::string title, Element content, const DialogOptions& options, std::optional<Element> close,
+               Ref<Label>* titleLabel) {
   const float titleRoom =
-      options.closeButton ? options.width - 2 * (kCloseInset + kCloseSize / 2 + kTitleClearance) : options.width - 110;
+      close ? options.width - 2 * (kCloseInset + kCloseSize / 2 + kTitleClearance) : options.width - 110;
+  // Rather than shrink far below the other dialogs' titles; the window's top leaves the ribbon room for two lines.
+  Element ribbon = Ribbon(std::move(title), options.hue)
+                       .MaxLines(2)
+                       .MaxWidth(titleRoom)
+                       .Anchor(anchor::kTop, anchor::kCenter)
+                       .At(0, -12);
+  if (titleLabel) ribbon.Bind(*titleLabel);
   Element window = ui::Image(options.dark ? "UI/Dialog_Dark" : "UI/Dialog")
                        .Name("Window")
                        .Width(options.width)
                        .Padding({48, 84, 48, 54})
                        .Add(content.FillWidth())
-                       .Add(Ribbon(std::move(title), options.hue)
-                                // Rather than shrink far below the other dialogs' titles; the window's top leaves
-                                // the ribbon room for two lines.
-                                .MaxLines(2)
-                                .MaxWidth(titleRoom)
-                                .Anchor(anchor::kTop, anchor::kCenter)
-                                .At(0, -12)
-                                .Bind(titleLabel));
-  if (options.closeButton) {
-    window.Add(CloseButton().Size(kCloseSize).Anchor(anchor::kTopRight, anchor::kCenter).At(-kCloseInset, -22));
-  }
+                       .Add(std::move(ribbon));
+  if (close) window.Add(close->Size(kCloseSize).Anchor(anchor::kTopRight, anchor::kCenter).At(-kCloseInset, -22));
+  return window;
+}
 
+}  // namespace
+
+PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions options) {
+  Ref<Label> titleLabel;
+  const Element window = Window(std::move(title), std::move(content), options,
+                                options.closeButton ? std::optional(CloseButton()) : std::nullopt, &titleLabel);
   PopupParts parts = Present(root, Dimmer(kDialogDim).BlocksTaps(), window, Motion::Pop);
   parts.title = titleLabel;
   return parts;
+}
+
+Element DialogWindow(std::string title, Element content, DialogOptions options, std::optional<Element> close) {
+  return Window(std::move(title), std::move(content), options, std::move(close), nullptr);
 }
 
 PopupParts Overlay(Node& root, Element content, OverlayOptions options) {

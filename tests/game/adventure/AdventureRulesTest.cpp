@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "AdventureTest.h"
-#include "game/adventure/AdventurePass.h"
+#include "game/adventure/AdventurePassRules.h"
 #include "game/adventure/AdventureText.h"
 #include "game/adventure/Adventure_MiniMap.h"
 #include "game/adventure/Adventure_ObjectInfo.h"
@@ -106,6 +106,47 @@ TEST_F(AdventureRulesTest, ALabelStaysOnWhatItNamesWhileAWandererPassesNearer) {
   planet.node.SetActive(false);
   game.Wait(0.5f);
   EXPECT_EQ(Screen().objInfo->GetTargetObj(), &alien);
+}
+
+// The ship flies past a boss to a find less than the boss's reach from it, by itself as a bay's tap sends it and by the
+// player's steering: the boss takes the label on the way, and the find takes it from the boss once the ship is there.
+TEST_F(AdventureRulesTest, AFindTheShipFliesToTakesTheLabelFromABossPassedOnTheWay) {
+  AdventureObject& boss = ObjectOf(Boss);
+  AdventureObject& asteroid = ObjectOf(Asteroid);
+  constexpr Vec2 kStart{-6, -29};
+  constexpr Vec2 kFind{3, -29};
+  struct Way {
+    const char* name;
+    std::function<void()> start;
+    std::function<bool()> isThere;
+  };
+  const Way ways[] = {
+      {"by itself", [&] { Ship().StartAutoMovement(asteroid.node); }, [] { return !Ship().IsAutoMoving(); }},
+      {"by hand", [] { Input::Get().KeyDown(Input::Key::Right); },
+       [] { return Ship().node.Position().x >= kFind.x - 0.3f; }}};
+  for (const Way& way : ways) {
+    boss.SetMoveEnabled(false);
+    boss.node.SetPosition({0, -28});
+    asteroid.node.SetPosition(kFind);
+    ASSERT_LT(Distance(boss.node.Position(), kFind), UI_Adventure::ReachOf(Boss));
+    Ship().node.SetPosition(kStart);
+    game.Wait(0.5f);
+    ASSERT_EQ(Screen().objInfo->GetTargetObj(), nullptr) << way.name;
+    bool bossNamed = false;
+    way.start();
+    game.WaitUntil(
+        [&] {
+          bossNamed |= Screen().objInfo->GetTargetObj() == &boss;
+          return way.isThere();
+        },
+        "the find");
+    Input::Get().KeyUp(Input::Key::Right);
+    game.Wait(0.5f);
+    EXPECT_TRUE(bossNamed) << way.name;
+    EXPECT_LT(Distance(Ship().node.Position(), kFind), UI_Adventure::ReachOf(Asteroid)) << way.name;
+    EXPECT_EQ(Screen().objInfo->GetTargetObj(), &asteroid) << way.name;
+    EXPECT_TRUE(Screen().objInfo->node.IsActiveSelf()) << way.name;
+  }
 }
 
 // Wanderers keep their waypoints and legs out of the middle square; a range that leaves fewer than five points gets

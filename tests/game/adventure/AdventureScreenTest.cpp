@@ -2,16 +2,22 @@
 
 #include "AdventureTest.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/ClipRect.h"
 #include "engine/scene/Scene.h"
 #include "game/adventure/AdventureEquipLists.h"
 #include "game/adventure/AdventureEquipPopup.h"
-#include "game/adventure/AdventurePass.h"
+#include "game/adventure/AdventurePassPopup.h"
 #include "game/adventure/AdventureShop.h"
 #include "game/adventure/AdventureSkills.h"
 #include "game/adventure/Adventure_AdjustBannerAdsForPopup.h"
+#include "game/adventure/Adventure_PassList.h"
+#include "game/adventure/Item_AdventurePass.h"
+#include "game/adventure/Item_AdventurePassQuest.h"
+#include "game/adventure/Item_AdventurePassReward.h"
 #include "game/model/player/AdventurePassRecord.h"
 #include "game/model/rules/TableQueries.h"
 #include "game/model/tables/AdventureQuestData.h"
+#include "game/widgets/ScrollCue.h"
 
 namespace velkaro {
 namespace {
@@ -362,6 +368,50 @@ TEST_F(AdventureScreenTest, TheSkillListNamesTheNextLevelAndItsRowsStandClose) {
   ASSERT_TRUE(rows[1]->Get<Adventure_SpaceShipSkillListItem>().glowEffect->IsActive());
   EXPECT_NEAR(next.Height(), first.Height(), 1);
   EXPECT_LT(first.min.y - next.max.y, 20);
+}
+
+// Both lists of the pass hold more than their view: the cut through the rows beyond it fades, with an arrow while more
+// lies below, and at the end the last row shows whole.
+TEST_F(AdventureScreenTest, ThePassListsFadeTheirCutAndPointDownWhileMoreLiesBelow) {
+  EnterMap();
+  auto& pass = Open<AdventurePassPopup>("Btn_Pass", "PopupSpaceAdventure_Pass");
+  for (const auto& [tab, list] : {std::pair{"Btn_PassTab_Reward", &pass.passListView->node},
+                                  std::pair{"Btn_PassTab_Quest", pass.passQuestContainer.Get()}}) {
+    game.Run(fmt::format("tap {}\n wait 0.5", tab));
+    const ScrollCue* cue = list->FindInParents<ScrollCue>();
+    ASSERT_TRUE(cue) << tab;
+    const ClipRect& clip = cue->scroll->node.Get<ClipRect>();
+    EXPECT_TRUE(cue->moreBelow->IsActive()) << tab;
+    EXPECT_GT(clip.fadeBottom, 0) << tab;
+    cue->scroll->SetOffset(cue->scroll->MaxOffset());
+    game.Wait(0.5f);
+    EXPECT_FALSE(cue->moreBelow->IsActive()) << tab;
+    EXPECT_EQ(clip.fadeBottom, 0) << tab;
+    EXPECT_GT(clip.fadeTop, 0) << tab;
+  }
+}
+
+// Each offer says what its tier gives as the purchase gives it: the ten levels come only with the first tier bought,
+// and the shorter explorations with the Master pass.
+TEST_F(AdventureScreenTest, EachOfferSaysWhatItsTierGives) {
+  EnterMap();
+  auto& pass = Open<AdventurePassPopup>("Btn_Pass", "PopupSpaceAdventure_Pass");
+  const auto says = [](Node& offer, const std::string& text) {
+    return std::ranges::any_of(offer.AllInChildren<Label>(), [&](const Label* line) { return line->Text() == text; });
+  };
+  const std::string levels = Term("Popup/Popup_Adventure_Pass_Gives_Levels", 10);
+  const std::string faster = Term("Popup/Popup_Adventure_Pass_Gives_Faster", 20);
+  struct Case {
+    const char* name;
+    Node& offer;
+    bool levels, faster;
+  };
+  for (const Case& c :
+       {Case{"Elite", *pass.elitePassPurchaseBtn, true, false}, Case{"Master", *pass.masterPassPurchaseBtn, true, true},
+        Case{"Upgrade", *pass.masterPassDiscountBtn, false, true}}) {
+    EXPECT_EQ(says(c.offer, levels), c.levels) << c.name;
+    EXPECT_EQ(says(c.offer, faster), c.faster) << c.name;
+  }
 }
 
 TEST_F(AdventureScreenTest, TheBuyCardOffersWhatTheTierLacksAndComesAndGoesByItsClips) {

@@ -20,7 +20,6 @@ namespace {
 constexpr std::array kProductsOpeningWithAdventure{104001, 104002, 105001};
 constexpr int kFirstStageIndex = 1;
 constexpr int kFirstStageGoal = 100;
-constexpr float kMasterPassTimeSaving = 0.2f;
 
 /// The member of `E` that the item is named after: Chip_Saw is "Chip_" and Saw.
 template <class E>

@@ -62,6 +62,8 @@ T GetValue(const DefineData& data);
 
 /// A card's strength; power-ups count double in an Event_A run.
 float GetValue(const SkillData& data);
+/// The share of an exploration's time that the Master pass saves.
+inline constexpr float kMasterPassTimeSaving = 0.2f;
 /// Seconds, after the reductions of the pass and the ship.
 int GetDuration(const AdventueObjectData& data);
 int GetGoal(const StageData& data);
