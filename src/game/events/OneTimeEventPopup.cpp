@@ -1,7 +1,6 @@
 #include "game/events/OneTimeEventPopup.h"
 
 #include "base/Text.h"
-#include "engine/render/ClipRect.h"
 #include "game/events/OneTimeRankGradeReward.h"
 #include "game/events/OneTimeRankingRewardPopup.h"
 #include "game/lobby/HUD_Top.h"
@@ -16,6 +15,7 @@
 #include "game/shell/sound/SoundManager.h"
 #include "game/widgets/IconItem.h"
 #include "game/widgets/OneTimeRankGradeIcon.h"
+#include "game/widgets/ScrollCue.h"
 #include "game/widgets/Theme.h"
 #include "platform/Preferences.h"
 
@@ -103,20 +103,11 @@ void OneTimeEventPopup::Build(Node& root, EventTheme theme) {
   // A drag scrolls the strip; it opens on the first reward not yet claimed.
   const auto strip =
       ui::Row({.gap = kGradeStep - OneTimeRankGradeReward::kWidth}, grades).Bind(page.rankGradeRewardContainer);
-  const auto more = ui::Stack(theme::Bob(ui::Image("UI/Arrow").Size(52), 8, 0.7f))
-                        .Size(52)
-                        .Rotate(90)
-                        .Anchor(anchor::kRight, anchor::kCenter)
-                        .At(-10, 0)
-                        .Name("MoreGrades")
-                        .Hidden()
-                        .Bind(page.moreGradesRight);
-  const auto view = ui::Stack(ui::Scroll(strip, ScrollView::Direction::Horizontal)
-                                  .Fill()
-                                  .Name("GradeStrip")
-                                  .Bind(page.rankGradeRewardScroll),
-                              more)
-                        .Size(kGradeView.x, kGradeView.y);
+  const auto view =
+      theme::Cued(
+          ui::Scroll(strip, ScrollView::Direction::Horizontal).Name("GradeStrip").Bind(page.rankGradeRewardScroll),
+          {.fade = kGradeFade, .arrowWithin = true})
+          .Size(kGradeView.x, kGradeView.y);
   const auto headline = ui::Column({.gap = 2}, theme::ItemTile(104).Bind(page.rankGradeReward),
                                    theme::Text(Term("Page/OneTime_Grade_Rewards"), Style::Small).MaxWidth(130));
   const auto rewards = theme::DarkWell(ui::Row({.gap = 8}, headline, view)).Width(640);
@@ -204,14 +195,6 @@ void OneTimeEventPopup::UpdateUI() {
     bonusPowerText->SetText(fmt::format("+{}%{}", Text::Fixed(bonus * 100, 1), bonus >= 1 ? " (MAX) " : " "));
     CheckLeftTime();
   });
-}
-
-void OneTimeEventPopup::LateUpdate() {
-  const ScrollView& scroll = *rankGradeRewardScroll;
-  ClipRect& clip = scroll.node.Get<ClipRect>();
-  clip.fadeLeft = std::clamp(scroll.Offset(), 0.0f, kGradeFade);
-  clip.fadeRight = std::clamp(scroll.MaxOffset() - scroll.Offset(), 0.0f, kGradeFade);
-  moreGradesRight->SetActive(clip.fadeRight >= kGradeFade / 2);
 }
 
 void OneTimeEventPopup::CheckLeftTime() {

@@ -44,9 +44,6 @@ class OneTimeEventPopup final : public RootPopup {
   void Start() override;
 
   static void LoadScene(E_GameMode mode);
-  /// Fades the strip's cut through the rewards beyond either end of its view, with an arrow while more lie to the
-  /// right, as a list that scrolls shows it.
-  void LateUpdate() override;
 
   EventTheme theme;
   Ref<HUD_Top> topHud;
@@ -62,7 +59,6 @@ class OneTimeEventPopup final : public RootPopup {
   Ref<Node> shineEffect;
   Ref<Node> rankGradeRewardContainer;
   Ref<ScrollView> rankGradeRewardScroll;
-  Ref<Node> moreGradesRight;
   Ref<IconItem> rankGradeReward;
   std::vector<Ref<OneTimeRankGradeReward>> rankGradeRewards;
   bool isCheckingRankReward = false;

@@ -5,27 +5,32 @@
 
 namespace velkaro {
 
-/// Shows that a vertical list holds more than its view: `theme::CuedScroll`. The cut through what lies beyond an end
-/// of the view fades out towards that edge, so that it reads as the edge of a list rather than of the panel, and an
-/// arrow bobs at the bottom while more lies below. Each fade gives way as its end of the list comes near, so that the
-/// first and the last rows show whole. A list that fits its view shows neither.
+/// Shows that a list holds more than its view: `theme::CuedScroll`. The cut through what lies beyond an end of the
+/// view fades out towards that edge, so that it reads as the edge of a list rather than of the panel, and an arrow
+/// bobs at the bottom while more lies below. Each fade gives way as its end of the list comes near, so that the first
+/// and the last rows show whole. A list that fits its view shows neither. A list that scrolls sideways shows the same
+/// on its side: fades at the left and the right, and an arrow at the right, pointing right, while more lies there.
 class ScrollCue : public Component {
  public:
   Ref<ScrollView> scroll;
-  Ref<Node> moreBelow;
+  /// The arrow at the bottom, or at the right of a list that scrolls sideways.
+  Ref<Node> moreBeyond;
   /// The deepest that a fade reaches, in the view's units: about half a row.
   float fade = 64;
+  bool arrowWithin = false;
 
  private:
+  void Awake() override;
   void LateUpdate() override;
 };
 
 namespace theme {
 
 struct ScrollCueOptions {
-  /// About half the height of one of the list's rows.
+  /// About half the height of one of the list's rows, or half the width of an item of a list that scrolls sideways.
   float fade = 64;
-  /// For a view that runs to the screen's edge: the arrow stands on the view's faded bottom rather than across it.
+  /// For a view that runs to the screen's edge, or to its frame's: the arrow stands on the view's faded bottom (or
+  /// right) rather than across it.
   bool arrowWithin = false;
 };
 

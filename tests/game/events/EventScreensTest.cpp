@@ -19,6 +19,7 @@
 #include "game/model/rules/Rules.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/widgets/IconItem.h"
+#include "game/widgets/ScrollCue.h"
 #include "playtest/Driver.h"
 
 namespace velkaro {
@@ -64,6 +65,7 @@ TEST_F(EventScreensTest, TheGradeStripScrollsByDragAndFadesItsCutUntilTheLastMed
   Node& view = *game.FindAll("GradeStrip").at(0);
   const ClipRect& clip = view.Get<ClipRect>();
   const Rect shown = view.GetRect()->Bounds();
+  const Node& more = *view.FindInParents<ScrollCue>()->moreBeyond;
   const auto whole = [&](int grade) {
     const Rect tile = view.Children().at(0)->Children().at(grade - 1)->GetRect()->Bounds();
     return tile.min.x >= shown.min.x && tile.max.x <= shown.max.x;
@@ -72,7 +74,7 @@ TEST_F(EventScreensTest, TheGradeStripScrollsByDragAndFadesItsCutUntilTheLastMed
   EXPECT_FALSE(whole(4)) << "cut at the frame";
   EXPECT_GT(clip.fadeRight, 0) << "and its cut fades out";
   EXPECT_EQ(clip.fadeLeft, 0);
-  EXPECT_TRUE(game.IsThere("MoreGrades"));
+  EXPECT_TRUE(more.IsActive()) << "with an arrow while more medals lie to the right";
 
   const Vec2 middle = Screen::CanvasToWindow(shown.Center());
   game.Drag(middle, middle - Vec2(Screen::CanvasToWindow(shown.max).x - Screen::CanvasToWindow(shown.min).x, 0), 0.4f);
@@ -81,7 +83,7 @@ TEST_F(EventScreensTest, TheGradeStripScrollsByDragAndFadesItsCutUntilTheLastMed
   EXPECT_TRUE(whole(last)) << "the last medal, whole at the end";
   EXPECT_EQ(clip.fadeRight, 0);
   EXPECT_GT(clip.fadeLeft, 0) << "those passed fade out at the left";
-  EXPECT_FALSE(game.IsThere("MoreGrades"));
+  EXPECT_FALSE(more.IsActive());
 }
 
 TEST_F(EventScreensTest, TheGradeStripOpensOnTheLastMedalLeftEvenWherePastTheEndOfItsScroll) {

@@ -155,7 +155,7 @@ TEST_F(PopupTest, ALongRewardListScrollsAboveItsCloseLineAndEachRewardHasATileOf
   const ClipRect& cut = popup.rewards->scroll->node.Get<ClipRect>();
   EXPECT_GT(cut.fadeBottom, 0);
   EXPECT_EQ(cut.fadeTop, 0);
-  EXPECT_TRUE(popup.rewards->cue->moreBelow->IsActive());
+  EXPECT_TRUE(popup.rewards->cue->moreBeyond->IsActive());
   ScrollView& scroll = *popup.rewards->scroll;
   scroll.SetOffset(scroll.MaxOffset());
   game.Wait(0.5f);
@@ -164,7 +164,7 @@ TEST_F(PopupTest, ALongRewardListScrollsAboveItsCloseLineAndEachRewardHasATileOf
   EXPECT_LE(last.max.y, view.max.y);
   EXPECT_EQ(cut.fadeBottom, 0);
   EXPECT_GT(cut.fadeTop, 0);
-  EXPECT_FALSE(popup.rewards->cue->moreBelow->IsActive());
+  EXPECT_FALSE(popup.rewards->cue->moreBeyond->IsActive());
 }
 
 TEST_F(PopupTest, FailedOpeningLeavesTheGameGoing) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/audio/Audio.h"
 #include "engine/render/ClipRect.h"
 #include "engine/scene/Scene.h"
@@ -261,28 +263,45 @@ TEST_F(WidgetsTest, AnOutlineSamplesTextsMoreFinelyThanImages) {
 }
 
 TEST_F(WidgetsTest, AListCuesWhatLiesBeyondItsViewOnlyWhileSomethingDoes) {
-  // The view holds four rows.
+  // The view holds four rows, or four items of a list that scrolls sideways.
+  using enum ScrollView::Direction;
   struct Case {
+    ScrollView::Direction direction;
     int rows;
     float offset;
-    float fadeTop, fadeBottom;
+    float fadeBefore, fadeBeyond;
     bool arrow;
   };
   const Case cases[] = {
-      {3, 0, 0, 0, false},    {4, 0, 0, 0, false},  {5, 0, 0, 50, true},     {5, 80, 50, 20, false},
-      {5, 100, 50, 0, false}, {12, 0, 0, 50, true}, {12, 400, 50, 50, true}, {12, 800, 50, 0, false},
+      {Vertical, 3, 0, 0, 0, false},       {Vertical, 4, 0, 0, 0, false},      {Vertical, 5, 0, 0, 50, true},
+      {Vertical, 5, 80, 50, 20, false},    {Vertical, 5, 100, 50, 0, false},   {Vertical, 12, 0, 0, 50, true},
+      {Vertical, 12, 400, 50, 50, true},   {Vertical, 12, 800, 50, 0, false},  {Horizontal, 4, 0, 0, 0, false},
+      {Horizontal, 5, 0, 0, 50, true},     {Horizontal, 5, 80, 50, 20, false}, {Horizontal, 12, 400, 50, 50, true},
+      {Horizontal, 12, 800, 50, 0, false},
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE(fmt::format("{} rows at {}", each.rows, each.offset));
-    const auto row = [](int) { return ui::Solid(kWhite).Size(200, 100); };
-    auto& cue =
-        Show<ScrollCue>(theme::CuedScroll(ui::Column({}, ui::Repeat(each.rows, row)), {.fade = 50}).Height(400));
+    const bool sideways = each.direction == Horizontal;
+    SCOPED_TRACE(fmt::format("{} {} at {}", sideways ? "sideways" : "down", each.rows, each.offset));
+    const auto row = [](int) { return ui::Solid(kWhite).Size(100, 100); };
+    const ui::Element list =
+        sideways ? ui::Row({}, ui::Repeat(each.rows, row)) : ui::Column({}, ui::Repeat(each.rows, row));
+    auto& cue = Show<ScrollCue>(
+        theme::Cued(ui::Scroll(list, each.direction), {.fade = 50}).Size(sideways ? 400 : 100, sideways ? 100 : 400));
     cue.scroll->SetOffset(each.offset);
     Tick();
     const ClipRect& clip = cue.scroll->node.Get<ClipRect>();
-    EXPECT_EQ(clip.fadeTop, each.fadeTop);
-    EXPECT_EQ(clip.fadeBottom, each.fadeBottom);
-    EXPECT_EQ(cue.moreBelow->IsActive(), each.arrow);
+    const std::array fades{clip.fadeTop, clip.fadeBottom, clip.fadeLeft, clip.fadeRight};
+    const std::array expected = sideways ? std::array{0.0f, 0.0f, each.fadeBefore, each.fadeBeyond}
+                                         : std::array{each.fadeBefore, each.fadeBeyond, 0.0f, 0.0f};
+    EXPECT_EQ(fades, expected);
+    EXPECT_EQ(cue.moreBeyond->IsActive(), each.arrow);
+    if (each.arrow) {
+      // Its middle on the edge beyond which more lies, pointing that way.
+      const Rect view = cue.scroll->node.GetRect()->Bounds(), arrow = cue.moreBeyond->GetRect()->Bounds();
+      EXPECT_NEAR(arrow.Center().x, sideways ? view.max.x : view.Center().x, 0.5f);
+      EXPECT_NEAR(arrow.Center().y, sideways ? view.Center().y : view.min.y, 0.5f);
+      EXPECT_EQ(cue.moreBeyond->LocalRotation(), sideways ? 90 : 0);
+    }
     canvas->Destroy();
   }
 }
