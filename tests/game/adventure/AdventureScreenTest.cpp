@@ -381,11 +381,11 @@ TEST_F(AdventureScreenTest, ThePassListsFadeTheirCutAndPointDownWhileMoreLiesBel
     const ScrollCue* cue = list->FindInParents<ScrollCue>();
     ASSERT_TRUE(cue) << tab;
     const ClipRect& clip = cue->scroll->node.Get<ClipRect>();
-    EXPECT_TRUE(cue->moreBelow->IsActive()) << tab;
+    EXPECT_TRUE(cue->moreBeyond->IsActive()) << tab;
     EXPECT_GT(clip.fadeBottom, 0) << tab;
     cue->scroll->SetOffset(cue->scroll->MaxOffset());
     game.Wait(0.5f);
-    EXPECT_FALSE(cue->moreBelow->IsActive()) << tab;
+    EXPECT_FALSE(cue->moreBeyond->IsActive()) << tab;
     EXPECT_EQ(clip.fadeBottom, 0) << tab;
     EXPECT_GT(clip.fadeTop, 0) << tab;
   }
