@@ -277,6 +277,8 @@ constexpr int kKinSteps = 5;
 constexpr int kLetterSamples = 6;
 /// Of a letter's box, what a picture must hide for the letter to be covered: less is its edge or the room beside it.
 constexpr float kLetterCovered = 0.15f;
+/// Of a letter's height, the thickest line that strikes it through rather than hides it.
+constexpr float kStroke = 0.4f;
 
 /// The share of the box over which the picture is opaque.
 float CoveredShare(const Image& image, float alpha, const Rect& box) {
@@ -467,11 +469,18 @@ void HitList::FindLettersUnder(size_t text, size_t picture, std::vector<TextFaul
   const Rect shown = image.node.World().Bounds(image.DrawnRect()).Intersection(over.context.clip);
   if (shown.Intersection(words.label->TextBounds()).IsEmpty()) return;
   const float alpha = image.color.a * over.context.alpha;
+  // A line thinner than a letter, such as the stroke through an old price, crosses it out but leaves it to be read.
+  const Affine& world = image.node.World();
+  const Rect drawn = image.DrawnRect();
+  const float thickness = std::min(drawn.Width() * world.xAxis.Length(), drawn.Height() * world.yAxis.Length());
   std::u32string covered;
   std::optional<Rect> area;
   for (const auto& [character, box] : LetterBoxes(*words.label)) {
     const Rect seen = box.Intersection(words.context.clip);
-    if (seen.Intersection(shown).IsEmpty() || CoveredShare(image, alpha, seen) < kLetterCovered) continue;
+    if (seen.Intersection(shown).IsEmpty() || thickness < kStroke * box.Height() ||
+        CoveredShare(image, alpha, seen) < kLetterCovered) {
+      continue;
+    }
     covered += character;
     area = area ? area->Union(seen.Intersection(shown)) : seen.Intersection(shown);
   }
@@ -561,7 +570,8 @@ void HitList::FindShrunkTexts(std::vector<TextFault>& faults) const {
       const Label& next = *other->label;
       if (other == text || other->context.order != text->context.order || next.style.size != label.style.size) continue;
       const bool isSibling = next.node.Parent() == label.node.Parent();
-      if (isSibling || (next.node.name == label.node.name && AreNear(label.node, next.node, kKinSteps))) {
+      const bool isNamesake = !label.node.name.empty() && next.node.name == label.node.name;
+      if (isSibling || (isNamesake && AreNear(label.node, next.node, kKinSteps))) {
         kin.emplace_back(next.Layout().fontSize, &next);
       }
     }

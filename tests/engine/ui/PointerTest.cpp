@@ -203,7 +203,9 @@ TEST_F(PointerTest, APictureDrawnOverALetterHidesItButNotBesideTheLettersBehindT
                  // Its own backdrop, and a light too faint to hide anything.
                  patch(-200, 0), words("backdrop", -200, 0), words("faint", 200, 0), patch(200, 0).Alpha(0.3f),
                  // Sliding below the letters, as a thumb does into a card.
-                 words("One more gun, 10%", 0, -150), ui::Solid(kWhite).Size(60).At(120, -160)));
+                 words("One more gun, 10%", 0, -150), ui::Solid(kWhite).Size(60).At(120, -160),
+                 // A stroke through an old price.
+                 words("$19.99", 0, -450), ui::Solid(kWhite).Size(100, 4).Rotate(-8).At(0, -450)));
   // A panel that takes taps hides what lies beneath it, the letters and the picture over them alike.
   Show(ui::Stack(words("behind", 0, -300), ui::Blocker().Size(300, 100).At(0, -300), patch(0, -300)), 1);
 
@@ -242,6 +244,8 @@ TEST_F(PointerTest, ATextShrunkFarBelowOthersOfItsKindIsFound) {
   Show(ui::Column({.gap = 40}, ui::Row({.gap = 10}, card("Tom"), card("Ann"), card(longName)),
                   // Beside one of another size, or far from the row, it is of another kind.
                   ui::Row({.gap = 10}, name("Tom").FontSize(20), name(longName).Name("Other")),
+                  // Nor are texts of no name that are not side by side.
+                  ui::Row({.gap = 10}, name("Tom").Name(""), ui::Stack(name(longName).Name(""))),
                   ui::Stack(ui::Stack(ui::Stack(ui::Stack(ui::Stack(ui::Stack(name(longName)))))))));
   const auto found = FaultsOf(TextFault::Kind::Shrunk);
   EXPECT_THAT(found, ElementsAre(Pair(longName, testing::AnyOf("Tom", "Ann"))));
