@@ -269,8 +269,8 @@ float OpacityAt(const Image& image, float alpha, Vec2 point) {
 /// Of an item's length across a list's edge, what must lie past the edge and what within for the item to be cut.
 constexpr float kCutShare = 0.12f;
 /// Of the size at which others of its kind are drawn, the least at which a text has not shrunk out of their company.
-constexpr float kShrunkShare = 0.7f;
-/// How far above two texts of one name their list may be.
+constexpr float kShrunkShare = 0.8f;
+/// How far above two texts of a kind the list that holds them may be.
 constexpr int kKinSteps = 5;
 
 /// Points on a side of a letter's box at which a picture is looked at.
@@ -336,14 +336,16 @@ std::vector<const Node*> ItemsOf(const Node& list) {
   return {};
 }
 
-/// Whether the two share an ancestor no more than that many steps above each.
-bool AreNear(const Node& one, const Node& other, int steps) {
-  const Node* above = &one;
-  for (int i = 0; i <= steps && above; ++i, above = above->Parent()) {
-    const Node* mine = &other;
-    for (int j = 0; j <= steps && mine; ++j, mine = mine->Parent()) {
-      if (mine == above) return true;
-    }
+/// Whether the two are the same part of neighbouring items, as the names on a row of cards are: as far below an
+/// ancestor no more than that many steps above them, on ways down through nodes of the same names.
+bool AreCounterparts(const Node& one, const Node& other, int steps) {
+  const Node* mine = &one;
+  const Node* theirs = &other;
+  for (int step = 0; step < steps && mine && theirs; ++step) {
+    if (mine->name != theirs->name) return false;
+    mine = mine->Parent();
+    theirs = theirs->Parent();
+    if (mine == theirs) return mine != nullptr;
   }
   return false;
 }
@@ -569,9 +571,7 @@ void HitList::FindShrunkTexts(std::vector<TextFault>& faults) const {
     for (const Entry* other : texts) {
       const Label& next = *other->label;
       if (other == text || other->context.order != text->context.order || next.style.size != label.style.size) continue;
-      const bool isSibling = next.node.Parent() == label.node.Parent();
-      const bool isNamesake = !label.node.name.empty() && next.node.name == label.node.name;
-      if (isSibling || (isNamesake && AreNear(label.node, next.node, kKinSteps))) {
+      if (next.node.Parent() == label.node.Parent() || AreCounterparts(label.node, next.node, kKinSteps)) {
         kin.emplace_back(next.Layout().fontSize, &next);
       }
     }

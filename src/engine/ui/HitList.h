@@ -45,7 +45,7 @@ struct TextFault {
     /// the list goes on, or cannot be scrolled to show it whole.
     CutList,
     /// It has shrunk to `size`, well below the `kinSize` at which others of its kind, such as `back`, are drawn: the
-    /// texts of the same name and asked size in the same list, or beside it in the same parent.
+    /// texts of the same asked size beside it in the same parent, or in the same place of the other items of its list.
     Shrunk,
   };
 

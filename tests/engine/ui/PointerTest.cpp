@@ -244,7 +244,7 @@ TEST_F(PointerTest, ATextShrunkFarBelowOthersOfItsKindIsFound) {
   Show(ui::Column({.gap = 40}, ui::Row({.gap = 10}, card("Tom"), card("Ann"), card(longName)),
                   // Beside one of another size, or far from the row, it is of another kind.
                   ui::Row({.gap = 10}, name("Tom").FontSize(20), name(longName).Name("Other")),
-                  // Nor are texts of no name that are not side by side.
+                  // Nor are texts in other places of a list's items.
                   ui::Row({.gap = 10}, name("Tom").Name(""), ui::Stack(name(longName).Name(""))),
                   ui::Stack(ui::Stack(ui::Stack(ui::Stack(ui::Stack(ui::Stack(name(longName)))))))));
   const auto found = FaultsOf(TextFault::Kind::Shrunk);

@@ -30,16 +30,21 @@ void LevelUp(Driver& game) {
 
 void NewGears(Driver&) { PopupManager::Instance().Add<NewGearOpenPopup>("PopupNewGearOpen").SetNewGearList({Missile}); }
 
+/// Three at once, as the second galaxy brings them, with the longest name of all among them.
+void ThreeNewGears(Driver&) {
+  PopupManager::Instance()
+      .Add<NewGearOpenPopup>("PopupNewGearOpen")
+      .SetNewGearList({DiceBuster, MrDynamite, DoublePang});
+}
+
 void LuckySpin(Driver& game) {
   PopupManager::Instance().Add("PopupSpinJackpotAd");
   game.Wait(1);
 }
 
 const GallerySample kSamples[] = {
-    {"Fragment_SlotMachine", PayJackpot},
-    {"PopupUpgradeLevelUp", LevelUp},
-    {"PopupNewGearOpen", NewGears},
-    {"PopupSpinJackpotAd", LuckySpin},
+    {"Fragment_SlotMachine", PayJackpot},      {"PopupUpgradeLevelUp", LevelUp},  {"PopupNewGearOpen", NewGears},
+    {"PopupNewGearOpen_Three", ThreeNewGears}, {"PopupSpinJackpotAd", LuckySpin},
 };
 
 }  // namespace
