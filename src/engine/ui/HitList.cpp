@@ -77,9 +77,14 @@ void HitList::Collect(const Node& node, Context context) {
     if (graphic->role == Graphic::Role::Canvas) {
       context.order = graphic->order;
       context.clip = Screen::CanvasRect();
+      context.unfaded = context.clip;
     } else if (graphic->role == Graphic::Role::Clip) {
       clip = static_cast<const ClipRect*>(graphic);
-      context.clip = context.clip.Intersection(node.World().Bounds(clip->Area()));
+      const Rect area = clip->Area();
+      context.clip = context.clip.Intersection(node.World().Bounds(area));
+      const Rect inner{{area.min.x + clip->fadeLeft, area.min.y + clip->fadeBottom},
+                       {area.max.x - clip->fadeRight, area.max.y - clip->fadeTop}};
+      context.unfaded = context.unfaded.Intersection(node.World().Bounds(inner));
       context.isMasked = true;
     }
   }
@@ -478,7 +483,8 @@ void HitList::FindLettersUnder(size_t text, size_t picture, std::vector<TextFaul
   std::u32string covered;
   std::optional<Rect> area;
   for (const auto& [character, box] : LetterBoxes(*words.label)) {
-    const Rect seen = box.Intersection(words.context.clip);
+    // Letters that a list's fade is taking away are not there to be read, and the cue's arrow may stand on them.
+    const Rect seen = box.Intersection(words.context.unfaded);
     if (seen.Intersection(shown).IsEmpty() || thickness < kStroke * box.Height() ||
         CoveredShare(image, alpha, seen) < kLetterCovered) {
       continue;
@@ -538,8 +544,8 @@ void HitList::FindCutLists(std::vector<TextFault>& faults) const {
         const auto [past, within] = reach[edge];
         if (past < margin || within < margin) continue;
         // The fade of a scroll view's cut says that more lies beyond; nothing can say so of a list that cannot move.
-        const bool fades = view.scroll && view.scroll->CanScroll() &&
-                           (edge == Bottom ? view.clip->fadeBottom > 0 : edge == Top && view.clip->fadeTop > 0);
+        const std::array fadeAt{view.clip->fadeBottom, view.clip->fadeTop, view.clip->fadeLeft, view.clip->fadeRight};
+        const bool fades = view.scroll && view.scroll->CanScroll() && fadeAt[edge] > 0;
         if (!fades) return edge;
       }
       return {};

@@ -94,6 +94,8 @@ class HitList {
     /// That of its canvas; none in the world.
     std::optional<int> order;
     float alpha = 1;
+    /// The part of `clip` that no clip's fade reaches: what lies beyond it is fading out on purpose.
+    Rect unfaded;
     /// Whether a scroll view or a mask narrows the clip beyond the canvas.
     bool isMasked = false;
     bool blocked = false;

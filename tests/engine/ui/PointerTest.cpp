@@ -208,9 +208,18 @@ TEST_F(PointerTest, APictureDrawnOverALetterHidesItButNotBesideTheLettersBehindT
                  words("$19.99", 0, -450), ui::Solid(kWhite).Size(100, 4).Rotate(-8).At(0, -450)));
   // A panel that takes taps hides what lies beneath it, the letters and the picture over them alike.
   Show(ui::Stack(words("behind", 0, -300), ui::Blocker().Size(300, 100).At(0, -300), patch(0, -300)), 1);
+  // A list's fade takes away the letters within it, on which the cue's arrow may stand; above the fade it may not.
+  Node& list = Show(ui::Stack(words("unfaded", 0, 40), patch(0, 40), words("fading", 0, -40), patch(0, -40))
+                        .Name("List")
+                        .Size(300, 140)
+                        .At(0, 450)
+                        .Clipped(),
+                    2);
+  list.Find("List")->Get<ClipRect>().fadeBottom = 60;
 
   EXPECT_THAT(FaultsOf(TextFault::Kind::UnderPicture),
-              ElementsAre(Pair("hidden", "dd"), Pair("One more gun, 10%", testing::EndsWith("%"))));
+              ElementsAre(Pair("hidden", "dd"), Pair("One more gun, 10%", testing::EndsWith("%")),
+                          Pair("unfaded", testing::_)));
 }
 
 TEST_F(PointerTest, AListCutThroughAnItemMustFadeThereAndScroll) {
@@ -234,6 +243,18 @@ TEST_F(PointerTest, AListCutThroughAnItemMustFadeThereAndScroll) {
   Tick();
   EXPECT_THAT(FaultsOf(TextFault::Kind::CutList),
               ElementsAre(Pair("cut1", "top"), Pair("faded7", "top"), Pair("strip1", "left")));
+
+  // A row that scrolls sideways says so by a fade at the side that it cuts.
+  const auto row = [&](std::string name) {
+    const ui::Element keys = ui::Row({}, ui::Repeat(5, [&](int i) { return Key(name + std::to_string(i)); }));
+    return ui::Scroll(keys, ScrollView::Direction::Horizontal).Name(name).Size(250, 100);
+  };
+  Node& rows = Show(ui::Column({.gap = 20}, row("bare"), row("sideways")).At(0, -400), 1);
+  rows.Find("sideways")->Get<ClipRect>().fadeRight = 40;
+  Tick();
+  EXPECT_THAT(FaultsOf(TextFault::Kind::CutList), testing::IsSupersetOf({Pair("bare2", "right")}));
+  EXPECT_THAT(FaultsOf(TextFault::Kind::CutList),
+              testing::Not(testing::Contains(Pair(testing::StartsWith("sideways"), testing::_))));
 }
 
 TEST_F(PointerTest, ATextShrunkFarBelowOthersOfItsKindIsFound) {
