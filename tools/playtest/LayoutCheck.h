@@ -7,8 +7,9 @@ namespace velkaro {
 /// One line for each visible text that cannot be read as written (see `HitList::TextFaults`), or nothing.
 std::string DescribeTextFaults();
 
-/// Throws, naming each, when a visible text lies over another or under a pointer, lacks glyphs, does not fit its box
-/// or is cut by the screen's edge. Every picture of the gallery is held to it.
+/// Throws, naming each, when a visible text lies over another, under a pointer or with letters under a picture, lacks
+/// glyphs, does not fit its box, is cut by the screen's edge or has shrunk far below others of its kind, or a list is
+/// cut through an item with no cue that it scrolls. Every picture of the gallery is held to it.
 void ThrowOnTextFaults();
 
 }  // namespace velkaro

@@ -1,3 +1,4 @@
+#include "engine/render/ClipRect.h"
 #include "engine/ui/Element.h"
 #include "engine/ui/HitList.h"
 #include "engine/ui/InputGate.h"
@@ -10,6 +11,7 @@ namespace velkaro {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 class PointerTest : public EngineTest {
  protected:
@@ -179,6 +181,95 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
   EXPECT_THAT(found, testing::UnorderedElementsAre(testing::Pair("under", "over"), testing::Pair("badge", "label"),
                                                    testing::Pair("pointed", testing::StartsWith("a pointer")),
                                                    testing::Pair("near", testing::HasSubstr("AimingHand"))));
+}
+
+/// The faults of that kind, as the words of what they name and what lies over or beside it.
+std::vector<std::pair<std::string, std::string>> FaultsOf(TextFault::Kind kind) {
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const TextFault& fault : HitList().TextFaults()) {
+    if (fault.kind == kind)
+      found.emplace_back(fault.front, kind == TextFault::Kind::UnderPicture ? fault.missing : fault.back);
+  }
+  return found;
+}
+
+TEST_F(PointerTest, APictureDrawnOverALetterHidesItButNotBesideTheLettersBehindThemOrUnderAPanel) {
+  const TextStyle style{.size = 30};
+  const auto words = [&](std::string text, float x, float y) { return ui::Text(std::move(text), style).At(x, y); };
+  const auto patch = [](float x, float y) { return ui::Solid(kWhite).Size(20).At(x, y); };
+  Show(ui::Stack(words("hidden", 0, 300), patch(0, 300),
+                 // Within the box of the two lines, but over no letter of the short one, as a badge at its end.
+                 words("ab\nlonger words", 0, 150), patch(50, 168),
+                 // Its own backdrop, and a light too faint to hide anything.
+                 patch(-200, 0), words("backdrop", -200, 0), words("faint", 200, 0), patch(200, 0).Alpha(0.3f),
+                 // Sliding below the letters, as a thumb does into a card.
+                 words("One more gun, 10%", 0, -150), ui::Solid(kWhite).Size(60).At(120, -160),
+                 // A stroke through an old price.
+                 words("$19.99", 0, -450), ui::Solid(kWhite).Size(100, 4).Rotate(-8).At(0, -450)));
+  // A panel that takes taps hides what lies beneath it, the letters and the picture over them alike.
+  Show(ui::Stack(words("behind", 0, -300), ui::Blocker().Size(300, 100).At(0, -300), patch(0, -300)), 1);
+  // A list's fade takes away the letters within it, on which the cue's arrow may stand; above the fade it may not.
+  Node& list = Show(ui::Stack(words("unfaded", 0, 40), patch(0, 40), words("fading", 0, -40), patch(0, -40))
+                        .Name("List")
+                        .Size(300, 140)
+                        .At(0, 450)
+                        .Clipped(),
+                    2);
+  list.Find("List")->Get<ClipRect>().fadeBottom = 60;
+
+  EXPECT_THAT(FaultsOf(TextFault::Kind::UnderPicture),
+              ElementsAre(Pair("hidden", "dd"), Pair("One more gun, 10%", testing::EndsWith("%")),
+                          Pair("unfaded", testing::_)));
+}
+
+TEST_F(PointerTest, AListCutThroughAnItemMustFadeThereAndScroll) {
+  const auto list = [&](std::string name, float height) {
+    const ui::Element keys = ui::Column({}, ui::Repeat(10, [&](int i) { return Key(name + std::to_string(i)); }));
+    return ui::Scroll(keys).Name(name).Height(height);
+  };
+  const ui::Element strip =
+      ui::Stack(ui::Row({}, ui::Repeat(5, [&](int i) { return Key("strip" + std::to_string(i)); })))
+          .Name("Strip")
+          .Size(250, 100)
+          .Clipped();
+  Node& canvas = Show(ui::Row({.gap = 20}, list("whole", 300), list("cut", 250), list("faded", 250), strip));
+  canvas.Find("faded")->Get<ClipRect>().fadeBottom = 40;
+  Tick();
+  EXPECT_THAT(FaultsOf(TextFault::Kind::CutList), ElementsAre(Pair("cut2", "bottom"), Pair("strip1", "left")));
+
+  // Scrolled on, a cut at the top needs its own fade; the strip, which cannot move, stays cut.
+  canvas.Find("cut")->Get<ScrollView>().SetOffset(150);
+  canvas.Find("faded")->Get<ScrollView>().SetOffset(750);
+  Tick();
+  EXPECT_THAT(FaultsOf(TextFault::Kind::CutList),
+              ElementsAre(Pair("cut1", "top"), Pair("faded7", "top"), Pair("strip1", "left")));
+
+  // A row that scrolls sideways says so by a fade at the side that it cuts.
+  const auto row = [&](std::string name) {
+    const ui::Element keys = ui::Row({}, ui::Repeat(5, [&](int i) { return Key(name + std::to_string(i)); }));
+    return ui::Scroll(keys, ScrollView::Direction::Horizontal).Name(name).Size(250, 100);
+  };
+  Node& rows = Show(ui::Column({.gap = 20}, row("bare"), row("sideways")).At(0, -400), 1);
+  rows.Find("sideways")->Get<ClipRect>().fadeRight = 40;
+  Tick();
+  EXPECT_THAT(FaultsOf(TextFault::Kind::CutList), testing::IsSupersetOf({Pair("bare2", "right")}));
+  EXPECT_THAT(FaultsOf(TextFault::Kind::CutList),
+              testing::Not(testing::Contains(Pair(testing::StartsWith("sideways"), testing::_))));
+}
+
+TEST_F(PointerTest, ATextShrunkFarBelowOthersOfItsKindIsFound) {
+  const TextStyle style{.size = 30, .minSize = 8};
+  const auto name = [&](std::string text) { return ui::Text(std::move(text), style).Name("Name").Size(160, 40); };
+  const auto card = [&](std::string text) { return ui::Stack(ui::Column({}, name(std::move(text)))).Size(180, 200); };
+  const std::string longName = "A name far too long for its card";
+  Show(ui::Column({.gap = 40}, ui::Row({.gap = 10}, card("Tom"), card("Ann"), card(longName)),
+                  // Beside one of another size, or far from the row, it is of another kind.
+                  ui::Row({.gap = 10}, name("Tom").FontSize(20), name(longName).Name("Other")),
+                  // Nor are texts in other places of a list's items.
+                  ui::Row({.gap = 10}, name("Tom").Name(""), ui::Stack(name(longName).Name(""))),
+                  ui::Stack(ui::Stack(ui::Stack(ui::Stack(ui::Stack(ui::Stack(name(longName)))))))));
+  const auto found = FaultsOf(TextFault::Kind::Shrunk);
+  EXPECT_THAT(found, ElementsAre(Pair(longName, testing::AnyOf("Tom", "Ann"))));
 }
 
 TEST_F(PointerTest, ABurstWhoseArrivalSwitchesItOffPaysTheRestLater) {

@@ -149,6 +149,13 @@ const GallerySample kSamples[] = {
     {"PopupSpaceAdventure_SkillList", OnMap("tap Btn_Station\n wait 1.5\n tap Btn_SkillInfo\n wait 1")},
     {"PopupSpaceAdventure_Pass", OnMap("tap Btn_Pass\n wait 1")},
     {"PopupSpaceAdventure_Pass_Quests", OnMap("tap Btn_Pass\n wait 1\n tap Btn_PassTab_Quest\n wait 0.5")},
+    // Each list dragged along, so that rows are cut at both edges of its view.
+    {"PopupSpaceAdventure_Pass_Scrolled",
+     OnMap("tap Btn_Pass\n wait 1\n drag 270 800 270 200 0.2\n drag 270 800 270 200 0.2\n"
+           " drag 270 800 270 200 0.2\n drag 270 800 270 200 0.2\n wait 1.5")},
+    {"PopupSpaceAdventure_Pass_Quests_Scrolled",
+     OnMap("tap Btn_Pass\n wait 1\n tap Btn_PassTab_Quest\n wait 0.5\n drag 270 800 270 200 0.2\n"
+           " drag 270 800 270 200 0.2\n wait 1.5")},
     {"PopupSpaceAdventure_Pass_Buy", OnMap("tap Btn_Pass\n wait 1\n tap Btn_ShowBuyPass\n wait 0.5")},
     {"PopupSpaceAdventure_Pass_Buy_Upgrade",
      [](Driver& game) {

@@ -29,9 +29,14 @@ EventOneTimeRecord& Season(Driver& game, bool isOdd) {
   return season;
 }
 
-GallerySample::Opener Page(bool isOdd, bool noEntries = false) {
+/// `medals`: a best score that has earned every medal, none of them claimed, so that the strip starts at its first.
+GallerySample::Opener Page(bool isOdd, bool noEntries = false, bool medals = false) {
   return [=](Driver& game) {
     EventOneTimeRecord& season = Season(game, isOdd);
+    if (medals) {
+      season.RankGradeRewardReceivedList.clear();
+      season.GetMyRankData()->Score = 5'000'000;
+    }
     if (noEntries) {
       season.EnterDate = TimeSystem::GetCurTime();
       season.EnterCount = Const::ONE_TIME_MAX_ENTER_COUNT;
@@ -102,6 +107,8 @@ const GallerySample kSamples[] = {
     {"PageOneTimeEvent_ArcadeX", Page(true)},
     {"PageOneTimeEvent_ArcadeX_NoEntries", Page(true, true)},
     {"PageOneTimeEvent_Down", Page(false)},
+    {"PageOneTimeEvent_ArcadeX_Medals", Page(true, false, true)},
+    {"PageOneTimeEvent_Down_Medals", Page(false, false, true)},
     {"PopupOneTimeEvent_Upgrade", Pass(true)},
     {"PopupOneTimeEvent_Upgrade_Down", Pass(false)},
     {"PopupOneTimeEvent_Upgrade_Full", Pass(true, true)},

@@ -78,6 +78,12 @@ GallerySample::Opener InRun(std::string key, E_GameMode mode = E_GameMode::Stage
 
 void FirstCards(Driver& game) { game.Run("enter Stage\n bot to PopupLevelUp\n wait 0.5\n tap Btn_Card_2"); }
 
+/// The second level-up of the first game, the first taken as its best pick advised, with the best pick on the card
+/// whose words run longest.
+void BestPick(Driver& game) {
+  game.Run("enter Stage\n bot to PopupLevelUp\n wait 0.5\n tap Btn_Card_1\n wait 1\n bot to PopupLevelUp\n wait 0.5");
+}
+
 void BonusStart(Driver& game) {
   Enter(game);
   Popups().ShowBonusSelectPopup();
@@ -112,6 +118,7 @@ const GallerySample kSamples[] = {
     {"UI_InGame_Failure", Banner(false)},
     {"PopupLevelUp", InRun("PopupLevelUp")},
     {"PopupLevelUp_First", FirstCards},
+    {"PopupLevelUp_BestPick", BestPick},
     {"PopupLevelUp_Bonus", BonusStart},
     {"PopupEventgameLevelUp", InRun("PopupEventgameLevelUp", E_GameMode::Event_A)},
     {"PopupDungeonLevelUp", InRun("PopupDungeonLevelUp")},

@@ -30,11 +30,11 @@ void LevelUp(Driver& game) {
 
 void NewGears(Driver&) { PopupManager::Instance().Add<NewGearOpenPopup>("PopupNewGearOpen").SetNewGearList({Missile}); }
 
-/// Three gears at once, as a player who skipped some stages finds them.
+/// Three at once, as the second galaxy brings them, with the longest name of all among them.
 void ThreeNewGears(Driver&) {
   PopupManager::Instance()
       .Add<NewGearOpenPopup>("PopupNewGearOpen")
-      .SetNewGearList({Missile, RobotFactory, MrDynamite});
+      .SetNewGearList({DiceBuster, MrDynamite, DoublePang});
 }
 
 void LuckySpin(Driver& game) {
