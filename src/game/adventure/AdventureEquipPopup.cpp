@@ -24,6 +24,15 @@ constexpr int kDiggerSlots = 5;
 constexpr int kWeaponSlots = 4;
 /// Room for the tutorial's hand over the first mount, under the bays' caption.
 constexpr float kBaysApart = 56;
+/// The station's column: its top under the top bar, the gap between its parts, the title's ribbon and the ship.
+constexpr float kStationTop = HUD_Top::kHeight + 20;
+constexpr float kStationGap = 18;
+constexpr float kRibbonHeight = 100;
+constexpr float kShipWidth = 360;
+constexpr float kShipHeight = 280;
+/// The tutorial's box stands over the ship, the one part of the station without words, so that it leaves the bays,
+/// their captions, what to load and the button that sets off in sight in every language and window shape.
+constexpr float kTutorialY = -(kStationTop + kRibbonHeight + kStationGap + kShipHeight / 2);
 
 AdventureRecord& Season() {
   AdventureRecord* record = GameRoot::UDS().GetAdventureRecord();
@@ -109,7 +118,7 @@ ui::Element Ship(AdventureEquipPopup& popup) {
   return ui::Stack(theme::Rays(theme::kBlue, 420).Anchor(anchor::kCenter),
                    theme::Bob(ui::Image("Adventure/Ship").Size(230), 10, 2.4f),
                    theme::Rays(theme::kGold, 360).Anchor(anchor::kCenter).Hidden().Bind(popup.levelUpEff))
-      .Size(360, 280);
+      .Size(kShipWidth, kShipHeight);
 }
 
 ui::Element TutorialHolder(Ref<Node>& container, Ref<Adventure_Tutorial>& box) {
@@ -125,8 +134,8 @@ ui::Element TutorialHolder(Ref<Node>& container, Ref<Adventure_Tutorial>& box) {
                    .OnTap(tutorial, &Adventure_Tutorial::OnClickNext)
                    .Do(theme::AllowRapidTaps);
              })
-                 .Anchor(anchor::kBottom)
-                 .At(0, 180)
+                 .Anchor(anchor::kTop, anchor::kCenter)
+                 .At(0, kTutorialY)
                  .Bind(box))
       .Fill()
       .Hidden()
@@ -136,10 +145,11 @@ ui::Element TutorialHolder(Ref<Node>& container, Ref<Adventure_Tutorial>& box) {
 
 void BuildStation(Node& root, AdventureEquipPopup& popup, ui::Element extra, ui::Element bays, ui::Element action) {
   const auto body =
-      ui::Column({.gap = 18}, theme::Ribbon(Term("Popup/Popup_Adventure_Station_Title"), theme::Hue::Blue), Ship(popup),
-                 std::move(extra), std::move(bays), std::move(action))
+      ui::Column({.gap = kStationGap},
+                 theme::Ribbon(Term("Popup/Popup_Adventure_Station_Title"), theme::Hue::Blue).Height(kRibbonHeight),
+                 Ship(popup), std::move(extra), std::move(bays), std::move(action))
           .Anchor(anchor::kTop)
-          .At(0, -HUD_Top::kHeight - 20);
+          .At(0, -kStationTop);
   adventure::BuildFullScreen(root, {Color::Hex(0x0b1638)}, body, &popup.topHUD);
 }
 

@@ -18,7 +18,9 @@ using theme::Style;
 ui::Element GuideQuestView::Describe() {
   return ui::Widget<GuideQuestView>([](GuideQuestView& view) {
     // Narrow enough to leave the planet's heading clear in every language, the galaxy's line above it too. The badge of
-    // a finished quest hangs beside the top corner, past the red dot, where three lines of words cannot reach.
+    // a finished quest hangs beside the top corner, past the red dot, where three lines of words cannot reach. The dot
+    // sits on the corner itself, since a first line that runs to the banner's edge reaches in under a dot set inside
+    // it.
     const auto face = ui::Row({.gap = 8, .justify = Align::Start}, ui::Image().Size(60).Bind(view.contentsIcon),
                               theme::Text(Style::Small)
                                   .FontSize(22)
@@ -34,7 +36,7 @@ ui::Element GuideQuestView::Describe() {
                                                          .At(24, -8)
                                                          .Hidden()
                                                          .Bind(view.clearObj)))
-        .Add(theme::RedDot().Hidden().Bind(view.redDot))
+        .Add(theme::RedDot().At(0, 0).Hidden().Bind(view.redDot))
         .OnTap(view, &GuideQuestView::OnClickQuest)
         .Name("GuideQuestView");
   });

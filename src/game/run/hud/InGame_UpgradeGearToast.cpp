@@ -10,8 +10,9 @@ namespace velkaro {
 ui::Element InGame_UpgradeGearToast::Describe(InGame_UpgradeGearToast& toast) {
   const ui::Element icon =
       ui::Image().Size(84).Anchor(anchor::kLeft, anchor::kCenter).At(26, 4).With<DynamicImage>().Bind(toast.gearIcon);
+  // Slim enough for the band between the goal depth and the level bar; the gear's picture may stand out of it.
   const ui::Element pill =
-      theme::Panel(theme::Text().Bind(toast.gearName)).Height(68).Padding({80, 0, 28, 6}).Add(icon);
+      theme::Panel(theme::Text().Bind(toast.gearName)).Height(56).Padding({80, 0, 28, 6}).Add(icon);
   return ui::Stack(pill).Name("GearToast").Hidden().Do([](Node& root) {
     Node& body = *root.Children().front();
     root.Add<Animator>()

@@ -31,8 +31,7 @@ namespace velkaro {
 namespace {
 
 constexpr float kToastGap = 0.25f;
-/// Where the template places the gear toast, and, in world units, how far under the deck it goes during a boss fight.
-constexpr float kToastY = -152;
+/// In world units, how far under the deck the gear toast goes during a boss fight.
 constexpr float kToastUnderDeck = 1;
 constexpr float kBannerGap = 4;
 
@@ -166,14 +165,14 @@ Task<> UI_InGame::ShowUpgradeGearToast(E_GearType type) {
 
 void UI_InGame::PlaceUpgradeGearToast() {
   Node& toast = upgradeGearToast->node;
-  toast.SetLocalY(kToastY);
+  toast.SetLocalY(kUpgradeGearToastY);
   const Camera* camera = Camera::FindMain();
   if (!bossHpObj->IsActiveSelf() || !camera) return;
   // The boss bar holds its place at the top, and the counter of experience rides above the rig: the shaft under the
   // deck is the only room left.
   LayOutNow(toast);
   const Vec2 deck = GameManager::Instance().GetBoard().node.Position() + Vec2(0, Board::kDeckBottom - kToastUnderDeck);
-  toast.SetLocalY(kToastY + camera->WorldToCanvas(deck).y - toast.Position().y);
+  toast.SetLocalY(kUpgradeGearToastY + camera->WorldToCanvas(deck).y - toast.Position().y);
 }
 
 void UI_InGame::ShowFeverTimeEffect() {

@@ -44,6 +44,9 @@ class UI_InGame final : public UIRoot {
 
   // --- Announcements ---
 
+  /// The gear toast's top, below the screen's: under the goal depth that hangs beneath the depth meter's bar, in the
+  /// band that the boss's bar takes, above the level bar riding on the rig.
+  static constexpr float kUpgradeGearToastY = -170;
   /// Toasts wait for their turn.
   Task<> ShowUpgradeGearToast(E_GearType type);
   void ShowHitScreenEffect() { hitScreenEffect->SetActive(true); }

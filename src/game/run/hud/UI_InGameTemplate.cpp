@@ -90,7 +90,10 @@ Element TopArea(UI_InGame& hud) {
                        .Bind(hud.closeButton),
                    Part(hud.speedButton).Anchor(anchor::kTopRight).At(-kEdge, -104),
                    BossBar(hud).Anchor(anchor::kTop).At(0, -184),
-                   Part(hud.upgradeGearToast).Anchor(anchor::kTop).At(0, -176).Name("UpgradeGearToast"),
+                   Part(hud.upgradeGearToast)
+                       .Anchor(anchor::kTop)
+                       .At(0, UI_InGame::kUpgradeGearToastY)
+                       .Name("UpgradeGearToast"),
                    Element(score).Name("EventScore").Anchor(anchor::kTop).At(0, -92).Hidden().Bind(hud.eventScoreObj))
       .Name("TopArea")
       .Fill();
