@@ -24,7 +24,13 @@ Element Picture(BoardModuleInfoPopup& popup) {
 }
 
 Element Heading(BoardModuleInfoPopup& popup) {
-  return ui::Column({.gap = 4, .align = Align::Start}, theme::Text(Style::CardTitle).Bind(popup.moduleNameText),
+  // A long name takes a second line beside the picture rather than shrink far below the other modules' names.
+  return ui::Column({.gap = 4, .align = Align::Start},
+                    theme::Text(Style::CardTitle)
+                        .MaxLines(2)
+                        .AlignText(TextAlign::Left)
+                        .Name("ModuleName")
+                        .Bind(popup.moduleNameText),
                     theme::Pill(theme::Text().Tint(theme::kGold).Bind(popup.moduleLevelText)).Height(46),
                     theme::Text(Style::CardNote).Width(330).Bind(popup.moduleDescText));
 }

@@ -275,5 +275,25 @@ TEST_F(BoardTabTest, TheInfoPopupFollowsItsModuleIntoALoadedRecord) {
   game.Run("expect-text Lv.8");
 }
 
+// A module's name takes a second line beside its picture before it shrinks: the long Russian one, which once shrank
+// to some three quarters of the others, reads at about its full size as every other language's does.
+TEST(BoardInfoTest, AModulesNameReadsAtAboutItsFullSizeInEveryLanguage) {
+  for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
+    SCOPED_TRACE(language);
+    Driver game({.language = language});
+    game.WaitForLobby();
+    game.Run("give Upgrade_Core 40\n equip Machine_Speaker\n progress 0 5 1\n wait 0.6\n tap Btn_Tab_Board\n wait 0.6");
+    game.Run("tap Btn_Board_Slot_Machine\n wait-for PopupBoardInfo\n wait 1");
+    const Label* name = nullptr;
+    PopupManager::Instance().GetPopup("PopupBoardInfo")->node.ForEach([&](Node& node) {
+      if (const auto* label = node.TryGet<Label>(); label && node.name == "ModuleName") name = label;
+    });
+    ASSERT_NE(name, nullptr);
+    EXPECT_GE(name->Layout().fontSize, 0.8f * name->style.size) << name->PlainText();
+    EXPECT_FALSE(name->Layout().overflows) << name->PlainText();
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace velkaro
