@@ -180,7 +180,10 @@ void HvTapjoyProp::HandleGetCurrencyBalanceResponse(int balance) {
   }
   updateState = State::SpendBalance;
   if (excess > 0) {
-    const std::string id = fmt::format("{}-{}", player.GetUD().UUID, ++player.GetUD().OfferwallSpendCount);
+    // The count comes round again once an older record is loaded, such as a cloud copy, and the clock may read as it
+    // did before; bits that no record or clock holds keep the id from being one that the service has already taken.
+    const std::string id = fmt::format("{}-{}-{:016x}", player.GetUD().UUID, ++player.GetUD().OfferwallSpendCount,
+                                       Platform::Get().GetEntropy().NextBits());
     unspent.push_back({.Id = id, .Amount = excess});
     player.AddItem(E_ItemType::Crystal, BigNumber(excess));
     // Before the spend is asked for, so that neither a failure nor a kill can take the crystals back or pay them twice.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include "base/SafeFile.h"
 
@@ -194,6 +195,32 @@ TEST_F(OfferwallTest, ALaunchWhoseClockReadsAsAnEarlierOnesStillSpendsUnderIdsOf
   Balance(25);
   ASSERT_EQ(service->spends.size(), 1u);
   EXPECT_NE(service->spends[0].first, first);
+}
+
+// Loading a record from before a spend, such as a cloud copy, takes its count of spends back, but not the ids that the
+// service has taken: one of those would be settled without taking anything, and the currency paid out once more.
+TEST_F(OfferwallTest, ARecordFromBeforeASpendSpendsUnderIdsOfItsOwn) {
+  SaveStore& store = game.GetPlatform().GetSaveStore();
+  GameRoot::UDS().SaveNow();
+  const std::string older = store.RawBytes();
+  const double before = Crystals();
+  for (int spend = 0; spend < 3; ++spend) {
+    Bridge().UpdateReward();
+    Balance(15);
+    SpendAnswer(service->spends.back().first);
+  }
+
+  store.Replace(older);
+  GameRoot::UDS().Load();
+  ASSERT_EQ(Crystals(), before);
+  for (int spend = 0; spend < 3; ++spend) {
+    Bridge().UpdateReward();
+    Balance(15);
+    SpendAnswer(service->spends.back().first);
+  }
+  EXPECT_EQ(Crystals(), before + 45);
+  std::set<std::string> ids;
+  for (const auto& [id, amount] : service->spends) EXPECT_TRUE(ids.insert(id).second) << id;
 }
 
 TEST(OfferwallRecordTest, OneThatCannotBeReadIsKeptAndTheLobbyTellsOfItOnce) {
