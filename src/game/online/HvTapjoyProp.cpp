@@ -178,6 +178,9 @@ void HvTapjoyProp::HandleGetCurrencyBalanceResponse(int balance) {
     updateState = State::Ready;
     return;
   }
+  // A record loaded from before its spends were taken still owes them, so what they hold back may be new currency.
+  // Once they are settled, the balance is asked for again.
+  isOwedHeldBack = balance > 0 && owed > 0;
   updateState = State::SpendBalance;
   if (excess > 0) {
     // The count comes round again once an older record is loaded, such as a cloud copy, and the clock may read as it
@@ -209,13 +212,17 @@ void HvTapjoyProp::HandleSpendCurrencyResponse(const OfferwallEvent& event) {
     player.Save(true);
   }
   spending.erase(event.spendId);
-  if (spending.empty()) updateState = State::Ready;
+  if (!spending.empty()) return;
+  updateState = State::Ready;
+  if (std::exchange(isOwedHeldBack, false)) UpdateReward();
 }
 
 void HvTapjoyProp::HandleSpendCurrencyResponseFailure(const OfferwallEvent& event) {
   Log::Info("The offerwall spend failed: {}", event.message);
   spending.erase(event.spendId);
-  if (spending.empty()) updateState = State::Ready;
+  if (!spending.empty()) return;
+  updateState = State::Ready;
+  isOwedHeldBack = false;
 }
 
 void HvTapjoyProp::ShowOffers(std::function<void(int)> earn, std::function<void()> onClosed) {

@@ -65,6 +65,8 @@ class HvTapjoyProp final : public OfferwallPort, public OfferwallSurface {
   std::function<void()> _offerwallCB;
   /// The spends asked for and not yet answered.
   std::set<std::string> spending;
+  /// The last balance paid less than it held, for spends carried over that the service may have taken already.
+  bool isOwedHeldBack = false;
 };
 
 }  // namespace velkaro

@@ -223,6 +223,36 @@ TEST_F(OfferwallTest, ARecordFromBeforeASpendSpendsUnderIdsOfItsOwn) {
   for (const auto& [id, amount] : service->spends) EXPECT_TRUE(ids.insert(id).second) << id;
 }
 
+// The older record still owes a spend that the service has taken since, which holds back what the next offer earned
+// until it is settled; then the balance is asked for again, and the offer pays in full.
+TEST_F(OfferwallTest, ARecordThatOwesASpendTakenSincePaysTheNextOfferOnceItIsSettled) {
+  SaveStore& store = game.GetPlatform().GetSaveStore();
+  const double before = Crystals();
+  Bridge().UpdateReward();
+  Balance(40);
+  const std::string owed = service->spends.at(0).first;
+  SpendFailure(owed);
+  GameRoot::UDS().SaveNow();
+  const std::string older = store.RawBytes();
+  Bridge().UpdateReward();
+  Balance(0);
+  SpendAnswer(owed);
+
+  store.Replace(older);
+  GameRoot::UDS().Load();
+  Bridge().UpdateReward();
+  Balance(15);
+  EXPECT_EQ(Crystals(), before + 40);
+  const int queries = service->balanceQueries;
+  SpendAnswer(owed);
+  EXPECT_EQ(service->balanceQueries, queries + 1);
+  Balance(15);
+  EXPECT_EQ(Crystals(), before + 55);
+  SpendAnswer(service->spends.back().first);
+  EXPECT_EQ(service->balanceQueries, queries + 1);
+  EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
+}
+
 TEST(OfferwallRecordTest, OneThatCannotBeReadIsKeptAndTheLobbyTellsOfItOnce) {
   const TempFolder folder;
   const std::string damaged = R"({"balance": null, "earned": 40, "spent": []})";
