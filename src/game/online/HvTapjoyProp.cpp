@@ -178,9 +178,15 @@ void HvTapjoyProp::HandleGetCurrencyBalanceResponse(int balance) {
     updateState = State::Ready;
     return;
   }
+  // A record loaded from before its spends were taken still owes them, so what they hold back may be new currency.
+  // Once they are settled, the balance is asked for again.
+  isOwedHeldBack = balance > 0 && owed > 0;
   updateState = State::SpendBalance;
   if (excess > 0) {
-    const std::string id = fmt::format("{}-{}", player.GetUD().UUID, ++player.GetUD().OfferwallSpendCount);
+    // The count comes round again once an older record is loaded, such as a cloud copy, and the clock may read as it
+    // did before; bits that no record or clock holds keep the id from being one that the service has already taken.
+    const std::string id = fmt::format("{}-{}-{:016x}", player.GetUD().UUID, ++player.GetUD().OfferwallSpendCount,
+                                       Platform::Get().GetEntropy().NextBits());
     unspent.push_back({.Id = id, .Amount = excess});
     player.AddItem(E_ItemType::Crystal, BigNumber(excess));
     // Before the spend is asked for, so that neither a failure nor a kill can take the crystals back or pay them twice.
@@ -206,13 +212,17 @@ void HvTapjoyProp::HandleSpendCurrencyResponse(const OfferwallEvent& event) {
     player.Save(true);
   }
   spending.erase(event.spendId);
-  if (spending.empty()) updateState = State::Ready;
+  if (!spending.empty()) return;
+  updateState = State::Ready;
+  if (std::exchange(isOwedHeldBack, false)) UpdateReward();
 }
 
 void HvTapjoyProp::HandleSpendCurrencyResponseFailure(const OfferwallEvent& event) {
   Log::Info("The offerwall spend failed: {}", event.message);
   spending.erase(event.spendId);
-  if (spending.empty()) updateState = State::Ready;
+  if (!spending.empty()) return;
+  updateState = State::Ready;
+  isOwedHeldBack = false;
 }
 
 void HvTapjoyProp::ShowOffers(std::function<void(int)> earn, std::function<void()> onClosed) {

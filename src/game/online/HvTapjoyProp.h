@@ -14,7 +14,8 @@ namespace velkaro {
 ///
 /// The currency paid out and not yet spent is kept in the save record, by the id of its spend, and the crystals are
 /// saved before the spend is asked for. A balance pays only what lies beyond that, and every spend still owed is asked
-/// for again, which the service answers once for each id. So no unit is paid twice, whatever fails or is cut off.
+/// for again, which the service answers once for each id. No id is made twice, whatever record is loaded. So no unit
+/// is paid twice, whatever fails or is cut off.
 class HvTapjoyProp final : public OfferwallPort, public OfferwallSurface {
  public:
   VELKARO_MEMBER_ENUM(E_OfferwallUpdateState, None = 0, Ready, UpdateBalance, SpendBalance);
@@ -64,6 +65,8 @@ class HvTapjoyProp final : public OfferwallPort, public OfferwallSurface {
   std::function<void()> _offerwallCB;
   /// The spends asked for and not yet answered.
   std::set<std::string> spending;
+  /// The last balance paid less than it held, for spends carried over that the service may have taken already.
+  bool isOwedHeldBack = false;
 };
 
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 #include "base/ScopeGuard.h"
 #include "base/Text.h"
 #include "game/model/player/SaveFormat.h"
+#include "game/model/player/ShopSystem.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/cloud/FirebaseManager.h"
 #include "game/online/cloud/HvPlatformLoginProp.h"
@@ -56,6 +57,48 @@ TEST_F(CloudSaveTest, AnUploadSendsTheCurrentRecordEvenAfterASaveInTheSameFrame)
   ASSERT_TRUE(Finish(Cloud().DownLoadData()));
   EXPECT_EQ(Count(E_ItemType::Crystal), 7);
   EXPECT_FALSE(Player().saveEnable);
+}
+
+// A new device that has not loaded the copy yet buys something: the copy that has come further stays, and only the
+// player's own Save, which asked first, replaces it.
+TEST_F(CloudSaveTest, APurchaseReplacesNoCopyThatHoldsMoreProgress) {
+  SetProgress(4, 5, 3);
+  Earn(999);
+  ASSERT_TRUE(Finish(Cloud().UploadUserData()));
+  const std::optional<std::string> further = SafeFile::Read(copy);
+  Json damaged = ReadJsonObject(copy).value();
+  damaged["binary_str"] =
+      Text::ToBase64(Text::FromBase64(damaged["binary_str"].get<std::string>()).value().substr(0, 200));
+
+  const auto purchase = [this] {
+    log.warnings.clear();
+    GameRoot::SHS().InappPurchase(StoreData::StoreDataList.front(), {});
+    RunFor(2);
+  };
+  struct Case {
+    int chapter, stage, level;
+    bool isReplaced;
+  };
+  for (const Case& mine : {Case{1, 2, 1, false}, Case{4, 5, 2, false}, Case{4, 5, 3, true}, Case{5, 1, 1, true}}) {
+    SCOPED_TRACE(fmt::format("{}-{}-{}", mine.chapter, mine.stage, mine.level));
+    std::ofstream(copy, std::ios::trunc) << *further;
+    SetProgress(mine.chapter, mine.stage, mine.level);
+    purchase();
+    EXPECT_EQ(SafeFile::Read(copy) != further, mine.isReplaced);
+    EXPECT_EQ(std::ranges::count_if(
+                  log.warnings,
+                  [](const std::string& line) { return line.find("The cloud save is kept") != std::string::npos; }),
+              mine.isReplaced ? 0 : 1);
+  }
+  // One that holds no record to measure is worth nothing to anyone.
+  std::ofstream(copy, std::ios::trunc) << damaged;
+  SetProgress(1, 2, 1);
+  purchase();
+  EXPECT_NE(Finish(Cloud().GetLoadableSaveDate()), FirebaseManager::kDamagedCopy);
+
+  std::ofstream(copy, std::ios::trunc) << *further;
+  ASSERT_TRUE(Finish(Cloud().UploadUserData(FirebaseManager::Replace::Always)));
+  EXPECT_NE(SafeFile::Read(copy), further);
 }
 
 TEST_F(CloudSaveTest, ACorruptCopyLeavesTheLocalSaveUntouched) {

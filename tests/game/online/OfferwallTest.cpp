@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include "base/SafeFile.h"
 
@@ -194,6 +195,62 @@ TEST_F(OfferwallTest, ALaunchWhoseClockReadsAsAnEarlierOnesStillSpendsUnderIdsOf
   Balance(25);
   ASSERT_EQ(service->spends.size(), 1u);
   EXPECT_NE(service->spends[0].first, first);
+}
+
+// Loading a record from before a spend, such as a cloud copy, takes its count of spends back, but not the ids that the
+// service has taken: one of those would be settled without taking anything, and the currency paid out once more.
+TEST_F(OfferwallTest, ARecordFromBeforeASpendSpendsUnderIdsOfItsOwn) {
+  SaveStore& store = game.GetPlatform().GetSaveStore();
+  GameRoot::UDS().SaveNow();
+  const std::string older = store.RawBytes();
+  const double before = Crystals();
+  for (int spend = 0; spend < 3; ++spend) {
+    Bridge().UpdateReward();
+    Balance(15);
+    SpendAnswer(service->spends.back().first);
+  }
+
+  store.Replace(older);
+  GameRoot::UDS().Load();
+  ASSERT_EQ(Crystals(), before);
+  for (int spend = 0; spend < 3; ++spend) {
+    Bridge().UpdateReward();
+    Balance(15);
+    SpendAnswer(service->spends.back().first);
+  }
+  EXPECT_EQ(Crystals(), before + 45);
+  std::set<std::string> ids;
+  for (const auto& [id, amount] : service->spends) EXPECT_TRUE(ids.insert(id).second) << id;
+}
+
+// The older record still owes a spend that the service has taken since, which holds back what the next offer earned
+// until it is settled; then the balance is asked for again, and the offer pays in full.
+TEST_F(OfferwallTest, ARecordThatOwesASpendTakenSincePaysTheNextOfferOnceItIsSettled) {
+  SaveStore& store = game.GetPlatform().GetSaveStore();
+  const double before = Crystals();
+  Bridge().UpdateReward();
+  Balance(40);
+  const std::string owed = service->spends.at(0).first;
+  SpendFailure(owed);
+  GameRoot::UDS().SaveNow();
+  const std::string older = store.RawBytes();
+  Bridge().UpdateReward();
+  Balance(0);
+  SpendAnswer(owed);
+
+  store.Replace(older);
+  GameRoot::UDS().Load();
+  Bridge().UpdateReward();
+  Balance(15);
+  EXPECT_EQ(Crystals(), before + 40);
+  const int queries = service->balanceQueries;
+  SpendAnswer(owed);
+  EXPECT_EQ(service->balanceQueries, queries + 1);
+  Balance(15);
+  EXPECT_EQ(Crystals(), before + 55);
+  SpendAnswer(service->spends.back().first);
+  EXPECT_EQ(service->balanceQueries, queries + 1);
+  EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
 }
 
 TEST(OfferwallRecordTest, OneThatCannotBeReadIsKeptAndTheLobbyTellsOfItOnce) {

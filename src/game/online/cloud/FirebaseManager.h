@@ -44,8 +44,12 @@ class FirebaseManager : public Singleton<FirebaseManager> {
 
   // The cloud save. Each of these ends, with a failure if the service stays silent or nobody is signed in.
 
-  /// Sends the record as it is now.
-  Task<bool> UploadUserData();
+  /// `Always` only once the player has been asked: an upload that the game makes by itself replaces no copy that
+  /// holds more progress than the record.
+  enum class Replace { UnlessAhead, Always };
+  /// Sends the record as it is now. Unless `Always`, a copy that holds more progress, or one that could not be looked
+  /// at, is kept for the player to load or replace in the popup, and the upload fails.
+  Task<bool> UploadUserData(Replace replace = Replace::UnlessAhead);
   /// In ticks of the game's clock; 0 when there is no copy, and nothing when that could not be found out.
   Task<std::optional<int64_t>> GetSaveDate();
   /// The same for a copy about to be offered: one that the game could not load reads kDamagedCopy.

@@ -41,6 +41,31 @@ std::int64_t RequireRecord(const SaveStore::Values& values) {
   return RecordProgress(ParseUserData(values.at(std::string(Const::kUserDataKey))));
 }
 
+/// The copy's progress, by the measure that the device's files are kept by; nothing when it holds no record.
+std::optional<std::int64_t> ProgressOfCopy(const Json& document) try {
+  return SavedProgress(SaveStore::Decode(ContentOf(document)).at(std::string(Const::kUserDataKey)));
+} catch (const std::exception& error) {
+  Log::Warning("The cloud save holds no record that can be measured: {}", error.what());
+  return std::nullopt;
+}
+
+/// Whether the copy there may be replaced without asking: no copy, or one that has come no further than the record.
+Task<bool> MayReplace(std::optional<std::string> userId, std::int64_t record) {
+  const Documents::Snapshot snapshot = co_await Fetch(userId);
+  if (snapshot.failed) {
+    Log::Warning("The cloud save is not replaced, since it could not be looked at");
+    co_return false;
+  }
+  if (!snapshot.document) co_return true;
+  const std::optional<std::int64_t> copy = ProgressOfCopy(*snapshot.document);
+  if (!copy || *copy <= record) co_return true;
+  Log::Warning(
+      "The cloud save is kept, since it holds more progress ({}) than the record on this device ({}); the "
+      "player may load it or replace it in the cloud popup",
+      *copy, record);
+  co_return false;
+}
+
 }  // namespace
 
 void CheckCloudCopy(const Json& document) { RequireRecord(SaveStore::Decode(ContentOf(document))); }
@@ -50,7 +75,7 @@ std::optional<std::string> FirebaseManager::CloudUserId() const {
   return hasDocumentService && user ? std::optional(user->userId) : std::nullopt;
 }
 
-Task<bool> FirebaseManager::UploadUserData() {
+Task<bool> FirebaseManager::UploadUserData(Replace replace) {
   const std::optional<std::string> userId = CloudUserId();
   if (!userId) co_return false;
 
@@ -62,6 +87,7 @@ Task<bool> FirebaseManager::UploadUserData() {
   store.WriteFileAsync();
 
   const Json document = FirebaseUserData(*userId, store.RawBytes());
+  if (replace == Replace::UnlessAhead && !co_await MayReplace(userId, RecordProgress(player.GetUD()))) co_return false;
   co_return co_await AwaitAnswer<bool>([&](auto reply) { Online().documents->Set(PathOf(*userId), document, reply); });
 }
 

@@ -54,7 +54,7 @@ void EnterLoadedGame() try {
 }
 
 Task<> Save() {
-  const bool succeeded = co_await WhileLoading(Cloud().UploadUserData());
+  const bool succeeded = co_await WhileLoading(Cloud().UploadUserData(FirebaseManager::Replace::Always));
   Popups().ShowAlert(succeeded ? Texts::Popup_SaveData_Save_Complete() : Texts::Popup_SaveData_Save_Fail());
 }
 
