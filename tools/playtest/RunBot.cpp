@@ -6,6 +6,7 @@
 #include "game/model/rules/Const.h"
 #include "game/run/GameManager.h"
 #include "game/run/RunLayers.h"
+#include "game/run/RunParts.h"
 #include "game/run/board/Board.h"
 #include "game/run/bubbles/Boss_Cab_Bubble.h"
 #include "game/run/ground/GroundComponent.h"
@@ -179,7 +180,7 @@ bool RunBot::Dodge() {
 bool RunBot::PopBubble() {
   const Camera& camera = GameManager::Instance().GetDefaultCamera();
   Node* best = nullptr;
-  for (const auto& collider : physics::OverlapBox(camera.View().Grown(-1.5f), MaskOf(layer::kBubble))) {
+  for (const auto& collider : physics::OverlapBox(PlayField(camera).Grown(-1.5f), MaskOf(layer::kBubble))) {
     Node& bubble = collider->node;
     if (bubble.Get<BubbleRoot>().IsPop() || HitList().TargetAt(camera.WorldToCanvas(bubble.Position()))) continue;
     // A tap there would open the offer of workers.

@@ -16,9 +16,15 @@ namespace velkaro {
 constexpr float Px(float pixels) { return pixels / kPixelsPerUnit; }
 constexpr Vec2 Px(float x, float y) { return {Px(x), Px(y)}; }
 
-/// The width of the screen in world units, and the most that it can be.
-inline float PlayWidth() { return Camera::ViewSize().x; }
-inline constexpr float kMaxPlayWidth = kViewHeight * 3 / 4;
+/// The run is played on a field as wide as the window up to the widest phone's shape, 9:16, so that a run plays the
+/// same in every window: a wider one shows more of the shaft's walls on either side, and nothing of play.
+inline constexpr float kMaxPlayWidth = kViewHeight * 9 / 16;
+/// The field's width in world units.
+inline float PlayWidth() { return std::min(Camera::ViewSize().x, kMaxPlayWidth); }
+/// The field around the camera's position, as `Camera::View` is the whole view.
+inline Rect PlayField(const Camera& camera) { return Rect::Around(camera.node.Position(), {PlayWidth(), kViewHeight}); }
+/// The most that the view's width can be, at 3:4. Scenery that spans this spans every window.
+inline constexpr float kMaxViewWidth = kViewHeight * 3 / 4;
 
 /// The shake presets of the run's camera.
 inline constexpr std::string_view kBossShake = "Boss Shake";

@@ -65,7 +65,7 @@ Node& AddFinishLine(Node& root) {
 
   SpriteRenderer& tape = AddSprite(finish, "Run/Finish_Line", order::kScenery, {0, -Ground::kHeight});
   tape.style.mode = DrawMode::Tiled;
-  tape.SetSize({kMaxPlayWidth, tape.Size().y});
+  tape.SetSize({kMaxViewWidth, tape.Size().y});
   return finish;
 }
 

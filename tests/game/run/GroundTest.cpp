@@ -23,21 +23,27 @@ class GroundTest : public RunTest {
   const BigNumber kBlow{10};
 };
 
-TEST(WallsTest, SideWallsKeepTheirSpritesWidthWithTheirOuterEdgesOnTheScreensEdges) {
-  for (const Vec2 size : {Vec2{450, 1100}, Vec2{1200, 1600}}) {
-    SCOPED_TRACE(size.x);
+TEST(WallsTest, SideWallsStandAtTheFieldsEdgesAndReachTheScreensEdges) {
+  // From the narrowest phone to a window that shows more than the field, whose walls reach further out.
+  for (const Vec2 size : {Vec2{450, 1100}, Vec2{540, 960}, Vec2{1200, 1600}, Vec2{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     Driver game({.size = size});
     game.WaitForLobby();
     game.Run("progress 0 2 2\n enter Stage\n wait 0.5");
-    const Rect screen = GameManager::Instance().GetDefaultCamera().View();
+    const Camera& camera = GameManager::Instance().GetDefaultCamera();
+    const Rect screen = camera.View();
+    const Rect field = PlayField(camera);
+    EXPECT_NEAR(field.Width(), std::min(screen.Width(), kViewHeight * 9 / 16), 1e-3f);
     int walls = 0;
     for (const char* name : {"SideWall", "FarWall"}) {
       for (const Node* wall : game.FindAll(name)) {
         const SpriteRenderer& renderer = wall->Get<SpriteRenderer>();
         const Rect bounds = renderer.Bounds();
-        EXPECT_NEAR(bounds.Width(), Px(renderer.sprite.Size().x), 1e-3f) << name;
         const bool isLeft = bounds.Center().x < screen.Center().x;
         EXPECT_NEAR(isLeft ? bounds.min.x : bounds.max.x, isLeft ? screen.min.x : screen.max.x, 1e-3f) << name;
+        const float face = Px(renderer.sprite.Size().x);
+        EXPECT_NEAR(isLeft ? bounds.max.x : bounds.min.x, isLeft ? field.min.x + face : field.max.x - face, 1e-3f)
+            << name;
         ++walls;
       }
     }

@@ -90,7 +90,7 @@ AdWorkerAdder& AddAdSign(Node& board) {
 
 void BuildBoard(Node& root) {
   root.SetLayer(layer::kBoard);
-  root.Add<Collider>(ColliderDef{.size = {kMaxPlayWidth, Board::kDeckTop - Board::kDeckBottom},
+  root.Add<Collider>(ColliderDef{.size = {kMaxViewWidth, Board::kDeckTop - Board::kDeckBottom},
                                  .offset = {0, (Board::kDeckTop + Board::kDeckBottom) / 2},
                                  .listensTo = layer::kTargets});
 

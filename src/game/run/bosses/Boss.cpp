@@ -85,8 +85,8 @@ void Boss::ComeIntoSight() {
   const Camera* camera = Camera::FindMain();
   if (!camera) return;
   // Under the counters and clear of the buttons, in world units.
-  const Rect view = camera->View();
-  const Rect room{view.min + Vec2(2, 6), view.max - Vec2(2, 8)};
+  const Rect field = PlayField(*camera);
+  const Rect room{field.min + Vec2(2, 6), field.max - Vec2(2, 8)};
   const Vec2 center = boxCollider2D->Bounds().Center();
   const Vec2 inside{std::clamp(center.x, room.min.x, room.max.x), std::clamp(center.y, room.min.y, room.max.y)};
   if ((inside - center).LengthSquared() < 0.01f) return;
@@ -98,8 +98,9 @@ void Boss::ReleaseBubbles(int count) {
   // Around its body as it comes to rest, which for a long boss may lie far from its origin, and well within the edges.
   constexpr float kEdgeRoom = 4;
   Vec2 spot = boxCollider2D->Bounds().Center() + sightShift;
-  if (const Camera* camera = Camera::FindMain(); camera && camera->View().Width() > 2 * kEdgeRoom) {
-    spot.x = std::clamp(spot.x, camera->View().min.x + kEdgeRoom, camera->View().max.x - kEdgeRoom);
+  if (const Camera* camera = Camera::FindMain(); camera && PlayWidth() > 2 * kEdgeRoom) {
+    const Rect field = PlayField(*camera);
+    spot.x = std::clamp(spot.x, field.min.x + kEdgeRoom, field.max.x - kEdgeRoom);
   }
   GameManager::Instance().SpawnBubble(count, spot, boxCollider2D);
 }

@@ -10,7 +10,7 @@ constexpr Color kSpark = Color::Hex(0xffe95a);
 constexpr float kLength = 26;
 /// Where its nose is while it lurks, and when it is clear of the board at any width.
 constexpr float kLurkingX = -2.5f;
-constexpr float kWithdrawnX = kMaxPlayWidth / 2 + 0.5f;
+constexpr float kWithdrawnX = kMaxViewWidth / 2 + 0.5f;
 /// It withdraws from a board that is nearer than this, so that only its lunge, of which it warns, can hurt.
 constexpr float kShyDistance = 3.8f;
 

@@ -11,7 +11,7 @@ class JellyFish final : public Enemy {
   void ProcessAttack() override {
     stroke = tween::MoveY(node, 4, 0.75f).Relative().Eased(Ease::OutCubic);
     attackDelay = std::max(attackDelay - 0.5f, GetData().delay * 0.5f);
-    if (Camera::Main().View().Contains(node.Position())) SoundManager::Instance().PlaySfx("sfx_whoosh", 0.6f);
+    if (PlayField(Camera::Main()).Contains(node.Position())) SoundManager::Instance().PlaySfx("sfx_whoosh", 0.6f);
   }
 
  private:

@@ -43,7 +43,7 @@ class HpPlate final : public Component {
 };
 
 void BuildGround(Node& root) {
-  const Vec2 size{kMaxPlayWidth, Ground::kHeight};
+  const Vec2 size{kMaxViewWidth, Ground::kHeight};
   root.SetLayer(layer::kGround);
   root.Add<Collider>(ColliderDef{.size = size});
 
@@ -74,11 +74,11 @@ struct BreakDef {
 Template::Builder BreakTemplate(BreakDef def) {
   return [def](Node& root) {
     root.Add<SortingGroup>(order::kRubble);
-    const float width = PlayWidth() * kPixelsPerUnit;
+    const float width = Camera::ViewSize().x * kPixelsPerUnit;
     Effect effect(root, 0.75f);
 
     SpriteRenderer& afterimage = AddSprite(root, "Fx/Beam", order::kEffect);
-    afterimage.SetSize({kMaxPlayWidth, 2.4f});
+    afterimage.SetSize({kMaxViewWidth, 2.4f});
     effect.clip.Fade(afterimage.node, {{0, 0.85f}, {0.16f, 0}})
         .Squash(afterimage.node, {{0, {1, 1}}, {0.16f, {1, 0.3f}}});
 

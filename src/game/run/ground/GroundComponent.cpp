@@ -26,7 +26,7 @@ float HpGrowth() {
 void BuildWeb(Node& root) {
   SpriteRenderer& silk = AddSprite(root, "Dungeon_A_1/Net", order::kGroundDetail);
   silk.style.mode = DrawMode::Tiled;
-  silk.SetSize({kMaxPlayWidth, silk.Size().y});
+  silk.SetSize({kMaxViewWidth, silk.Size().y});
   AddLoop(root, 2).Squash(silk.node, {{0, {1, 1}}, {1, {1, 1.12f}}, {2, {1, 1}}});
 }
 

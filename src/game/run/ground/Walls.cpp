@@ -38,7 +38,7 @@ void FillWidth::FinalUpdate() {
   Scroll();
 }
 
-void FillWidth::ResizeSpriteToScreenWidthDirectly() { spr->SetSize({PlayWidth(), kHeight}); }
+void FillWidth::ResizeSpriteToScreenWidthDirectly() { spr->SetSize({Camera::ViewSize().x, kHeight}); }
 
 void BackWall::Start() { spr->sprite = StageSprite(spriteName); }
 
@@ -56,13 +56,18 @@ void SideWall::FinalUpdate() {
 }
 
 void SideWall::PositionSpriteAtScreenEdges() {
-  // A wall keeps its sprite's width on every screen, with its outer edge on the screen's edge; the right one is the
-  // left one mirrored.
+  // A wall's face stands at the field's edge, where its sprite's width from the screen's edge puts it on a phone; in a
+  // wider window the rock behind the face reaches on to the screen's edge, its tiles laid outwards from the face. The
+  // right wall is the left one mirrored.
   const float side = sidePosition == SidePosition::Left ? -1 : 1;
-  const float width = Px(spr->sprite.Size().x);
+  const float beyond = (Camera::ViewSize().x - PlayWidth()) / 2;
+  const float width = Px(spr->sprite.Size().x) + beyond;
+  const SpriteSlice& slice = spr->sprite.Slice();
+  const float tile = Px(spr->sprite.Size().x - slice.left - slice.right);
   spr->SetSize({width, kHeight});
+  spr->style.scroll.x = tile > 0 ? std::fmod(beyond / tile, 1.0f) : 0;
   node.SetScale({-side, 1});
-  node.SetLocalX(side * (PlayWidth() - width) / 2);
+  node.SetLocalX(side * (Camera::ViewSize().x - width) / 2);
 }
 
 }  // namespace velkaro

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "game/run/GameManager.h"
+#include "game/run/RunParts.h"
 #include "game/run/bosses/Boss.h"
 #include "game/widgets/Theme.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 /// In world units: a boss of which less than this shows counts as out of sight.
 constexpr float kLeastInSight = 1.5f;
-/// In reference pixels, from the edges of the display; the top one keeps it under the counters and the boss bar.
+/// In reference pixels, from the edges of the field; the top one keeps it under the counters and the boss bar.
 constexpr float kSideRoom = 70;
 constexpr float kTopRoom = 330;
 constexpr float kBottomRoom = 260;
@@ -37,13 +37,13 @@ void InGame_BossMarker::LateUpdate() {
   const Collider* body = boss ? boss->node.TryGet<Collider>() : nullptr;
   if (!camera || !body || boss->IsDie() || !boss->IsBossReady()) return badge->SetActive(false);
 
-  const Rect view = camera->View();
+  const Rect field = PlayField(*camera);
   const Rect where = body->Bounds();
-  const Rect seen = where.Intersection(view);
+  const Rect seen = where.Intersection(field);
   if (!seen.IsEmpty() && std::max(seen.Width(), seen.Height()) >= kLeastInSight) return badge->SetActive(false);
 
-  // Along the line from the middle of the display to the boss, as far as the room allows.
-  const Rect canvas = Screen::CanvasRect();
+  // Along the line from the middle of the field to the boss, as far as the room over the field allows.
+  const Rect canvas{camera->WorldToCanvas(field.min), camera->WorldToCanvas(field.max)};
   const Rect room{canvas.min + Vec2(kSideRoom, kBottomRoom), canvas.max - Vec2(kSideRoom, kTopRoom)};
   const Vec2 toward = camera->WorldToCanvas(where.Center()) - room.Center();
   const float reach = std::min(std::abs(toward.x) > 0 ? room.Width() / 2 / std::abs(toward.x) : 1e9f,

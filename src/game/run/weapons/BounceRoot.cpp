@@ -61,9 +61,9 @@ bool BounceRoot::IsAdrift() {
 }
 
 void BounceRoot::Move() {
-  const Rect view = Camera::Main().View();
-  if (node.X() <= view.min.x) rb->velocity.x = std::abs(rb->velocity.x);
-  if (node.X() >= view.max.x) rb->velocity.x = -std::abs(rb->velocity.x);
+  const Rect field = PlayField(Camera::Main());
+  if (node.X() <= field.min.x) rb->velocity.x = std::abs(rb->velocity.x);
+  if (node.X() >= field.max.x) rb->velocity.x = -std::abs(rb->velocity.x);
 }
 
 void BounceRoot::OnTriggerEnter(Collider& other) {
