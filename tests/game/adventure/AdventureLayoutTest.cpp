@@ -2,6 +2,7 @@
 
 #include "AdventureTest.h"
 #include "base/Text.h"
+#include "game/adventure/AdventureEquipLists.h"
 #include "game/adventure/AdventureQuests.h"
 #include "game/adventure/Adventure_LobbyEnterButton.h"
 #include "game/adventure/Item_AdventurePassQuest.h"
@@ -146,6 +147,31 @@ TEST_F(AdventureTest, APassQuestsNameHeadsItsTaskAcrossTheRow) {
     PopupManager::Instance().GetPopup("PopupSpaceAdventure_Pass")->OnClickClose();
     game.Run("wait-gone PopupSpaceAdventure_Pass");
   }
+}
+
+// In the station's lists of diggers and planet weapons, the line of what one gives starts under its name.
+TEST_F(AdventureTest, TheChoiceListsStatLineStartsUnderTheName) {
+  EnterMap();
+  game.Run("tap Btn_Station\n wait 1.5");
+  const auto expectUnderTheName = [this](const char* slot, const char* list) {
+    game.Run(fmt::format("tap {}\n wait-for {}\n wait 1", slot, list));
+    int items = 0;
+    PopupManager::Instance().GetPopup(list)->node.ForEach([&](Node& node) {
+      const Label *name = nullptr, *desc = nullptr;
+      if (const auto* item = node.TryGet<Adventure_DiggerListItem>())
+        name = item->nameText.Get(), desc = item->descText.Get();
+      if (const auto* item = node.TryGet<Adventure_PlanetWeaponListItem>())
+        name = item->nameText.Get(), desc = item->descText.Get();
+      if (!name) return;
+      ++items;
+      EXPECT_NEAR(desc->TextBounds().min.x, name->TextBounds().min.x, 3) << desc->PlainText();
+    });
+    EXPECT_GE(items, 2) << list;
+    PopupManager::Instance().GetPopup(list)->OnClickClose();
+    game.Run(fmt::format("wait-gone {}", list));
+  };
+  expectUnderTheName("Btn_DiggerSlot_0", "PopupSpaceAdventure_EqDiggerList");
+  expectUnderTheName("Btn_WeaponSlot_0", "PopupSpaceAdventure_EqPlanetWeaponList");
 }
 
 // Before the season the tutorial's hand points down at the first bay, then at the first mount. In every language it
