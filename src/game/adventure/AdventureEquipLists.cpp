@@ -35,8 +35,9 @@ void ShowAboard(Node& mark, Image& bg, Label& text, int at, int target, bool tar
 
 ui::Element Row(ui::Element icon, Ref<Label>& name, Ref<Label>& desc, Ref<Node>& equipped, Ref<Image>& equippedBg,
                 Ref<Label>& equippedText, ui::Element stars) {
-  const auto text = ui::Column({.gap = 2, .align = Align::Start}, theme::Text(Style::CardTitle).Bind(name),
-                               theme::Text(Style::CardNote).Width(300).Bind(desc), std::move(stars));
+  const auto text =
+      ui::Column({.gap = 2, .align = Align::Start}, theme::Text(Style::CardTitle).Bind(name),
+                 theme::Text(Style::CardNote).Width(300).AlignText(TextAlign::Left).Bind(desc), std::move(stars));
   const auto mark = ui::Image(theme::HuedArt("Badge", theme::Hue::Green))
                         .Padding({14, 5, 14, 9})
                         .Add(theme::Text(Term("Popup/Popup_Adventure_Equipped"), Style::Small).Bind(equippedText))

@@ -56,14 +56,18 @@ void FlyToNearest(E_AdventureObjectType kind) {
 
 ui::Element Item_AdventurePassQuest::Describe(int index) {
   return ui::Widget<Item_AdventurePassQuest>([index](Item_AdventurePassQuest& row) {
-    const auto face = ui::Row(
-        {.gap = 12},
-        ui::Stack(theme::Badge(Term("Popup/Popup_Adventure_Daily"), theme::Hue::Blue).Bind(row.daiilyContainer),
-                  theme::Badge(Term("Popup/Popup_Adventure_Season"), theme::Hue::Violet).Bind(row.specialContainer)),
-        ui::Column({.gap = 0, .align = Align::Start},
-                   theme::Text(Style::Label).Width(300).Wrap().AlignText(TextAlign::Left).Bind(row.titleDaily),
-                   theme::Text(Style::Small).Bind(row.countDaily)),
-        ui::Row({.gap = 4}, theme::Icon("Star", 36), theme::Text(Style::Label).Bind(row.pointDaily)));
+    const auto face =
+        ui::Row({.gap = 8},
+                ui::Stack(
+                    theme::Badge(Term("Popup/Popup_Adventure_Daily"), theme::Hue::Blue).Bind(row.daiilyContainer),
+                    theme::Badge(Term("Popup/Popup_Adventure_Season"), theme::Hue::Violet).Bind(row.specialContainer)),
+                // The text takes whatever the badge and the points leave of the row.
+                ui::Column({.gap = 0, .align = Align::Start},
+                           theme::Text(Style::Label).FillWidth().Wrap().AlignText(TextAlign::Left).Bind(row.titleDaily),
+                           theme::Text(Style::Small).Bind(row.countDaily))
+                    .Flex(),
+                ui::Row({.gap = 4}, theme::Icon("Star", 36), theme::Text(Style::Label).Bind(row.pointDaily)))
+            .FillWidth();
     return ui::Stack(
         theme::Tappable(fmt::format("Btn_PassQuest_{}", index), theme::Panel(face).Width(620))
             .OnTap(row, &Item_AdventurePassQuest::OnClick)
@@ -80,7 +84,8 @@ void Item_AdventurePassQuest::UpdateSlot(const AdventureQuestData& data) {
   daiilyContainer->SetActive(daily);
   specialContainer->SetActive(!daily);
   const std::string name = EnumName(data.type);
-  titleDaily->SetText(fmt::format("<color=#FFEEA1>{}</color> {}", Term("Name/Type_" + name), Term("Desc/" + name)));
+  // The quest's name heads its task on a line of its own, so that the two do not read as one sentence.
+  titleDaily->SetText(fmt::format("<color=#FFEEA1>{}</color>\n{}", Term("Name/Type_" + name), Term("Desc/" + name)));
   countDaily->SetText(fmt::format("{}/{}", record.GetQuestProgressCount(data.index), data.count));
   pointDaily->SetText(fmt::format("{}", data.point));
   clearContainer->SetActive(IsListed(record.CompleteQuestList, data.index));

@@ -102,6 +102,44 @@ TEST(TextLayoutTest, JapaneseBreaksBetweenPhrasesAndChineseBetweenAnyCharacters)
   }
 }
 
+TEST(TextLayoutTest, ChineseJapaneseAndKoreanKeepTheirWordsWholeWhereTheLineHasRoom) {
+  struct Case {
+    std::string_view text, fitting;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // A compound verb is one word: its lone kana between two kanji binds it.
+      {"この銀河のクエストをすべて受け取ると、次の銀河へワープします。",
+       "この銀河のクエストをすべて受け取ると、次",
+       {"この銀河のクエストをすべて", "受け取ると、次の銀河へワープします。"}},
+      {"報酬を受け取る", "報酬を受け", {"報酬を", "受け取る"}},
+      // A particle alone between kanji still parts two phrases.
+      {"銀河の任務", "銀河の任", {"銀河の", "任務"}},
+      // A short run of Chinese characters is a word; it breaks only when it has the line to itself.
+      {"完成合作夥伴的任務，就能拿到水晶。", "完成合作夥伴的任務，就能", {"完成合作夥伴的任務，", "就能拿到水晶。"}},
+      {"銀河任務", "銀河任", {"銀河", "任務"}},
+      // Korean breaks at its spaces alone.
+      {"크리스탈을 모아 보세요", "크리스탈을 모아 보", {"크리스탈을", "모아보세요"}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(LinesOf(test.text, kWrapping, {WidthOf(test.fitting), 0}), test.lines) << test.text;
+  }
+  // At no width does a line start with a closing mark, a small kana or the long vowel mark, or end on an opening mark.
+  const std::u32string kNeverFirst = U"、。，！？）」』〕ーぁっゃァッョ";
+  const std::u32string kNeverLast = U"（「『〔";
+  for (const std::string_view text :
+       {"「ジャンプ」ボタンでちょっと跳ぼう。スーパーショット！", "〔活動〕完成「銀河任務」，就能拿到（水晶）！",
+        "「보상」을 받으세요! 크리스탈이 (두 배)입니다."}) {
+    for (float width = WidthOf("「ジャ"); width < WidthOf(text); width += 4) {
+      for (const std::string& line : LinesOf(text, kWrapping, {width, 0})) {
+        const std::u32string letters = Text::DecodeUtf8(line);
+        EXPECT_EQ(kNeverFirst.find(letters.front()), std::u32string::npos) << line << " at " << width;
+        EXPECT_EQ(kNeverLast.find(letters.back()), std::u32string::npos) << line << " at " << width;
+      }
+    }
+  }
+}
+
 TEST(TextLayoutTest, ShrinksNoMoreThanItMustAndNoFurtherThanItMay) {
   const float width = WidthOf("Equipment");
   for (bool wrap : {false, true}) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "AdventureTest.h"
+#include "base/Text.h"
+#include "game/adventure/AdventureEquipLists.h"
 #include "game/adventure/AdventureQuests.h"
 #include "game/adventure/Adventure_LobbyEnterButton.h"
+#include "game/adventure/Item_AdventurePassQuest.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/Lookup.h"
 #include "game/model/rules/Constants.h"
 #include "game/shell/AtlasManager.h"
+#include "game/shell/Language.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "game/shop/LimitedPackageButton.h"
@@ -105,6 +109,69 @@ TEST(AdventureLayoutTest, AGalaxyQuestsWordsWrapRatherThanShrink) {
     EXPECT_GE(rows, 4);
     EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
   }
+}
+
+// A pass quest's name heads the first line alone, its task below, and the text takes the row up to the points, so
+// that no language wraps it early beside an empty half.
+TEST_F(AdventureTest, APassQuestsNameHeadsItsTaskAcrossTheRow) {
+  EnterMap();
+  for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
+    SCOPED_TRACE(language);
+    Language::Choose(language);
+    game.Run("tap Btn_Pass\n wait-for PopupSpaceAdventure_Pass\n wait 1\n tap Btn_PassTab_Quest\n wait 0.5");
+    int rows = 0;
+    PopupManager::Instance().GetPopup("PopupSpaceAdventure_Pass")->node.ForEach([&](Node& node) {
+      const auto* row = node.TryGet<Item_AdventurePassQuest>();
+      if (!row || !node.IsActive() || row->titleDaily->Text().empty()) return;
+      ++rows;
+      const Label& title = *row->titleDaily;
+      const TextLayout& layout = title.Layout();
+      const float top =
+          std::ranges::max(layout.glyphs, {}, [](const TextLayout::Glyph& glyph) { return glyph.pen.y; }).pen.y;
+      std::u32string firstLine;
+      const std::u32string letters = Text::DecodeUtf8(title.PlainText());
+      for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (glyph.pen.y == top) firstLine += letters[glyph.index];
+      }
+      // The name is the coloured part that the text starts with.
+      const std::string& text = title.Text();
+      const size_t nameStart = text.find('>') + 1;
+      std::u32string name = Text::DecodeUtf8(text.substr(nameStart, text.find("</color>") - nameStart));
+      std::erase(name, U' ');
+      EXPECT_EQ(Text::EncodeUtf8(firstLine), Text::EncodeUtf8(name)) << title.PlainText();
+      const Rect points = row->pointDaily->node.Parent()->GetRect()->Bounds();
+      EXPECT_GT(title.node.GetRect()->Bounds().max.x, points.min.x - 24) << title.PlainText();
+      EXPECT_GT(points.max.x, row->rowButton->GetRect()->Bounds().max.x - 40) << title.PlainText();
+    });
+    EXPECT_GE(rows, 4);
+    PopupManager::Instance().GetPopup("PopupSpaceAdventure_Pass")->OnClickClose();
+    game.Run("wait-gone PopupSpaceAdventure_Pass");
+  }
+}
+
+// In the station's lists of diggers and planet weapons, the line of what one gives starts under its name.
+TEST_F(AdventureTest, TheChoiceListsStatLineStartsUnderTheName) {
+  EnterMap();
+  game.Run("tap Btn_Station\n wait 1.5");
+  const auto expectUnderTheName = [this](const char* slot, const char* list) {
+    game.Run(fmt::format("tap {}\n wait-for {}\n wait 1", slot, list));
+    int items = 0;
+    PopupManager::Instance().GetPopup(list)->node.ForEach([&](Node& node) {
+      const Label *name = nullptr, *desc = nullptr;
+      if (const auto* item = node.TryGet<Adventure_DiggerListItem>())
+        name = item->nameText.Get(), desc = item->descText.Get();
+      if (const auto* item = node.TryGet<Adventure_PlanetWeaponListItem>())
+        name = item->nameText.Get(), desc = item->descText.Get();
+      if (!name) return;
+      ++items;
+      EXPECT_NEAR(desc->TextBounds().min.x, name->TextBounds().min.x, 3) << desc->PlainText();
+    });
+    EXPECT_GE(items, 2) << list;
+    PopupManager::Instance().GetPopup(list)->OnClickClose();
+    game.Run(fmt::format("wait-gone {}", list));
+  };
+  expectUnderTheName("Btn_DiggerSlot_0", "PopupSpaceAdventure_EqDiggerList");
+  expectUnderTheName("Btn_WeaponSlot_0", "PopupSpaceAdventure_EqPlanetWeaponList");
 }
 
 // Before the season the tutorial's hand points down at the first bay, then at the first mount. In every language it

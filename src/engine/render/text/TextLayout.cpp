@@ -80,21 +80,56 @@ bool EndsPhrase(char32_t word, char32_t particle, char32_t next) {
   return (IsHan(word) || IsKatakana(word)) && kParticles.find(particle) != std::u32string_view::npos;
 }
 
+/// A hiragana alone between two kanji that ends no phrase, such as the け of 受け取る or the き of 引き出す, joins a
+/// compound verb into one word.
+bool JoinsCompound(std::span<const Letter> letters, size_t i) {
+  constexpr std::u32string_view kPhraseEnds = U"はがにでともへのやをなて";
+  return i >= 2 && IsHan(letters[i].code) && IsHiragana(letters[i - 1].code) && IsHan(letters[i - 2].code) &&
+         kPhraseEnds.find(letters[i - 1].code) == std::u32string_view::npos;
+}
+
+/// Chinese writes no spaces, and these are the words that most plainly part it: a line may break after 的, 了 or 著,
+/// and on either side of a conjunction.
+bool PartsChinese(char32_t before, char32_t after) {
+  constexpr std::u32string_view kEndWords = U"的了著和與及或";
+  constexpr std::u32string_view kConjunctions = U"和與及或";
+  return kEndWords.find(before) != std::u32string_view::npos || kConjunctions.find(after) != std::u32string_view::npos;
+}
+
+/// Whether the Chinese characters on either side of `i` lie in a short word: a run of two to four of them between
+/// marks, spaces, other scripts or the words that part Chinese. A longer run is taken for a phrase of several words,
+/// which breaks anywhere, since nothing tells where its words meet.
+bool InShortWord(std::span<const Letter> letters, size_t i) {
+  constexpr size_t kLongestWord = 4;
+  const auto joined = [letters](size_t k) {
+    return IsHan(letters[k - 1].code) && IsHan(letters[k].code) && !PartsChinese(letters[k - 1].code, letters[k].code);
+  };
+  if (!joined(i)) return false;
+  size_t begin = i - 1, end = i + 1;
+  while (begin > 0 && joined(begin)) --begin;
+  while (end < letters.size() && joined(end)) ++end;
+  return end - begin <= kLongestWord;
+}
+
+/// Closing marks, small kana, the long vowel mark and repeat marks stay with what they follow, opening marks with
+/// what they lead, even where a word too long for its line must be split.
+bool Glued(char32_t before, char32_t after) {
+  constexpr std::u32string_view kNeverFirst =
+      U"、。，．！？：；）」』】〉》〕〗〙］｝〟ー…～〜・々ゝゞヽヾ,.!?:;)%"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+  constexpr std::u32string_view kNeverLast = U"（「『【〈《〔〖〘［｛〝(";
+  return kNeverFirst.find(after) != std::u32string_view::npos || kNeverLast.find(before) != std::u32string_view::npos;
+}
+
 /// Between the letter at `i` and the one before it. In Japanese (`phrased`), a line breaks between phrases where it
 /// can, and inside a word only where no phrase ends within the line.
 Break BreakBefore(std::span<const Letter> letters, size_t i, bool phrased) {
-  // Closing marks, small kana and repeat marks stay with what they follow, opening marks with what they lead.
-  constexpr std::u32string_view kNeverFirst =
-      U"、。，．！？：；）」』】〉》ー…～〜・々ゝゞヽヾ,.!?:;)%ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
-  constexpr std::u32string_view kNeverLast = U"（「『【〈《(";
   const char32_t before = letters[i - 1].code, after = letters[i].code;
   // A dash ends the clause before it, and starts no line.
   if (after == U'—' || after == U'–') return Break::Never;
   if (before == ' ') return Break::BetweenWords;
   if (!IsIdeographic(before) && !IsIdeographic(after)) return Break::Never;
-  if (kNeverFirst.find(after) != std::u32string_view::npos || kNeverLast.find(before) != std::u32string_view::npos) {
-    return Break::Never;
-  }
+  if (Glued(before, after)) return Break::Never;
   if (IsKatakana(before) && IsKatakana(after)) return Break::Never;
   if (phrased && IsHiragana(after)) {
     // A word keeps its inflection and its particles; a run of hiragana breaks after a particle, or else anywhere.
@@ -104,9 +139,12 @@ Break BreakBefore(std::span<const Letter> letters, size_t i, bool phrased) {
     constexpr std::u32string_view kClosingBrackets = U"）」』】〉》)";
     if (IsWordLetter(before) || kClosingBrackets.find(before) != std::u32string_view::npos) return Break::Never;
   }
-  // Chinese breaks between any two of its characters, Japanese inside its words of kanji only for want of better.
+  if (phrased && JoinsCompound(letters, i)) return Break::InsideWord;
+  // Chinese breaks between its characters but inside a short word, Japanese inside its words of kanji, only for want
+  // of better.
   if (!IsWordLetter(before) || !IsWordLetter(after)) return Break::BetweenWords;
-  return !phrased && IsHan(before) && IsHan(after) ? Break::BetweenWords : Break::InsideWord;
+  if (phrased || !IsHan(before) || !IsHan(after)) return Break::InsideWord;
+  return InShortWord(letters, i) ? Break::InsideWord : Break::BetweenWords;
 }
 
 std::vector<Letter> Measure(std::string_view text, float baseSize, std::u32string& missing) {
@@ -152,6 +190,9 @@ size_t FindLineEnd(std::span<const Letter> letters, size_t begin, float width, b
       return insideWord;
     }
     lines.splitsWord = true;
+    for (size_t split = i; split > begin + 1; --split) {
+      if (!Glued(letters[split - 1].code, letters[split].code)) return split;
+    }
     return i;
   }
   return letters.size();
