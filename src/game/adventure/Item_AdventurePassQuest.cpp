@@ -73,7 +73,7 @@ ui::Element Item_AdventurePassQuest::Describe(int index) {
             .OnTap(row, &Item_AdventurePassQuest::OnClick)
             .Bind(row.rowButton),
         // On the panel's corner, clear of the points.
-        theme::Icon("Check", 56).Anchor(anchor::kTopRight, anchor::kCenter).At(-32, -30).Bind(row.clearContainer));
+        theme::Icon("Check", 56).Anchor(anchor::kTopRight, anchor::kCenter).At(-16, -10).Bind(row.clearContainer));
   });
 }
 
@@ -84,8 +84,7 @@ void Item_AdventurePassQuest::UpdateSlot(const AdventureQuestData& data) {
   daiilyContainer->SetActive(daily);
   specialContainer->SetActive(!daily);
   const std::string name = EnumName(data.type);
-  // The quest's name heads its task on a line of its own, so that the two do not read as one sentence.
-  titleDaily->SetText(fmt::format("<color=#FFEEA1>{}</color>\n{}", Term("Name/Type_" + name), Term("Desc/" + name)));
+  titleDaily->SetText(fmt::format("<color=#FFEEA1>{}</color> {}", Term("Name/Type_" + name), Term("Desc/" + name)));
   countDaily->SetText(fmt::format("{}/{}", record.GetQuestProgressCount(data.index), data.count));
   pointDaily->SetText(fmt::format("{}", data.point));
   clearContainer->SetActive(IsListed(record.CompleteQuestList, data.index));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "AdventureTest.h"
-#include "base/Text.h"
 #include "game/adventure/AdventureEquipLists.h"
 #include "game/adventure/AdventureQuests.h"
 #include "game/adventure/Adventure_LobbyEnterButton.h"
@@ -111,9 +110,9 @@ TEST(AdventureLayoutTest, AGalaxyQuestsWordsWrapRatherThanShrink) {
   }
 }
 
-// A pass quest's name heads the first line alone, its task below, and the text takes the row up to the points, so
-// that no language wraps it early beside an empty half.
-TEST_F(AdventureTest, APassQuestsNameHeadsItsTaskAcrossTheRow) {
+// A pass quest's text, its name in its colour and then its task, takes the row up to the points, so that no language
+// wraps it early beside an empty half.
+TEST_F(AdventureTest, APassQuestsTextTakesTheRowUpToItsPoints) {
   EnterMap();
   for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
     SCOPED_TRACE(language);
@@ -125,20 +124,6 @@ TEST_F(AdventureTest, APassQuestsNameHeadsItsTaskAcrossTheRow) {
       if (!row || !node.IsActive() || row->titleDaily->Text().empty()) return;
       ++rows;
       const Label& title = *row->titleDaily;
-      const TextLayout& layout = title.Layout();
-      const float top =
-          std::ranges::max(layout.glyphs, {}, [](const TextLayout::Glyph& glyph) { return glyph.pen.y; }).pen.y;
-      std::u32string firstLine;
-      const std::u32string letters = Text::DecodeUtf8(title.PlainText());
-      for (const TextLayout::Glyph& glyph : layout.glyphs) {
-        if (glyph.pen.y == top) firstLine += letters[glyph.index];
-      }
-      // The name is the coloured part that the text starts with.
-      const std::string& text = title.Text();
-      const size_t nameStart = text.find('>') + 1;
-      std::u32string name = Text::DecodeUtf8(text.substr(nameStart, text.find("</color>") - nameStart));
-      std::erase(name, U' ');
-      EXPECT_EQ(Text::EncodeUtf8(firstLine), Text::EncodeUtf8(name)) << title.PlainText();
       const Rect points = row->pointDaily->node.Parent()->GetRect()->Bounds();
       EXPECT_GT(title.node.GetRect()->Bounds().max.x, points.min.x - 24) << title.PlainText();
       EXPECT_GT(points.max.x, row->rowButton->GetRect()->Bounds().max.x - 40) << title.PlainText();

@@ -254,7 +254,7 @@ TEST_F(AdventureScreenTest, APassQuestFliesOnlyToWhatItNames) {
     const auto* row = button->FindInParents<Item_AdventurePassQuest>();
     ASSERT_TRUE(row) << name;
     EXPECT_EQ(row->titleDaily->Text(),
-              fmt::format("<color=#FFEEA1>{}</color>\n{}", Term("Name/Type_" + name), Term("Desc/" + name)));
+              fmt::format("<color=#FFEEA1>{}</color> {}", Term("Name/Type_" + name), Term("Desc/" + name)));
     EXPECT_EQ(button->Get<Button>().IsInteractable(), c.asks) << name;
     button->Get<Button>().Click();
     game.Wait(0.5f);
