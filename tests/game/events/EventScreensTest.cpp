@@ -373,5 +373,23 @@ TEST_F(EventScreensTest, APaidMiningLooksReadyOnlyWhenItCanMineAndOtherwiseStill
   }
 }
 
+TEST_F(EventScreensTest, TakingHomeAnEmptyCartLooksItAndStillSaysToMineFirst) {
+  for (const int crystals : {0, 3}) {
+    SCOPED_TRACE(crystals);
+    Mine().MiningCount = crystals > 0 ? 1 : 0;
+    Mine().SavedCrystal = crystals;
+    auto& popup = PopupManager::Instance().Add<CrystalEventPopup>("PopupCrystalEvent", E_PopupType::DoNotClose);
+    game.Wait(0.6f);
+    EXPECT_EQ(game.FindAll("Btn_Collect").at(0)->grey, crystals == 0);
+    if (crystals == 0) {
+      game.Run(
+          "tap Btn_Collect\nwait-for PopupAlert\nexpect-text Mine some Crystals first!\ntap Btn_Positive\nwait 0.5");
+      EXPECT_EQ(Mine().SavedCrystal, 0);
+    }
+    popup.OnClickClose();
+    game.Wait(0.6f);
+  }
+}
+
 }  // namespace
 }  // namespace velkaro
