@@ -93,7 +93,12 @@ ui::Element Fragment_Stage::Globe() {
 
 ui::Element Fragment_Stage::PlanetRow() {
   const auto arrow = [](const char* name, const char* icon) { return theme::IconButton(name, icon).Size(76, 88); };
-  const auto unclaimed = theme::Bob(ui::Stack(ui::Image("UI/Chest_Closed").Size(60), theme::RedDot().Scale(0.8f)), 5)
+  // The chest says that the previous planet still holds a reward: a tap on it goes there, as the arrow under it does.
+  const auto chest = theme::Tappable("Btn_UnclaimedReward",
+                                     ui::Stack(ui::Image("UI/Chest_Closed").Size(60), theme::RedDot().Scale(0.8f)))
+                         .Size(60)
+                         .OnTap(*this, &Fragment_Stage::OnClickPrevAge);
+  const auto unclaimed = theme::Bob(chest, 5)
                              .Name("UnclaimedReward")
                              .Anchor(anchor::kTop, anchor::kBottom)
                              .At(0, 8)

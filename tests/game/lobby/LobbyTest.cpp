@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/render/Label.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "game/lobby/Fragment_Dungeon.h"
 #include "game/lobby/Fragment_Stage.h"
@@ -139,6 +140,19 @@ TEST_F(LobbyTest, TheArrowsSurviveALongFrameInTheMiddleOfATurn) {
   game.Run("wait 0.3\nexpect-text Stage 3-1\nexpect-lacks /buttons \"Btn_Start\"");
   game.Run("tap Btn_Prev\ntap Btn_Prev\nwait 1\nexpect-text Stage 2-1\nexpect-has /buttons \"Btn_Start\"");
   EXPECT_TRUE(game.IsThere("UnclaimedReward"));
+}
+
+// The chest over the back arrow, which says that the previous planet still holds a reward, takes a tap to that planet
+// as the arrow does, rather than looking tappable and doing nothing.
+TEST_F(LobbyTest, TheChestOverTheBackArrowTakesATapToThePlanetWhoseRewardWaits) {
+  Arrive("0 2 1");
+  game.Run("wait 1\nexpect-text Stage 2-1");
+  const std::vector<Node*> chests = game.FindAll("UnclaimedReward");
+  ASSERT_EQ(chests.size(), 1u);
+  ASSERT_TRUE(chests.front()->IsActive());
+  game.TapAt(Screen::CanvasToWindow(chests.front()->GetRect()->Bounds().Center()));
+  game.Run("wait 1\nexpect-text Stage 1-1");
+  EXPECT_FALSE(game.IsThere("UnclaimedReward")) << "the first planet has none before it";
 }
 
 TEST_F(LobbyTest, ABonusEntryIsFreeUntilItsTimeRunsOut) {
