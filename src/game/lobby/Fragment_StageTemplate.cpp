@@ -71,7 +71,8 @@ ui::Element Fragment_Stage::Heading() {
   return ui::Column({}, theme::Text(Style::Muted).FontSize(28).Bind(chapterNameText),
                     // Between the columns of side entries on either hand: a long name shrinks.
                     theme::Text(Style::Title).FontSize(64).Height(78).MaxWidth(340).Bind(stageNameText),
-                    theme::Pill(summary).Height(50).Margin({0, 6, 0, 0}))
+                    // So is the stage's pill, whose long record shrinks rather than run into the entries.
+                    theme::Pill(summary).Name("StagePill").Height(50).MaxWidth(340).Margin({0, 6, 0, 0}))
       // Below the guide quest's pill, which a long name reaches under.
       .Margin({0, 14, 0, 0});
 }
