@@ -27,6 +27,8 @@ using enum E_AdventureObjectType;
 
 constexpr float kButtonLockSeconds = 0.65f;
 constexpr const char* kTries = "<color=#00FF2F>1</color>/1";
+/// How far an explored object's picture may grow into the room of the bar that it no longer shows.
+constexpr float kMostPictureGrowth = 1.4f;
 
 AdventureRecord& Season() {
   AdventureRecord* record = GameRoot::UDS().GetAdventureRecord();
@@ -250,9 +252,15 @@ void AdventureObjectInfoPopup::ShowObjectView() {
     ShowButtons(true, false, false);
     return;
   }
-  // The card keeps the size it had while the digger worked, so that it does not jump as it turns to CLEAR.
+  // The card keeps the size it had while the digger worked, so that it does not jump as it turns to CLEAR: the
+  // picture, stamped, grows into the room of the bar that goes, rather than leave a gap where it was.
   if (showsExploring && entry->IsDone()) {
-    for (RectTransform* room : {infoRoom.Get(), actionRoom.Get()}) room->SetMinSize({0, room->Size().y});
+    const float shown = pictureRoom->Size().y;
+    const float grown = shown + infoRoom->Size().y;
+    pictureRoom->SetMinSize({0, grown});
+    // The object grows, and the stamp over it keeps the size that it has on every other card.
+    if (shown > 0) objectImage->node.Parent()->SetScale(std::min(grown / shown, kMostPictureGrowth));
+    actionRoom->SetMinSize({0, actionRoom->Size().y});
   }
   infoContainer->SetActive(!entry->IsDone());
   // While the digger works, the bar says all that the rows would.
@@ -459,11 +467,13 @@ void AdventureObjectInfoPopup::Build(Node& root) {
   const auto levels =
       ui::Row({.gap = 4},
               ui::Repeat(3, [&popup](int level) { return theme::GradeStars(level + 1, 30).Bind(popup.levelList); }));
-  const auto picture =
-      ui::Stack(theme::Rays(theme::kBlue, 300).Anchor(anchor::kCenter), ui::Image().Size(200).Bind(popup.objectImage),
-                Worker(popup), Stamp("Popup/Popup_Adventure_Clear", theme::Hue::Green).Bind(popup.clear),
-                Stamp("Popup/Popup_Adventure_Fail", theme::Hue::Red).Bind(popup.fail))
-          .Size(300, 220);
+  // The object with its glow and digger, under the stamps.
+  const auto scene = ui::Stack(theme::Rays(theme::kBlue, 300).Anchor(anchor::kCenter),
+                               ui::Image().Size(200).Bind(popup.objectImage), Worker(popup))
+                         .Size(300, 220);
+  const auto picture = ui::Stack(scene, Stamp("Popup/Popup_Adventure_Clear", theme::Hue::Green).Bind(popup.clear),
+                                 Stamp("Popup/Popup_Adventure_Fail", theme::Hue::Red).Bind(popup.fail))
+                           .Size(300, 220);
   auto bossHp = theme::Bar(theme::Hue::Red, 1)
                     .Add(theme::Text(Style::Small).Bind(popup.bossHpText))
                     .Size(440, 36)
@@ -510,7 +520,8 @@ void AdventureObjectInfoPopup::Build(Node& root) {
           .Bind(popup.buttons),
       theme::AdButton("Btn_Retry", Term("Popup/Popup_Adventure_Retry")).Bind(popup.retryButton).Bind(popup.buttons));
   const auto content =
-      ui::Column({.gap = 14}, theme::Text(Style::CardNote).Bind(popup.codeText), picture, bossNotes,
+      ui::Column({.gap = 14}, theme::Text(Style::CardNote).Bind(popup.codeText),
+                 ui::Stack(picture).Bind(popup.pictureRoom), bossNotes,
                  ui::Stack(theme::Well(ui::Column({.gap = 8}, info, progressRow)).Bind(popup.infoContainer).FillWidth())
                      .FillWidth()
                      .Bind(popup.infoRoom),

@@ -52,7 +52,9 @@ class AdventureObjectInfoPopup final : public RootPopup {
   Ref<Label> leftTimeText;
   /// The time to the daily reset, which only planets and bosses wait for.
   Ref<Node> resetTimeRow;
-  /// Hold `infoContainer` and the buttons, and keep their room when an exploration under way turns to CLEAR.
+  /// Hold the object's picture, `infoContainer` and the buttons. When an exploration under way turns to CLEAR, the
+  /// picture takes the room of the rows and bar that go, and the buttons keep theirs.
+  Ref<RectTransform> pictureRoom;
   Ref<RectTransform> infoRoom;
   Ref<RectTransform> actionRoom;
   Ref<Label> nameText;

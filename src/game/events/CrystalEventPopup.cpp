@@ -241,6 +241,8 @@ void CrystalEventPopup::CheckButton() {
   const bool full = record && record->MiningCount >= Settings().max_mining_count;
   miningFreeButton->grey = full;
   miningButton->node.grey = full || PicksHeld() < Settings().need_pick_count;
+  // Nothing in the cart to take home: the ad would bring nothing, and the tap says to mine first.
+  getCrystalButton->node.grey = !record || record->SavedCrystal <= 0;
 }
 
 void CrystalEventPopup::CheckLeftTime() {

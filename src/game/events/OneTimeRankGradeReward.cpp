@@ -28,11 +28,14 @@ bool IsClaimed(int grade) {
 
 ui::Element OneTimeRankGradeReward::Describe(int grade) {
   return ui::Widget<OneTimeRankGradeReward>([grade](OneTimeRankGradeReward& item) {
-    const auto tile = theme::ItemTile(104)
-                          .Add(theme::Icon("Lock", 52).Anchor(anchor::kCenter).Bind(item.lockIcon))
-                          .Add(theme::Icon("Check", 64).Anchor(anchor::kCenter).Bind(item.checkIcon))
-                          .Add(theme::RedDot().Bind(item.redDot))
-                          .Bind(item.reward);
+    // A locked reward's padlock hangs on the tile's corner, as a locked pass reward's does, so that what the medal
+    // gives still shows.
+    const auto tile =
+        theme::ItemTile(104)
+            .Add(theme::Icon("Lock", 40).Name("Lock").Anchor(anchor::kTopLeft).At(-10, 8).Bind(item.lockIcon))
+            .Add(theme::Icon("Check", 64).Anchor(anchor::kCenter).Bind(item.checkIcon))
+            .Add(theme::RedDot().Bind(item.redDot))
+            .Bind(item.reward);
     // The whole tile takes the tap while the reward waits, so that the tile's own item view gives way to the claim.
     const auto claim = ui::Stack()
                            .Fill()

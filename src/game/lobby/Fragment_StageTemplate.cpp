@@ -71,7 +71,8 @@ ui::Element Fragment_Stage::Heading() {
   return ui::Column({}, theme::Text(Style::Muted).FontSize(28).Bind(chapterNameText),
                     // Between the columns of side entries on either hand: a long name shrinks.
                     theme::Text(Style::Title).FontSize(64).Height(78).MaxWidth(340).Bind(stageNameText),
-                    theme::Pill(summary).Height(50).Margin({0, 6, 0, 0}))
+                    // So is the stage's pill, whose long record shrinks rather than run into the entries.
+                    theme::Pill(summary).Name("StagePill").Height(50).MaxWidth(340).Margin({0, 6, 0, 0}))
       // Below the guide quest's pill, which a long name reaches under.
       .Margin({0, 14, 0, 0});
 }
@@ -93,7 +94,12 @@ ui::Element Fragment_Stage::Globe() {
 
 ui::Element Fragment_Stage::PlanetRow() {
   const auto arrow = [](const char* name, const char* icon) { return theme::IconButton(name, icon).Size(76, 88); };
-  const auto unclaimed = theme::Bob(ui::Stack(ui::Image("UI/Chest_Closed").Size(60), theme::RedDot().Scale(0.8f)), 5)
+  // The chest says that the previous planet still holds a reward: a tap on it goes there, as the arrow under it does.
+  const auto chest = theme::Tappable("Btn_UnclaimedReward",
+                                     ui::Stack(ui::Image("UI/Chest_Closed").Size(60), theme::RedDot().Scale(0.8f)))
+                         .Size(60)
+                         .OnTap(*this, &Fragment_Stage::OnClickPrevAge);
+  const auto unclaimed = theme::Bob(chest, 5)
                              .Name("UnclaimedReward")
                              .Anchor(anchor::kTop, anchor::kBottom)
                              .At(0, 8)

@@ -42,7 +42,8 @@ ui::Element HUD_Top::ShopButton() {
                          .OnTap(*this, &HUD_Top::OnClickShop)
                          .Bind(checker.menuButton),
                      theme::RedDot().Hidden().Bind(checker.redDot),
-                     velkaro::ShopButton::Describe().Anchor(anchor::kBottom).At(0, -8));
+                     // On the gift's foot, clear of the star button's red dot below, which a long word reaches over.
+                     velkaro::ShopButton::Describe().Anchor(anchor::kBottom).At(0, 4));
   });
 }
 

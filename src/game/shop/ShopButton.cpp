@@ -9,6 +9,7 @@ namespace velkaro {
 ui::Element ShopButton::Describe() {
   return ui::Widget<ShopButton>([](ShopButton& button) {
     return ui::Stack(theme::Badge(Term("Package/New"), theme::Hue::Red)
+                         .Name("NewProduct")
                          .FontSize(22)
                          .Hidden()
                          .Do(theme::TapThrough)

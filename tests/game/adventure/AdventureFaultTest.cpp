@@ -101,8 +101,8 @@ TEST_F(AdventureFaultTest, AJobsBarRunsDownWithItsTimeLeft) {
   EXPECT_LT(bar.Value(), early);
 }
 
-// A job that is done while its card is open turns to CLEAR in the card's own size: what the digger's rows and bar
-// held stays as room, so that nothing jumps.
+// A job that is done while its card is open turns to CLEAR in the card's own size, so that nothing jumps: the picture
+// grows into the room that the digger's bar held and stands between the code and the rewards, with no empty band.
 TEST_F(AdventureFaultTest, AJobsCardKeepsItsSizeAsItTurnsToClear) {
   EnterMap();
   AdventureObject& rock = ObjectOf(Asteroid);
@@ -119,6 +119,12 @@ TEST_F(AdventureFaultTest, AJobsCardKeepsItsSizeAsItTurnsToClear) {
   ASSERT_TRUE(popup.clear->IsActiveSelf());
   EXPECT_FALSE(popup.infoContainer->IsActiveSelf());
   EXPECT_EQ(window.Size(), exploring);
+  const Rect picture = popup.objectImage->node.GetRect()->Bounds();
+  const float above = popup.codeText->node.GetRect()->Bounds().min.y - picture.max.y;
+  const float below = picture.min.y - popup.randomRewardContainer->GetRect()->Bounds().max.y;
+  // Below it the card's gaps around the boss's notes and the rows, both empty, and no more.
+  constexpr float kGap = 14;
+  EXPECT_LE(below, above + 2 * kGap) << above << " above the picture and " << below << " below it";
 }
 
 // A job's time counts in minutes, two hours reading 120:00 rather than with hours before them; and a clock set back

@@ -13,6 +13,7 @@
 #include "game/events/EditNickNamePopup.h"
 #include "game/events/EventLook.h"
 #include "game/events/OneTimePopup.h"
+#include "game/events/OneTimeRankGradeReward.h"
 #include "game/events/OneTimeRankingPopup.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/TimeSystem.h"
@@ -92,6 +93,24 @@ TEST_F(EventScreensTest, TheGradeStripOpensOnTheLastMedalLeftEvenWherePastTheEnd
   game.Run("tap Btn_HUD_Event_Arcade\nwait 2");
   EXPECT_EQ(game.FindAll("GradeStrip").at(0)->Children().at(0)->LocalPosition().x, -6 * 134);
   EXPECT_TRUE(game.CanTap("Btn_Grade_7"));
+}
+
+// A medal not yet reached hangs its padlock on its tile's corner, clear of the middle of its reward's picture, so that
+// what it gives can be seen.
+TEST_F(EventScreensTest, ALockedMedalsPadlockLeavesWhatItGivesInSight) {
+  Season().GetMyRankData()->Score = 72'000;
+  game.Run("tap Btn_HUD_Event_Arcade\nwait 2");
+  int locked = 0;
+  for (OneTimeRankGradeReward* medal : game.FindAll("GradeStrip").at(0)->AllInChildren<OneTimeRankGradeReward>()) {
+    const Node* lock = medal->node.Find("Lock");
+    ASSERT_NE(lock, nullptr);
+    if (!lock->IsActive()) continue;
+    ++locked;
+    const Rect picture = medal->node.Find("Btn_Item/Icon")->GetRect()->Bounds();
+    const Rect middle = Rect::Around(picture.Center(), picture.Size() / 2);
+    EXPECT_FALSE(lock->GetRect()->Bounds().Overlaps(middle)) << "grade " << medal->rankGrade;
+  }
+  EXPECT_GE(locked, 2);
 }
 
 TEST_F(EventScreensTest, TwoRunsADayThenACountdownToTheReset) {
@@ -367,6 +386,24 @@ TEST_F(EventScreensTest, APaidMiningLooksReadyOnlyWhenItCanMineAndOtherwiseStill
     } else {
       EXPECT_EQ(Mine().MiningCount, minings + 1);
       game.Wait(3);
+    }
+    popup.OnClickClose();
+    game.Wait(0.6f);
+  }
+}
+
+TEST_F(EventScreensTest, TakingHomeAnEmptyCartLooksItAndStillSaysToMineFirst) {
+  for (const int crystals : {0, 3}) {
+    SCOPED_TRACE(crystals);
+    Mine().MiningCount = crystals > 0 ? 1 : 0;
+    Mine().SavedCrystal = crystals;
+    auto& popup = PopupManager::Instance().Add<CrystalEventPopup>("PopupCrystalEvent", E_PopupType::DoNotClose);
+    game.Wait(0.6f);
+    EXPECT_EQ(game.FindAll("Btn_Collect").at(0)->grey, crystals == 0);
+    if (crystals == 0) {
+      game.Run(
+          "tap Btn_Collect\nwait-for PopupAlert\nexpect-text Mine some Crystals first!\ntap Btn_Positive\nwait 0.5");
+      EXPECT_EQ(Mine().SavedCrystal, 0);
     }
     popup.OnClickClose();
     game.Wait(0.6f);

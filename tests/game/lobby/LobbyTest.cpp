@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/render/Label.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "game/lobby/Fragment_Dungeon.h"
 #include "game/lobby/Fragment_Stage.h"
@@ -41,6 +42,53 @@ TEST(LobbyWordsTest, TheStageAndStepHeadingsAreTheGamesOwnWordsInEveryLanguage) 
   PopupManager::Instance().ShowGuideQuestPopup();
   game.Run("wait-for PopupGuideQuest\nexpect-text STEP 1");
   EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+}
+
+// The stage's pill between the columns of side entries keeps clear of their buttons in the longest language, from the
+// crystal mine's on the right at 1-4 to the time-limited offers' on the left further on, in every window shape.
+TEST(LobbyWordsTest, TheStagePillKeepsClearOfTheSideEntriesInRussian) {
+  for (const Vec2 size : {Vec2{540, 960}, Vec2{450, 1100}, Vec2{1200, 1600}}) {
+    Driver game({.size = size, .language = "ru"});
+    game.WaitForLobby();
+    int beside = 0;
+    for (const char* progress : {"0 1 4", "0 4 5"}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", progress, size.x, size.y));
+      game.Run(fmt::format("progress {}\nwait 1.5", progress));
+      const std::vector<Node*> pills = game.FindAll("StagePill");
+      ASSERT_EQ(pills.size(), 1u);
+      const Rect pill = pills.front()->GetRect()->Bounds();
+      for (const Node* button : game.TappableButtons()) {
+        const Rect bounds = button->GetRect()->Bounds();
+        // Those beside the pill: the side entries, not the top bar above it or the planet's arrows below.
+        if (bounds.max.y < pill.min.y || bounds.min.y > pill.max.y) continue;
+        ++beside;
+        EXPECT_FALSE(bounds.Overlaps(pill)) << button->Path();
+      }
+    }
+    EXPECT_GE(beside, 2) << size.x;
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
+}
+
+// The shop's NEW badge, on the foot of its gift, stands clear of the star button below and its red dot in every
+// language.
+TEST(LobbyWordsTest, TheShopsNewBadgeStandsClearOfTheStarButtonBelowIt) {
+  for (const char* language : {"en", "ko", "ja", "zh-tw", "ru"}) {
+    SCOPED_TRACE(language);
+    Driver game({.language = language});
+    game.WaitForLobby();
+    game.Run("progress 0 1 4\nwait 1.5");
+    const std::vector<Node*> badges = game.FindAll("HUD_Top/NewProduct");
+    ASSERT_EQ(badges.size(), 1u);
+    ASSERT_TRUE(badges.front()->IsActive());
+    const Rect badge = badges.front()->GetRect()->Bounds();
+    Node& star = *game.FindAll("Btn_GuideQuest").at(0);
+    const Node* dot = star.Find("RedDot");
+    ASSERT_TRUE(dot && dot->IsActive());
+    EXPECT_FALSE(badge.Overlaps(star.GetRect()->Bounds()));
+    EXPECT_FALSE(badge.Overlaps(dot->GetRect()->Bounds()));
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(LobbyTest, EveryTabEitherOpensItsPageOrSaysWhyNot) {
@@ -139,6 +187,19 @@ TEST_F(LobbyTest, TheArrowsSurviveALongFrameInTheMiddleOfATurn) {
   game.Run("wait 0.3\nexpect-text Stage 3-1\nexpect-lacks /buttons \"Btn_Start\"");
   game.Run("tap Btn_Prev\ntap Btn_Prev\nwait 1\nexpect-text Stage 2-1\nexpect-has /buttons \"Btn_Start\"");
   EXPECT_TRUE(game.IsThere("UnclaimedReward"));
+}
+
+// The chest over the back arrow, which says that the previous planet still holds a reward, takes a tap to that planet
+// as the arrow does, rather than looking tappable and doing nothing.
+TEST_F(LobbyTest, TheChestOverTheBackArrowTakesATapToThePlanetWhoseRewardWaits) {
+  Arrive("0 2 1");
+  game.Run("wait 1\nexpect-text Stage 2-1");
+  const std::vector<Node*> chests = game.FindAll("UnclaimedReward");
+  ASSERT_EQ(chests.size(), 1u);
+  ASSERT_TRUE(chests.front()->IsActive());
+  game.TapAt(Screen::CanvasToWindow(chests.front()->GetRect()->Bounds().Center()));
+  game.Run("wait 1\nexpect-text Stage 1-1");
+  EXPECT_FALSE(game.IsThere("UnclaimedReward")) << "the first planet has none before it";
 }
 
 TEST_F(LobbyTest, ABonusEntryIsFreeUntilItsTimeRunsOut) {

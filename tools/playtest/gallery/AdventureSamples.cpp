@@ -133,6 +133,16 @@ const GallerySample kSamples[] = {
        Explore(game, Asteroid, 20);
        OpenObject(game, Asteroid);
      }},
+    // An exploration that is done while its card is open, which turns to CLEAR in sight.
+    {"PopupSpaceAdventure_View_Clear",
+     [](Driver& game) {
+       Map(game, 1);
+       Explore(game, Asteroid, 0);
+       GameRoot::UDS().GetAdventureRecord()->GetAdventureObjectRecord(Find(Asteroid).objIdx)->EndDate =
+           TimeSystem::GetCurTime().AddSeconds(1.5);
+       OpenObject(game, Asteroid);
+       game.Wait(2);
+     }},
     {"PopupSpaceAdventure_View_Planet",
      [](Driver& game) {
        Map(game, 1);
