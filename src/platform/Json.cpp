@@ -100,12 +100,12 @@ Json ParseJson(std::string_view text, RepeatedKeys repeated) {
   return root;
 }
 
-std::optional<Json> ReadJsonObject(const std::filesystem::path& file) {
+std::optional<Json> ReadJsonObject(const std::filesystem::path& file, RepeatedKeys repeated) {
   const std::optional<std::string> text = SafeFile::Read(file, FileIo::System(), kMaxJsonBytes);
   if (!text) return std::nullopt;
   Json value;
   try {
-    value = ParseJson(*text);
+    value = ParseJson(*text, repeated);
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{} is not a JSON object: {}", file.string(), error.what()));
   }

@@ -33,8 +33,9 @@ enum class RepeatedKeys {
 /// Throws, saying what is wrong, when the text is no JSON or goes past the limits.
 Json ParseJson(std::string_view text, RepeatedKeys repeated = RepeatedKeys::LastWins);
 
-/// Empty when there is no such file. Throws, naming the file, when it does not hold a JSON object within the limits.
-std::optional<Json> ReadJsonObject(const std::filesystem::path& file);
+/// Empty when there is no such file. Throws, naming the file, when it does not hold a JSON object within the limits:
+/// std::system_error when the file cannot be read, std::runtime_error when what it holds is no such object.
+std::optional<Json> ReadJsonObject(const std::filesystem::path& file, RepeatedKeys repeated = RepeatedKeys::LastWins);
 
 /// Never fails on text that is not UTF-8. With an indent, the text ends in a line break.
 std::string JsonText(const Json& value, int indent = -1);

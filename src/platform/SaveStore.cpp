@@ -188,7 +188,9 @@ SaveStore::Values SaveStore::Decode(std::string_view bytes) {
   Values values;
   while (!bytes.empty()) {
     std::string key = TakeField(bytes);
-    values[std::move(key)] = TakeField(bytes);
+    // Every write holds each key once: a second copy is damage, and which of the two is the player's cannot be told.
+    const auto [at, isNew] = values.try_emplace(std::move(key), TakeField(bytes));
+    if (!isNew) throw std::runtime_error(fmt::format("The save holds {} twice", at->first));
   }
   return values;
 }

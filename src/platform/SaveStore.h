@@ -78,7 +78,7 @@ class SaveStore {
 
   /// The cache in the file's format.
   std::string RawBytes() const;
-  /// Reads what RawBytes made. Throws when it is damaged.
+  /// Reads what RawBytes made. Throws when it is damaged, and a key that comes twice is damage.
   static Values Decode(std::string_view bytes);
   /// Makes those bytes the file and the cache, as the player chose. Throws, changing neither, when they are unusable
   /// or the write fails.

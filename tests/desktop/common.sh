@@ -49,8 +49,11 @@ launch() {
   window=$(xdotool search --name '^Velkaro$' | tail -1)
 }
 
-# Runs playtest on the same data folder, with one command an argument.
-play() { printf '%s\n' "wait-for LobbyScene" "$@" | "$build/playtest" --data-dir "$data" --size $size -; }
+# Runs playtest on the same data folder, with one command an argument. The real program runs on the real clock, so
+# playtest does too: to a clock of January the save's dates would lie months ahead, as no save of the game's can.
+play() {
+  printf '%s\n' "wait-for LobbyScene" "$@" | "$build/playtest" --data-dir "$data" --size $size --clock "$(date -u +%FT%T)" -
+}
 
 saved() { play dump | grep -o "\"$1\":[0-9]*"; }
 

@@ -63,24 +63,13 @@ TEST_F(PlatformTest, PreferencesKeepTheirTypesAcrossAQuit) {
   EXPECT_EQ(Prefs().GetInt("name", 7), 7);
 }
 
-TEST_F(PlatformTest, NumbersEditedIntoItsFilesPastTheirRangeAreHeldAtItsEnds) {
-  WriteFile("offerwall.json", R"({"balance": 1e300, "earned": 2.9e9, "spent": []})");
+TEST_F(PlatformTest, NumbersEditedIntoItsPreferencesPastTheirRangeAreHeldAtItsEnds) {
   WriteFile("preferences.json", R"({"count": 99999999999, "few": -99999999999, "volume": 1e300, "quiet": -1e300})");
   DesktopPlatform platform(folder.Path());
   EXPECT_EQ(Prefs().GetInt("count"), std::numeric_limits<int>::max());
   EXPECT_EQ(Prefs().GetInt("few"), std::numeric_limits<int>::min());
   EXPECT_EQ(Prefs().GetFloat("volume"), std::numeric_limits<float>::max());
   EXPECT_EQ(Prefs().GetFloat("quiet"), -std::numeric_limits<float>::max());
-
-  std::optional<int> balance;
-  Offerwall& offerwall = *Online().offerwall;
-  offerwall.SetListener([&balance](const OfferwallEvent& event) {
-    if (event.kind == OfferwallEventKind::GetCurrencyBalanceResponse) balance = event.amount;
-  });
-  offerwall.Connect("", false);
-  offerwall.GetCurrencyBalance();
-  for (int frame = 0; frame < 600 && !balance; ++frame) platform.Update(0.1f);
-  EXPECT_EQ(balance, std::numeric_limits<int>::max());
 }
 
 TEST_F(PlatformTest, ValuesThatNoPlayWritesAreReadHeldToThoseItCan) {
@@ -105,25 +94,47 @@ TEST_F(PlatformTest, ValuesThatNoPlayWritesAreReadHeldToThoseItCan) {
   EXPECT_EQ(Prefs().CountUp("low"), 1);
 }
 
+/// The balance that the offerwall answers with, once it is connected.
+std::optional<int> BalanceOf(DesktopPlatform& platform) {
+  std::optional<int> balance;
+  Offerwall& offerwall = *Online().offerwall;
+  offerwall.SetListener([&balance](const OfferwallEvent& event) {
+    if (event.kind == OfferwallEventKind::GetCurrencyBalanceResponse) balance = event.amount;
+  });
+  offerwall.Connect("", false);
+  offerwall.GetCurrencyBalance();
+  for (int frame = 0; frame < 600 && !balance; ++frame) platform.Update(0.1f);
+  return balance;
+}
+
 TEST_F(PlatformTest, AnOfferwallRecordThatCannotBeReadIsSetAsideAndNamedOnce) {
   const std::filesystem::path record = folder.Path() / "offerwall.json";
   const std::filesystem::path kept = record.string() + ".damaged-1";
-  for (const std::string& text : {std::string(), std::string(R"({"balance": 40, "ear)"), std::string("balance=40"),
-                                  std::string(R"({"balance": "40"})"), std::string(R"({"balance": null})"),
-                                  std::string(R"({"balance": -1})"), std::string(R"({"balance": 40, "spent": [7]})")}) {
+  // Unreadable, or a count that is no whole number the offerwall can hold, or a key that comes twice.
+  for (const std::string& text :
+       {std::string(), std::string(R"({"balance": 40, "ear)"), std::string("balance=40"),
+        std::string(R"({"balance": "40"})"), std::string(R"({"balance": null})"), std::string(R"({"balance": -1})"),
+        std::string(R"({"balance": 40, "spent": [7]})"), std::string(R"({"balance": 1e300})"),
+        std::string(R"({"balance": 2147483648})"), std::string(R"({"balance": 1.9})"),
+        std::string(R"({"balance": "5"})"), std::string(R"({"balance": 40, "earned": 2.9e9})"),
+        std::string(R"({"balance": 40, "earned": 40, "balance": 0})")}) {
     WriteFile("offerwall.json", text);
     {
       DesktopPlatform platform(folder.Path());
       EXPECT_EQ(Online().offerwall->TakeSetAsideRecord(), kept) << text;
       EXPECT_EQ(Online().offerwall->TakeSetAsideRecord(), std::nullopt);
+      EXPECT_EQ(BalanceOf(platform), 0) << text;
     }
     EXPECT_EQ(SafeFile::Read(kept), text);
     std::filesystem::remove(kept);
   }
-  WriteFile("offerwall.json", R"({"balance": 40})");
-  DesktopPlatform platform(folder.Path());
-  EXPECT_EQ(Online().offerwall->TakeSetAsideRecord(), std::nullopt);
-  EXPECT_FALSE(std::filesystem::exists(kept));
+  for (const int balance : {0, 40, std::numeric_limits<int>::max()}) {
+    WriteFile("offerwall.json", fmt::format(R"({{"balance": {}, "earned": {}}})", balance, balance));
+    DesktopPlatform platform(folder.Path());
+    EXPECT_EQ(Online().offerwall->TakeSetAsideRecord(), std::nullopt);
+    EXPECT_EQ(BalanceOf(platform), balance);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+  }
 }
 
 TEST_F(PlatformTest, RefusesAFolderThatIsInUseOrUnwritable) {

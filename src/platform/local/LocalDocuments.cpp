@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 #include "base/Log.h"
 #include "base/SafeFile.h"
@@ -47,10 +48,23 @@ void LocalDocuments::Poll(const std::shared_ptr<Subscription>& subscription) {
 }
 
 void LocalDocuments::Get(const DocumentPath& path, std::function<void(Snapshot)> done) {
-  const auto document = std::make_shared<std::optional<Json>>();
-  Request(
-      path, [document](const fs::path& file) { *document = ReadJsonObject(file); },
-      [document, done = std::move(done)](bool succeeded) { done({.failed = !succeeded, .document = *document}); });
+  const auto snapshot = std::make_shared<Snapshot>();
+  const auto read = [snapshot](const fs::path& file) {
+    try {
+      // The game writes every key once, and a service keeps a document as it was written.
+      snapshot->document = ReadJsonObject(file, RepeatedKeys::Refused);
+    } catch (const std::system_error& error) {
+      if (error.code() != std::errc::invalid_argument && error.code() != std::errc::file_too_large) throw;
+      snapshot->damage = error.what();
+    } catch (const std::exception& error) {
+      snapshot->damage = error.what();
+    }
+  };
+  Request(path, read, [snapshot, done = std::move(done)](bool succeeded) {
+    if (!succeeded) *snapshot = {.failed = true};
+    if (!snapshot->damage.empty()) Log::Warning("A cloud document is damaged: {}", snapshot->damage);
+    done(std::move(*snapshot));
+  });
 }
 
 void LocalDocuments::Set(const DocumentPath& path, const Json& document, std::function<void(bool)> done) {

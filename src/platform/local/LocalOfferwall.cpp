@@ -1,5 +1,8 @@
 #include "platform/local/LocalOfferwall.h"
 
+#include <limits>
+#include <utility>
+
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/SafeFile.h"
@@ -23,15 +26,18 @@ LocalOfferwall::LocalOfferwall(const LocalContext& context)
 void LocalOfferwall::Load() {
   std::optional<Json> object;
   try {
-    object = ReadJsonObject(file);
+    // Only the offerwall writes it, each key once.
+    object = ReadJsonObject(file, RepeatedKeys::Refused);
     if (!object) return;
-    // Edited by hand as often as not, but a count that is no count leaves what the player is owed unknown.
-    for (const char* count : {"balance", "earned"}) {
+    // A count that is no count, or one past what the offerwall can hold, leaves what the player is owed unknown:
+    // holding it to a count would pay what was never earned.
+    for (auto [count, field] : {std::pair{"balance", &balance}, std::pair{"earned", &earned}}) {
       const Json& value = object->value(count, Json(0));
-      if (!value.is_number() || value < 0) throw std::runtime_error(fmt::format("its {} is no count", count));
+      if (!value.is_number_integer() || value < 0 || value > std::numeric_limits<int>::max()) {
+        throw std::runtime_error(fmt::format("its {} is no count", count));
+      }
+      *field = value.get<int>();
     }
-    balance = HeldNumber(object->at("balance"), 0);
-    earned = HeldNumber(object->value("earned", Json(0)), 0);
     for (const Json& id : object->value("spent", Json::array())) spent.insert(id.get<std::string>());
   } catch (const std::exception& error) {
     balance = earned = 0;

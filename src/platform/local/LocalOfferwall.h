@@ -13,7 +13,8 @@ namespace velkaro {
 
 /// An offerwall whose offers the game's own surface presents. The balance and the spends it has taken are kept in
 /// "offerwall.json" in the data folder, as a service would keep them on its side. A file that cannot be read holds a
-/// balance that cannot be told, so it is set aside, never written over, and the offerwall starts empty.
+/// balance that cannot be told, so it is set aside, never written over, and the offerwall starts empty; so is one
+/// whose counts are not whole numbers that an int holds from 0, or that writes a key twice.
 class LocalOfferwall : public Offerwall {
  public:
   explicit LocalOfferwall(const LocalContext& context);

@@ -20,6 +20,9 @@ class Documents {
     /// When true, nothing is known of the document, not even whether there is one.
     bool failed = false;
     std::optional<Json> document;
+    /// Why the document that is there cannot be read, as when it writes a key twice; empty when it can. A damaged
+    /// document comes with no content.
+    std::string damage;
   };
 
   virtual ~Documents() = default;

@@ -104,7 +104,8 @@ TEST_F(CloudSaveTest, APurchaseReplacesNoCopyThatHoldsMoreProgress) {
 TEST_F(CloudSaveTest, ACorruptCopyLeavesTheLocalSaveUntouched) {
   ASSERT_TRUE(Finish(Cloud().UploadUserData()));
   SaveStore& store = platform->GetSaveStore();
-  const std::string cut = store.RawBytes().substr(0, 200);
+  const std::string uploaded = store.RawBytes();
+  const std::string cut = uploaded.substr(0, 200);
   store.Set("UserData", "[\"intact, but no record\"]");
   const std::string noRecord = store.RawBytes();
   // Whole, but with a list that no save holds before the player's diggers.
@@ -118,6 +119,14 @@ TEST_F(CloudSaveTest, ACorruptCopyLeavesTheLocalSaveUntouched) {
   std::string twice = SerializeUserData(Record());
   store.Set("UserData", twice.insert(twice.size() - 1, R"(,"Inventory":{})"));
   const std::string inventoryTwice = store.RawBytes();
+  // Whole, and richer than the one uploaded, but written into one document beside it.
+  UserData richer = Record();
+  richer.Inventory[E_ItemType::Crystal] = BigNumber(100);
+  store.Set("UserData", SerializeUserData(richer));
+  const auto oneDocument = [](const std::string& first, const std::string& second) {
+    return fmt::format(R"({{"binary_str":"{}","binary_str":"{}"}})", Text::ToBase64(first), Text::ToBase64(second));
+  };
+  const std::string copiesTwice[] = {oneDocument(uploaded, store.RawBytes()), oneDocument(store.RawBytes(), uploaded)};
   Earn(7);
   Player().SaveNow();
   const auto local = SafeFile::Read(store.File());
@@ -126,7 +135,7 @@ TEST_F(CloudSaveTest, ACorruptCopyLeavesTheLocalSaveUntouched) {
   for (const std::string& content :
        {std::string("{\"bin"), std::string("{}"), holding("***"), holding(Text::ToBase64(cut)),
         holding(Text::ToBase64(noRecord)), std::string(R"({"binary_str": 5})"), holding(Text::ToBase64(tooLong)),
-        holding(Text::ToBase64(inventoryTwice))}) {
+        holding(Text::ToBase64(inventoryTwice)), copiesTwice[0], copiesTwice[1]}) {
     std::ofstream(copy) << content;
     if (content.starts_with(R"({"binary_str":")")) {
       EXPECT_EQ(Finish(Cloud().GetLoadableSaveDate()), FirebaseManager::kDamagedCopy) << content.substr(0, 80);

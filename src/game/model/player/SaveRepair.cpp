@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "game/model/player/Lookup.h"
+#include "game/model/player/TimeSystem.h"
 #include "game/model/player/UserDataSystem.h"
 #include "game/model/rules/Rules.h"
 
@@ -24,6 +25,9 @@ constexpr int kMaxCount = std::numeric_limits<int>::max() / 2;
 constexpr std::int64_t kMaxSeconds = std::int64_t{1} << 40;
 /// An amount beyond every price and reward in the tables.
 const BigNumber kMaxAmount(1, 1000);
+/// The furthest ahead that play dates anything: the end of an adventure season, at the daily reset after its 21 days.
+/// A date further ahead of the clock than that is none that the game wrote, and would hold off what it dates for good.
+constexpr TimeSpan kLongestWait = TimeSpan::FromDays(AdventureRecord::kSeasonDays + 1);
 
 template <class T>
 void Limit(T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
@@ -230,6 +234,59 @@ void RepairAdventure(AdventureRecord& adventure, const UserData& record) {
   }
 }
 
+void RepairDates(UserData& record) {
+  // The device's own clock may stand months behind the one that wrote the dates.
+  if (TimeSystem::IsLocalTime()) return;
+  const DateTime latest = TimeSystem::GetCurTime() + kLongestWait;
+  const auto limit = [latest](DateTime& date) { date = std::min(date, latest); };
+  for (DateTime* date : {&record.CreatedAt, &record.DropDateCoinB, &record.OfferwallEnterDate,
+                         &record.FreeCashRewardDate, &record.Ad_SlotMachineJackpotShownDate, &record.StageStartDate,
+                         &record.StageStartDateBefroeClear, &record.LevelStartDate, &record.LevelStartDateBefroeClear,
+                         &record.AdWatchRecord.watchDate, &record.AdWatchRecord.nextInterstitalAdTime}) {
+    limit(*date);
+  }
+  // The one date that stands for "not yet": the mine has not started.
+  if (record.OfflineRewardDate != DateTime::MaxValue()) limit(record.OfflineRewardDate);
+  for (auto& [index, opened] : record.PackageOpenDateMap) limit(opened);
+  for (auto& [mode, progress] : record.GameRecordMap) {
+    limit(progress.BonusPointSaveDate);
+    limit(progress.EnterDate);
+  }
+  for (auto& [type, reward] : record.AdRewardRecordMap) limit(reward.rewardDate);
+  for (PurchaseRecord& purchase : record.PurchaseList) limit(purchase.PurchaseTime);
+
+  const auto limitSeason = [&limit](SeasonRecord& season) {
+    limit(season.StartDate);
+    limit(season.EndDate);
+  };
+  if (auto& event = record.EventOneTimeRecord) {
+    limitSeason(*event);
+    limit(event->CheckDate);
+    limit(event->EnterDate);
+  }
+  if (auto& crystal = record.CrystalEventRecord) {
+    limitSeason(*crystal);
+    limit(crystal->FreeRewardDate);
+  }
+  if (record.AdventurePassRecord) limitSeason(*record.AdventurePassRecord);
+  if (auto& adventure = record.AdventureRecord) {
+    limitSeason(*adventure);
+    limit(adventure->EnterDate);
+    limit(adventure->QuestUpdateDate);
+    for (auto& [index, claimed] : adventure->ClearRecords) limit(claimed);
+    const auto limitEntries = [&limit](AdventureObjectRecordRoot& entry) {
+      limit(entry.StartDate);
+      limit(entry.EnterDate);
+    };
+    for (AdventureBossRecord& boss : adventure->AdventureBossRecords) limitEntries(boss);
+    for (AdventurePlanetRecord& planet : adventure->AdventurePlanetRecords) limitEntries(planet);
+    for (AdventureObjectRecord& object : adventure->AdventureObjectRecords) {
+      limitEntries(object);
+      limit(object.EndDate);
+    }
+  }
+}
+
 void RepairPass(AdventurePassRecord& pass) {
   Limit(pass.Level, 1, kMaxLevel);
   Limit(pass.PassPurchaseType, E_PassPurchaseType::Free, E_PassPurchaseType::Master);
@@ -244,6 +301,7 @@ void RepairPass(AdventurePassRecord& pass) {
 
 void RepairUserData(UserData& record) {
   const UserData asSaved = record;
+  RepairDates(record);
   RepairCounts(record);
   RepairProgress(record);
   RepairWeapons(record);

@@ -105,6 +105,10 @@ Task<std::optional<int64_t>> FirebaseManager::GetSaveDate() {
 Task<std::optional<int64_t>> FirebaseManager::GetLoadableSaveDate() {
   const Documents::Snapshot snapshot = co_await Fetch(CloudUserId());
   if (snapshot.failed) co_return std::nullopt;
+  if (!snapshot.damage.empty()) {
+    Log::Warning("The cloud save is not offered: {}", snapshot.damage);
+    co_return kDamagedCopy;
+  }
   if (!snapshot.document) co_return 0;
   try {
     CheckCloudCopy(*snapshot.document);
@@ -118,6 +122,7 @@ Task<std::optional<int64_t>> FirebaseManager::GetLoadableSaveDate() {
 
 Task<bool> FirebaseManager::DownLoadData() {
   const Documents::Snapshot snapshot = co_await Fetch(CloudUserId());
+  if (!snapshot.damage.empty()) Log::Warning("The cloud save was not installed: {}", snapshot.damage);
   if (!snapshot.document) co_return false;
   try {
     Platform::Get().GetSaveStore().Replace(ContentOf(*snapshot.document), RequireRecord);

@@ -14,7 +14,7 @@ using enum E_GearType;
 using Json = nlohmann::json;
 using SaveFormatTest = ModelTest;
 
-DateTime At(int number) { return DateTime(2026, 3, 4, 5, 6, 7).AddDays(number) + TimeSpan::FromTicks(number); }
+DateTime At(int number) { return DateTime(2025, 3, 4, 5, 6, 7).AddDays(number) + TimeSpan::FromTicks(number); }
 
 const SeasonRecord kSeason{At(1), At(2), true};
 const ScaledSeasonRecord kScaledSeason{kSeason, 3, 4, 5, 6};
@@ -91,7 +91,7 @@ UserData FullRecord() {
       .OfferwallEnterDate = At(20),
       .OfferwallUnspent = {{.Id = "1-2-3", .Amount = 40}},
       .OfferwallSpendCount = 7,
-      .FreeCashRewardDate = DateTime::MaxValue(),
+      .FreeCashRewardDate = At(32),
       .InhouseRewardList = {"other"},
       .PurchaseList = {{2001, 3, At(21)}},
       .PackageOpenDateMap = {{200001, At(22)}},
@@ -177,8 +177,13 @@ TEST_F(SaveFormatTest, EveryFieldOfTheGoldenSaveArrives) {
   const std::filesystem::path golden = std::filesystem::path(VELKARO_SOURCE_DIR) / "tests/game/model/player";
   std::filesystem::copy_file(golden / "golden_save.dat", folder.Path() / "save.dat",
                              std::filesystem::copy_options::overwrite_existing);
+  SkipTo(DateTime(2026, 12, 1));
   Restart();
-  const Json written = Json::parse(std::ifstream(golden / "golden_save.json"));
+  Json written = Json::parse(std::ifstream(golden / "golden_save.json"));
+  // Its free-cash day was the end of time, which no play writes: it comes as the furthest day that the game waits for.
+  ASSERT_EQ(written["FreeCashRewardDate"], "9999-12-31T23:59:59.9999999");
+  EXPECT_EQ(Record().FreeCashRewardDate, DateTime(2026, 12, 23));
+  written.erase("FreeCashRewardDate");
   ExpectArrived(written, Json::parse(SerializeUserData(Record())));
 }
 
@@ -320,6 +325,70 @@ TEST_F(SaveFormatTest, WhatPlayCouldNotProduceIsBoundedOrDroppedAndLogged) {
     EXPECT_TRUE(c.holds(record)) << c.fields.substr(0, 120);
     EXPECT_FALSE(log.warnings.empty()) << c.fields.substr(0, 120);
   }
+}
+
+TEST_F(SaveFormatTest, ADateFurtherAheadThanAnyWaitOfTheGameIsBroughtToTheFurthestOneAndOthersAreKept) {
+  // An adventure season's 21 days, to the daily reset after them, is the longest that play dates ahead.
+  const DateTime now = TimeSystem::GetCurTime();
+  const DateTime furthest = now.AddDays(22);
+  const std::string season = R"({"StartDate": "{0}", "EndDate": "{0}", "IsInit": true})";
+  const struct {
+    std::string fields;
+    std::function<std::vector<DateTime>(const UserData&)> dates;
+  } cases[] = {
+      {R"("CreatedAt": "{0}", "FreeCashRewardDate": "{0}",
+          "AdWatchRecord": {{"watchDate": "{0}", "nextInterstitalAdTime": "{0}"}},
+          "PurchaseList": [{{"Index": 1001, "PurchaseCount": 1, "PurchaseTime": "{0}"}}],
+          "PackageOpenDateMap": {{"200001": "{0}"}}, "GameRecordMap": {{"1": {{"EnterDate": "{0}"}}}})",
+       [](const UserData& record) {
+         return std::vector{record.CreatedAt,
+                            record.FreeCashRewardDate,
+                            record.AdWatchRecord.watchDate,
+                            record.AdWatchRecord.nextInterstitalAdTime,
+                            record.PurchaseList.at(0).PurchaseTime,
+                            record.PackageOpenDateMap.at(200001),
+                            record.GameRecordMap.at(E_GameMode::Stage).EnterDate};
+       }},
+      {R"("EventOneTimeRecord": {{"StartDate": "{0}", "EndDate": "{0}", "CheckDate": "{0}", "IsInit": true,
+              "Season": 1, "StageWhenStarted": 1, "LevelWhenStarted": 1}},
+          "CrystalEventRecord": {{"StartDate": "{0}", "EndDate": "{0}", "FreeRewardDate": "{0}", "IsInit": true}},
+          "AdventurePassRecord": {{"StartDate": "{0}", "EndDate": "{0}", "IsInit": true, "Level": 1}},
+          "AdventureRecord": {{"StartDate": "{0}", "EndDate": "{0}", "IsInit": true, "Season": 1,
+              "StageWhenStarted": 1, "LevelWhenStarted": 1, "UnlockedSpace": 1, "CurrentMapIdx": 1,
+              "AdventureObjectRecords": [{{"ObjectIdx": 4, "StartDate": "{0}", "EndDate": "{0}"}}]}})",
+       [](const UserData& record) {
+         const AdventureObjectRecord& found = record.AdventureRecord->AdventureObjectRecords.at(0);
+         return std::vector{record.EventOneTimeRecord->StartDate,
+                            record.EventOneTimeRecord->EndDate,
+                            record.EventOneTimeRecord->CheckDate,
+                            record.CrystalEventRecord->StartDate,
+                            record.CrystalEventRecord->EndDate,
+                            record.CrystalEventRecord->FreeRewardDate,
+                            record.AdventurePassRecord->EndDate,
+                            record.AdventureRecord->EndDate,
+                            record.AdventureRecord->StartDate,
+                            found.StartDate,
+                            found.EndDate};
+       }},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [saved, loaded] :
+         std::vector<std::pair<std::string, DateTime>>{{"9999-12-31T23:59:59", furthest},
+                                                       {"9999-12-31T23:59:59.9999999", furthest},
+                                                       {"2026-01-28T12:00:01", furthest},
+                                                       {"2026-01-27T11:00:00", DateTime(2026, 1, 27, 11, 0, 0)},
+                                                       {"2025-06-01T00:00:00", DateTime(2025, 6, 1)}}) {
+      log.warnings.clear();
+      const std::string fields = fmt::format(fmt::runtime(c.fields), saved);
+      const std::vector<DateTime> dates = c.dates(ParseUserData(RecordWith(fields)));
+      for (std::size_t i = 0; i < dates.size(); ++i) EXPECT_EQ(dates[i], loaded) << saved << " in date " << i;
+      EXPECT_EQ(log.warnings.empty(), loaded != furthest) << saved << testing::PrintToString(log.warnings);
+    }
+  }
+  // A mine that has not started says so with the end of time, and only with it.
+  EXPECT_EQ(ParseUserData(RecordWith(R"("OfflineRewardDate": "9999-12-31T23:59:59.9999999")")).OfflineRewardDate,
+            DateTime::MaxValue());
+  EXPECT_EQ(ParseUserData(RecordWith(R"("OfflineRewardDate": "9999-12-31T23:59:59")")).OfflineRewardDate, furthest);
 }
 
 TEST_F(SaveFormatTest, ADepthPastEveryGoalIsHeldAtTheDeepestOne) {

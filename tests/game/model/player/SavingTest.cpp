@@ -258,6 +258,33 @@ TEST_F(SavingTest, AKeyWrittenTwiceAtAnyDepthIsDamageAndThePreviousRecordLoads) 
   }
 }
 
+TEST_F(SavingTest, AFileThatHoldsTheRecordTwiceIsDamageAndThePreviousRecordLoads) {
+  Record().Chapter = 2;
+  Player().AddItem(E_ItemType::Crystal, 40);
+  Player().SaveNow();
+  Player().SaveNow();
+  const std::string whole = SerializeUserData(Record());
+  const std::string emptied = SerializeUserData(UserData{});
+  // The file's own form, with a checksum that holds: "<length>\n<bytes>\n" for each key and each value.
+  const auto file = [](std::initializer_list<std::string_view> records) {
+    std::string body;
+    for (const std::string_view record : records) body += fmt::format("8\nUserData\n{}\n{}\n", record.size(), record);
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char byte : body) hash = (hash ^ byte) * 0x100000001B3;
+    return fmt::format("VELKARO-SAVE-1 {:016x}\n{}", hash, body);
+  };
+  ASSERT_EQ(file({whole}), platform->GetSaveStore().RawBytes());
+  for (const std::string& content : {file({whole, emptied}), file({emptied, whole})}) {
+    Overwrite(File(), content);
+    Restart();
+    EXPECT_EQ(Player().TakeLoadNotice(), "AlertMsg/Msg_Save_Recovered");
+    EXPECT_EQ(Record().Chapter, 2);
+    EXPECT_EQ(Count(E_ItemType::Crystal), 40);
+    EXPECT_EQ(SafeFile::Read(File().string() + ".damaged-1"), content);
+    ASSERT_TRUE(std::filesystem::remove(File().string() + ".damaged-1"));
+  }
+}
+
 TEST_F(SavingTest, ARecordLackingAnyOfItsSectionsGivesWayToTheLastWholeOneWhichBothFilesHoldAfterTheNextStart) {
   Player().AddItem(E_ItemType::Gear_Saw, 1);
   Player().AddItem(E_ItemType::PlanetWeapon_Shell, 1);

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "game/model/player/SaveFormat.h"
 #include "support/LoopbackServer.h"
 #include "support/ModelTest.h"
 
@@ -57,6 +58,14 @@ TEST_F(TimeSystemTest, FallsBackOnTheDeviceAfterABadAnswerOrNone) {
     EXPECT_TRUE(TimeSystem::IsLocalTime());
     EXPECT_EQ(TimeSystem::GetCurTime(), kDeviceTime);
   }
+}
+
+TEST_F(TimeSystemTest, ASaveDatedFarAheadIsRepairedOnlyByTheServersClock) {
+  const std::string text = SerializeUserData({.FreeCashRewardDate = DateTime::MaxValue()});
+  FetchFrom(LoopbackServer(Answer("200 OK", "Date: Fri, 18 Dec 2026 08:23:10 GMT")));
+  EXPECT_EQ(ParseUserData(text).FreeCashRewardDate, DateTime(2027, 1, 9, 10, 23, 10));
+  FetchFrom(LoopbackServer(Answer("503 Unavailable", "")));
+  EXPECT_EQ(ParseUserData(text).FreeCashRewardDate, DateTime::MaxValue());
 }
 
 TEST_F(TimeSystemTest, CountsDownOnceASecond) {
