@@ -4,7 +4,7 @@
 
 namespace velkaro {
 
-/// One line for each visible text that cannot be read as written (see `HitList::TextFaults`), or nothing.
+/// One line for each visible text that cannot be read as written (see `TextCheck::TextFaults`), or nothing.
 std::string DescribeTextFaults();
 
 /// Throws, naming each, when a visible text lies over another, under a pointer or with letters under a picture, lacks

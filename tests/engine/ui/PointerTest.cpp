@@ -4,6 +4,7 @@
 #include "engine/ui/InputGate.h"
 #include "engine/ui/ParticleAttractor.h"
 #include "engine/ui/Spotlight.h"
+#include "engine/ui/TextCheck.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"
 
@@ -150,7 +151,7 @@ TEST_F(PointerTest, ASpotlightPassesTapsOnlyToItsTargetAndNeverTraps) {
 TEST_F(PointerTest, OnlyTextsThatCanBeSeenAreListed) {
   Show(ui::Stack(ui::Text("seen", {}), ui::Text("hidden", {}).Hidden(), ui::Stack(ui::Text("faded", {})).Alpha(0),
                  ui::Stack(ui::Text("clipped", {}).At(0, 300)).Clipped()));
-  EXPECT_THAT(HitList().VisibleLabels(), ElementsAre(testing::Property(&Label::Text, "seen")));
+  EXPECT_THAT(TextCheck().VisibleLabels(), ElementsAre(testing::Property(&Label::Text, "seen")));
 }
 
 TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCoversTheOneBehind) {
@@ -175,7 +176,7 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
       2);
 
   std::vector<std::pair<std::string, std::string>> found;
-  for (const TextFault& fault : HitList().TextFaults()) {
+  for (const TextFault& fault : TextCheck().TextFaults()) {
     if (fault.kind == TextFault::Kind::Overlap) found.emplace_back(fault.back, fault.front);
   }
   EXPECT_THAT(found, testing::UnorderedElementsAre(testing::Pair("under", "over"), testing::Pair("badge", "label"),
@@ -186,7 +187,7 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
 /// The faults of that kind, as the words of what they name and what lies over or beside it.
 std::vector<std::pair<std::string, std::string>> FaultsOf(TextFault::Kind kind) {
   std::vector<std::pair<std::string, std::string>> found;
-  for (const TextFault& fault : HitList().TextFaults()) {
+  for (const TextFault& fault : TextCheck().TextFaults()) {
     if (fault.kind == kind)
       found.emplace_back(fault.front, kind == TextFault::Kind::UnderPicture ? fault.missing : fault.back);
   }
