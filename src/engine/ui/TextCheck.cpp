@@ -54,6 +54,17 @@ const Image* OpaquePictureOf(const Node& node, float alpha, bool isPointer) {
   return image->color.a * alpha >= kOpaque ? image : nullptr;
 }
 
+/// Whether it shows a picture over the whole screen, opaque or faint enough that what lies behind can be read, as a
+/// dialog's dimmer does.
+bool IsBackdrop(const Node& node, float alpha, bool opaque) {
+  const Image* image = node.TryGet<Image>();
+  if (!image || !image->IsLive() || (!image->sprite && !image->solid)) return false;
+  const Rect screen = Screen::CanvasRect();
+  const Rect drawn = node.World().Bounds(image->DrawnRect()).Intersection(screen);
+  return drawn.Width() * drawn.Height() >= kBackdropShare * screen.Width() * screen.Height() &&
+         (image->color.a * alpha >= kOpaque) == opaque;
+}
+
 /// A button that has been added to a blocker wins over it.
 PointerTarget* LiveTargetOf(const Node& node) {
   if (Button* button = node.TryGet<Button>(); button && button->IsLive()) return button;
@@ -98,14 +109,21 @@ void TextCheck::Collect(const Node& node, Context context) {
     const PointerMark* pointer = node.TryGet<PointerMark>();
     const CoverMark* cover = node.TryGet<CoverMark>();
     context.isPointer |= pointer && pointer->IsLive();
-    const Entry entry{context,
-                      context.passesThrough ? nullptr : LiveTargetOf(node),
-                      node.TryGet<Label>(),
-                      pointer && pointer->IsLive() ? pointer : nullptr,
-                      cover && cover->IsLive() && node.GetRect() ? cover : nullptr,
-                      OpaquePictureOf(node, context.alpha, context.isPointer),
-                      entries.size()};
-    if (entry.target || entry.label || entry.pointer || entry.cover || entry.image) entries.push_back(entry);
+    if (const KeptInViewMark* kept = node.TryGet<KeptInViewMark>(); kept && kept->IsLive()) context.isKeptInView = true;
+    Entry entry{context,
+                context.passesThrough ? nullptr : LiveTargetOf(node),
+                node.TryGet<Label>(),
+                pointer && pointer->IsLive() ? pointer : nullptr,
+                cover && cover->IsLive() && node.GetRect() ? cover : nullptr,
+                OpaquePictureOf(node, context.alpha, context.isPointer),
+                false,
+                false,
+                entries.size()};
+    entry.isSeeThrough = entry.target && IsBackdrop(node, context.alpha, false);
+    entry.isBackdrop = IsBackdrop(node, context.alpha, true);
+    if (entry.target || entry.label || entry.pointer || entry.cover || entry.image || entry.isBackdrop) {
+      entries.push_back(entry);
+    }
     if (clip && context.alpha >= kFaintestVisible && !context.clip.IsEmpty()) {
       const ScrollView* scroll = node.TryGet<ScrollView>();
       views.push_back(
@@ -195,6 +213,21 @@ const Pixels& PixelsOf(const AtlasPage& page) {
     }
   }
   return at->second;
+}
+
+/// Whether no picture on its canvas holds it, as none holds a popup's panel.
+bool IsPanel(const Node& node) {
+  for (const Node* at = node.Parent(); at; at = at->Parent()) {
+    if (std::ranges::any_of(at->Graphics(),
+                            [](const Graphic* graphic) { return graphic->role == Graphic::Role::Canvas; })) {
+      return true;
+    }
+    if (const Image* image = at->TryGet<Image>(); image && image->IsLive() && (image->sprite || image->solid) &&
+                                                  !image->style.additive && !IsBackdrop(*at, 1, false)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 /// Where a point `along` a side of `length` falls on the sprite's side of `own`, whose borders `low` and `high` keep
@@ -363,10 +396,19 @@ bool TextCheck::IsCoveredBetween(size_t back, size_t front, const Node& frontNod
   // A pointer's own overlay darkens what lies around its target, which stays there to be read.
   const Node* overlay = frontNode.TryGet<PointerMark>() ? CanvasOf(frontNode) : nullptr;
   const Rect backArea = ClearArea(entries[back]);
+  const bool keptInView = entries[back].context.isKeptInView;
   for (size_t i = back + 1; i < front; ++i) {
     const Entry& between = entries[i];
     if (between.cover && between.cover->node.GetRect()->Bounds().Contains(area.Center())) return true;
-    if (!between.target || (overlay && between.target->node.IsWithin(*overlay))) continue;
+    // A popup's page that fills the screen, or its panel, drawn opaque over what its dimmer lets show.
+    if (keptInView && between.isBackdrop) return true;
+    if (keptInView && between.image && between.context.order != entries[back].context.order &&
+        OpacityAt(*between.image, between.image->color.a * between.context.alpha, area.Center()) >= kOpaque) {
+      return true;
+    }
+    // A dialog's dimmer takes every press, but what is kept in view behind it still shows, to be read.
+    if (!between.target || (keptInView && between.isSeeThrough) || (overlay && between.target->node.IsWithin(*overlay)))
+      continue;
     // A panel hides what lies wholly beneath it, but a text that reaches out past its edge still crowds the texts
     // that the panel holds, such as a badge over the corner of the next button.
     if (frontNode.IsWithin(between.target->node) &&
@@ -455,6 +497,8 @@ void TextCheck::FindLettersUnder(size_t text, size_t picture, std::vector<TextFa
   const Image& image = *over.image;
   const Rect shown = image.node.World().Bounds(image.DrawnRect()).Intersection(over.context.clip);
   if (shown.Intersection(words.label->TextBounds()).IsEmpty()) return;
+  // A popup's panel hides the screen that its dimmer lets show; what the popup sets on or beyond its panel may not.
+  if (words.context.isKeptInView && over.context.order != words.context.order && IsPanel(image.node)) return;
   const float alpha = image.color.a * over.context.alpha;
   // A line thinner than a letter, such as the stroke through an old price, crosses it out but leaves it to be read.
   const Affine& world = image.node.World();

@@ -26,6 +26,10 @@ class PointerMark final : public Component {
 /// Marks an opaque picture, such as a toast's panel, that hides the texts under it without taking presses.
 class CoverMark final : public Component {};
 
+/// Marks what the player reads on while a dialog dims the screen, such as the counts of what they hold: what it holds
+/// shows through a dimmer faint enough to let it, and no picture of the dialog may lie over it.
+class KeptInViewMark final : public Component {};
+
 /// Something on the canvases that keeps the player from reading a text as it was written. A text is named by its
 /// words, a pointer by its node.
 struct TextFault {
@@ -97,6 +101,8 @@ class TextCheck {
     bool passesThrough = false;
     /// Whether it belongs to a pointer.
     bool isPointer = false;
+    /// Whether it belongs to what is kept in view under a dialog's dimmer.
+    bool isKeptInView = false;
   };
 
   struct Entry {
@@ -107,6 +113,10 @@ class TextCheck {
     const CoverMark* cover;
     /// Only one that is drawn opaque enough to hide a letter.
     const Image* image;
+    /// Whether it takes presses over a screen that still shows through it.
+    bool isSeeThrough;
+    /// Whether it draws an opaque picture over the whole screen.
+    bool isBackdrop;
     size_t sequence;
   };
 

@@ -188,8 +188,9 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
 std::vector<std::pair<std::string, std::string>> FaultsOf(TextFault::Kind kind) {
   std::vector<std::pair<std::string, std::string>> found;
   for (const TextFault& fault : TextCheck().TextFaults()) {
-    if (fault.kind == kind)
+    if (fault.kind == kind) {
       found.emplace_back(fault.front, kind == TextFault::Kind::UnderPicture ? fault.missing : fault.back);
+    }
   }
   return found;
 }
@@ -221,6 +222,34 @@ TEST_F(PointerTest, APictureDrawnOverALetterHidesItButNotBesideTheLettersBehindT
   EXPECT_THAT(FaultsOf(TextFault::Kind::UnderPicture),
               ElementsAre(Pair("hidden", "dd"), Pair("One more gun, 10%", testing::EndsWith("%")),
                           Pair("unfaded", testing::_)));
+}
+
+TEST_F(PointerTest, WhatADialogsDimmerLetsShowIsHiddenByTheDialogsPicturesButNotByItsPanel) {
+  const TextStyle style{.size = 30};
+  const auto words = [&](std::string text, float x, float y) { return ui::Text(std::move(text), style).At(x, y); };
+  // The screen's counts, kept in view, and another of its words beside them.
+  Show(ui::Stack(ui::Stack(words("850 coins", -60, 510), words("lower line", 0, 0), words("far line", 0, -400))
+                     .Fill()
+                     .With<KeptInViewMark>(),
+                 words("stage name", 100, 462))
+           .Fill());
+  // A dialog over them, whose title's ribbon reaches past the panel's top onto the counts and the words beside them,
+  // which its dimmer hides. Its panel and the texts on it cover the line beneath.
+  Show(ui::Stack(ui::Solid(kBlack.WithAlpha(0.72f)).Fill().BlocksTaps(),
+                 ui::Solid(kWhite)
+                     .Size(400, 700)
+                     .At(0, 100)
+                     .Add(words("on the panel", 0, -100))
+                     .Add(ui::Solid(kWhite).Size(300, 80).At(0, 390)))
+           .Fill(),
+       1);
+  // Behind a dimmer dark enough to hide the screen, nothing is hidden again.
+  Show(ui::Stack(ui::Solid(kBlack.WithAlpha(0.9f)).Fill().BlocksTaps(), ui::Solid(kWhite).Size(300, 80).At(0, -400))
+           .Fill(),
+       2);
+
+  EXPECT_THAT(FaultsOf(TextFault::Kind::UnderPicture), ElementsAre(Pair("850 coins", testing::_)));
+  EXPECT_THAT(FaultsOf(TextFault::Kind::Overlap), testing::IsEmpty());
 }
 
 TEST_F(PointerTest, AListCutThroughAnItemMustFadeThereAndScroll) {
