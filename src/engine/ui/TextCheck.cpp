@@ -39,11 +39,12 @@ constexpr float kBackdropShare = 0.9f;
 
 /// A picture drawn over a text on purpose, which may lie over it wherever it covers no letter: not the label's own
 /// backdrop on the same node, not a light that adds itself to what lies behind, not a cover, which hides what it
-/// lies over, and not a pointer's, whose own rule lets it rest on the words of its target.
+/// lies over, not a pointer's, whose own rule lets it rest on the words of its target, and not a cue, whose own rule
+/// is stricter.
 const Image* OpaquePictureOf(const Node& node, float alpha, bool isPointer) {
   const Image* image = node.TryGet<Image>();
   if (!image || !image->IsLive() || isPointer || node.TryGet<Label>() || node.TryGet<CoverMark>() ||
-      image->style.additive) {
+      node.TryGet<CueMark>() || image->style.additive) {
     return nullptr;
   }
   if (!image->sprite && !image->solid) return nullptr;
@@ -108,6 +109,7 @@ void TextCheck::Collect(const Node& node, Context context) {
     }
     const PointerMark* pointer = node.TryGet<PointerMark>();
     const CoverMark* cover = node.TryGet<CoverMark>();
+    const CueMark* cue = node.TryGet<CueMark>();
     context.isPointer |= pointer && pointer->IsLive();
     if (const KeptInViewMark* kept = node.TryGet<KeptInViewMark>(); kept && kept->IsLive()) context.isKeptInView = true;
     Entry entry{context,
@@ -115,13 +117,14 @@ void TextCheck::Collect(const Node& node, Context context) {
                 node.TryGet<Label>(),
                 pointer && pointer->IsLive() ? pointer : nullptr,
                 cover && cover->IsLive() && node.GetRect() ? cover : nullptr,
+                cue && cue->IsLive() && node.TryGet<Image>() ? cue : nullptr,
                 OpaquePictureOf(node, context.alpha, context.isPointer),
                 false,
                 false,
                 entries.size()};
     entry.isSeeThrough = entry.target && IsBackdrop(node, context.alpha, false);
     entry.isBackdrop = IsBackdrop(node, context.alpha, true);
-    if (entry.target || entry.label || entry.pointer || entry.cover || entry.image || entry.isBackdrop) {
+    if (entry.target || entry.label || entry.pointer || entry.cover || entry.cue || entry.image || entry.isBackdrop) {
       entries.push_back(entry);
     }
     if (clip && context.alpha >= kFaintestVisible && !context.clip.IsEmpty()) {
@@ -310,6 +313,33 @@ float CoveredShare(const Image& image, float alpha, const Rect& box) {
   return static_cast<float>(covered) / (kLetterSamples * kLetterSamples);
 }
 
+/// Of a badge's picture, what its text fills.
+constexpr float kBadgeShare = 0.5f;
+/// Of what a list's fade leaves of a thing, the least that the player still sees: less is taken away.
+constexpr float kSeenThroughFade = 0.5f;
+
+/// How much of what is drawn at that point the fades leave, from 0 at a faded edge of `clip` to 1 within `unfaded`.
+float SeenAt(const Rect& clip, const Rect& unfaded, Vec2 point) {
+  if (!clip.Contains(point)) return 0;
+  const auto share = [](float at, float edge, float clear) {
+    return clear == edge ? 1.0f : std::clamp((at - edge) / (clear - edge), 0.0f, 1.0f);
+  };
+  return std::min({share(point.x, clip.min.x, unfaded.min.x), share(point.x, clip.max.x, unfaded.max.x),
+                   share(point.y, clip.min.y, unfaded.min.y), share(point.y, clip.max.y, unfaded.max.y)});
+}
+
+/// The share of the box over which the picture is opaque and what lies under it can still be seen through the fades.
+float HiddenShare(const Image& image, float alpha, const Rect& box, const Rect& clip, const Rect& unfaded) {
+  int covered = 0;
+  for (int i = 0; i < kLetterSamples; ++i) {
+    for (int j = 0; j < kLetterSamples; ++j) {
+      const Vec2 point = box.min + box.Size() * Vec2{(i + 0.5f) / kLetterSamples, (j + 0.5f) / kLetterSamples};
+      covered += OpacityAt(image, alpha, point) >= kOpaque && SeenAt(clip, unfaded, point) >= kSeenThroughFade;
+    }
+  }
+  return static_cast<float>(covered) / (kLetterSamples * kLetterSamples);
+}
+
 /// The words of the first text within the node, or its name.
 std::string WordsIn(const Node& node) {
   if (const Label* label = node.TryGet<Label>(); label && label->IsLive() && !label->Text().empty()) {
@@ -479,6 +509,9 @@ std::vector<TextFault> TextCheck::TextFaults() const {
       if (entries[picture].image) FindLettersUnder(text, picture, faults);
     }
   }
+  for (size_t cue = 0; cue < entries.size(); ++cue) {
+    if (entries[cue].cue) FindUnderCue(cue, faults);
+  }
   FindCutLists(faults);
   FindShrunkTexts(faults);
   // A picture drawn twice over the same letters, such as an icon over its own shadow, is one fault.
@@ -621,6 +654,80 @@ void TextCheck::FindShrunkTexts(std::vector<TextFault>& faults) const {
   }
 }
 
+void TextCheck::FindUnderCue(size_t cue, std::vector<TextFault>& faults) const {
+  const Entry& over = entries[cue];
+  const Image& arrow = over.cue->node.Get<Image>();
+  const float alpha = arrow.color.a * over.context.alpha;
+  const Rect shown = arrow.node.World().Bounds(arrow.DrawnRect()).Intersection(over.context.clip);
+  if (!arrow.IsLive() || alpha < kFaintestVisible || shown.IsEmpty()) return;
+  // Where the cue hides a part of that entry that the fades leave to be seen.
+  const auto hides = [&](const Entry& under, const Rect& box) {
+    return !box.Intersection(shown).IsEmpty() &&
+           HiddenShare(arrow, alpha, box, under.context.clip, under.context.unfaded) >= kLetterCovered;
+  };
+  // A button that shows a face, on its node or on a child that fills it, or a badge: a picture that a text fills but
+  // for its padding. A card, whose texts fill a part of it, is neither, nor is a tap's area that shows nothing.
+  const auto shows = [](const Node& node) {
+    const Image* image = node.TryGet<Image>();
+    return image && image->IsLive() && (image->sprite || image->solid) && !image->style.additive && node.GetRect();
+  };
+  const auto fills = [](const Node& inner, const Node& outer, float share) {
+    const Rect box = inner.GetRect()->Bounds();
+    const Rect around = outer.GetRect()->Bounds();
+    return box.Width() * box.Height() >= share * around.Width() * around.Height();
+  };
+  const auto faceOf = [&](const Entry& entry) -> const Node* {
+    if (const auto* button = dynamic_cast<const Button*>(entry.target); button && button->node.GetRect()) {
+      const Node& node = button->node;
+      // A dimmer that closes its popup on a tap is the popup's backdrop.
+      const Rect screen = Screen::CanvasRect();
+      const Rect face = node.GetRect()->Bounds().Intersection(screen);
+      if (face.Width() * face.Height() >= kBackdropShare * screen.Width() * screen.Height()) return nullptr;
+      if (shows(node)) return &node;
+      for (const Node* child : node.Children()) {
+        if (child->IsActive() && shows(*child) && fills(*child, node, kBadgeShare)) return &node;
+      }
+      return nullptr;
+    }
+    if (!entry.image || !entry.image->node.GetRect()) return nullptr;
+    const Node& node = entry.image->node;
+    if (node.Parent() && node.Parent()->TryGet<Button>()) return nullptr;
+    for (const Node* child : node.Children()) {
+      const Label* label = child->TryGet<Label>();
+      if (child->IsActive() && label && label->IsLive() && child->GetRect() && fills(*child, node, kBadgeShare)) {
+        return &node;
+      }
+    }
+    return nullptr;
+  };
+  for (size_t at = 0; at < cue; ++at) {
+    const Entry& under = entries[at];
+    if (under.context.alpha < kFaintestVisible || under.cue) continue;
+    std::string covered;
+    std::optional<Rect> area;
+    const auto add = [&](const Rect& box) {
+      area = area ? area->Union(box.Intersection(shown)) : box.Intersection(shown);
+    };
+    if (IsVisibleText(under)) {
+      std::u32string letters;
+      for (const auto& [character, box] : LetterBoxes(*under.label)) {
+        if (!hides(under, box.Intersection(under.context.clip))) continue;
+        letters += character;
+        add(box);
+      }
+      covered = Text::EncodeUtf8(letters);
+    } else if (const Node* face = faceOf(under)) {
+      // Over the part of the face that the cue's picture reaches.
+      const Rect box = face->GetRect()->Bounds().Intersection(under.context.clip).Intersection(shown);
+      if (std::min(box.Width(), box.Height()) > kTouch && hides(under, box)) add(box);
+    }
+    if (!area || IsCoveredBetween(at, cue, arrow.node, *area)) continue;
+    const Node& node = IsVisibleText(under) ? under.label->node : *faceOf(under);
+    faults.push_back(
+        {TextFault::Kind::UnderCue, WordsIn(node), PathBelowCanvas(arrow.node), covered, PathBelowCanvas(node), *area});
+  }
+}
+
 std::string TextFault::Describe() const {
   const std::string at =
       fmt::format("at ({:.0f}, {:.0f}) {:.0f}x{:.0f}", area.Center().x, area.Center().y, area.Width(), area.Height());
@@ -638,6 +745,9 @@ std::string TextFault::Describe() const {
     case Kind::CutList:
       return fmt::format("{} cuts \"{}\" through at its {} edge, with no cue that it scrolls, {}", where, front, back,
                          at);
+    case Kind::UnderCue:
+      return missing.empty() ? fmt::format("{} \"{}\" lies under the cue {} {}", where, front, back, at)
+                             : fmt::format("{} \"{}\" has \"{}\" under the cue {} {}", where, front, missing, back, at);
     case Kind::Shrunk:
       return fmt::format("{} \"{}\" has shrunk to {:.0f} where \"{}\" of its kind is {:.0f}, {}", where, front, size,
                          back, kinSize, at);

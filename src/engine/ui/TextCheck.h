@@ -30,6 +30,10 @@ class CoverMark final : public Component {};
 /// shows through a dimmer faint enough to let it, and no picture of the dialog may lie over it.
 class KeptInViewMark final : public Component {};
 
+/// Marks a picture that says that a list goes on, such as a scroll cue's arrow. It stands where the player looks, so
+/// it may lie over no button, badge or word, not even one that the list's fade is taking away.
+class CueMark final : public Component {};
+
 /// Something on the canvases that keeps the player from reading a text as it was written. A text is named by its
 /// words, a pointer by its node.
 struct TextFault {
@@ -51,6 +55,8 @@ struct TextFault {
     /// It has shrunk to `size`, well below the `kinSize` at which others of its kind, such as `back`, are drawn: the
     /// texts of the same asked size beside it in the same parent, or in the same place of the other items of its list.
     Shrunk,
+    /// It, a button, a badge or some of its letters, `missing`, lies under the cue `back`.
+    UnderCue,
   };
 
   Kind kind;
@@ -80,7 +86,8 @@ class TextCheck {
   /// do not fit their box or are cut by the screen's edge, those whose lines lie over another's or under a pointer,
   /// and those whose letters lie under an opaque picture drawn after them. A pair that something opaque to the
   /// pointer, such as a popup's panel or dimmer, lies between does not count: the one behind is covered, not crowded.
-  /// Then the lists cut through an item with no cue that they go on, and the texts shrunk far below their kind.
+  /// Then the lists cut through an item with no cue that they go on, the texts shrunk far below their kind, and the
+  /// buttons, badges and words that a cue lies over.
   std::vector<TextFault> TextFaults() const;
   /// Whether a visible text, other than those of `except` and below it, lies partly in `area`, where `pointer` would
   /// stand, and nothing between the two covers it.
@@ -111,6 +118,7 @@ class TextCheck {
     const Label* label;
     const PointerMark* pointer;
     const CoverMark* cover;
+    const CueMark* cue;
     /// Only one that is drawn opaque enough to hide a letter.
     const Image* image;
     /// Whether it takes presses over a screen that still shows through it.
@@ -143,6 +151,8 @@ class TextCheck {
   /// Whether something that takes presses or covers, drawn from that entry on and outside `except`, lies there.
   bool IsHiddenFrom(size_t first, const Node& except, Vec2 point) const;
   void FindShrunkTexts(std::vector<TextFault>& faults) const;
+  /// The buttons, badges and letters that the cue drawn at that entry lies over.
+  void FindUnderCue(size_t cue, std::vector<TextFault>& faults) const;
 
   void Collect(const Node& node, Context context);
 

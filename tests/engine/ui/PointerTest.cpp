@@ -189,7 +189,8 @@ std::vector<std::pair<std::string, std::string>> FaultsOf(TextFault::Kind kind) 
   std::vector<std::pair<std::string, std::string>> found;
   for (const TextFault& fault : TextCheck().TextFaults()) {
     if (fault.kind == kind) {
-      found.emplace_back(fault.front, kind == TextFault::Kind::UnderPicture ? fault.missing : fault.back);
+      const bool namesLetters = kind == TextFault::Kind::UnderPicture || kind == TextFault::Kind::UnderCue;
+      found.emplace_back(fault.front, namesLetters ? fault.missing : fault.back);
     }
   }
   return found;
@@ -285,6 +286,36 @@ TEST_F(PointerTest, AListCutThroughAnItemMustFadeThereAndScroll) {
   EXPECT_THAT(FaultsOf(TextFault::Kind::CutList), testing::IsSupersetOf({Pair("bare2", "right")}));
   EXPECT_THAT(FaultsOf(TextFault::Kind::CutList),
               testing::Not(testing::Contains(Pair(testing::StartsWith("sideways"), testing::_))));
+}
+
+TEST_F(PointerTest, ACueLiesOverNoButtonBadgeOrWordThatTheFadesLeaveToBeSeen) {
+  const TextStyle style{.size = 30};
+  const auto cue = [](float x, float y) { return ui::Solid(kWhite).Size(40).With<CueMark>().At(x, y); };
+  Show(ui::Stack(ui::Text("word", style).At(-250, 400), cue(-250, 400),
+                 ui::Solid(kBlack).Name("Face").Size(160, 80).OnTap([] {}).At(0, 400), cue(60, 400),
+                 ui::Solid(kBlack).Name("Badge").Size(90, 44).Add(ui::Text("NEW", style).Size(80, 40)).At(250, 400),
+                 cue(280, 400),
+                 // A card's face away from its words, and a tap's area that shows nothing, are neither.
+                 ui::Solid(kBlack).Size(300, 200).Add(ui::Text("card", style).At(-100, 70)).At(-200, 100),
+                 cue(-150, 50), ui::Stack().Size(200).OnTap([] {}).At(200, 100), cue(200, 100)));
+  // In a list whose fade has taken away most of a word, the cue may stand on it; where the word still shows it may not.
+  Node& list = Show(ui::Stack(ui::Text("kept", style).At(-80, -40), ui::Text("gone", style).At(80, -85))
+                        .Name("List")
+                        .Size(300, 200)
+                        .At(0, -300)
+                        .Clipped()
+                        .Add(cue(-80, -40))
+                        .Add(cue(80, -85)),
+                    1);
+  list.Find("List")->Get<ClipRect>().fadeBottom = 80;
+  Tick();
+
+  EXPECT_THAT(FaultsOf(TextFault::Kind::UnderCue),
+              testing::UnorderedElementsAre(Pair("word", testing::Not(testing::IsEmpty())), Pair("Face", ""),
+                                            Pair("NEW", ""), Pair("NEW", testing::Not(testing::IsEmpty())),
+                                            Pair("kept", testing::Not(testing::IsEmpty()))));
+  // Its own rule, not that of a picture over letters.
+  EXPECT_THAT(FaultsOf(TextFault::Kind::UnderPicture), testing::IsEmpty());
 }
 
 TEST_F(PointerTest, ATextShrunkFarBelowOthersOfItsKindIsFound) {
