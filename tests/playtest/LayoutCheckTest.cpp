@@ -5,7 +5,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/HitList.h"
+#include "engine/ui/TextCheck.h"
 #include "game/widgets/RewardGrid.h"
 #include "game/widgets/Theme.h"
 #include "playtest/Driver.h"
@@ -35,7 +35,7 @@ TEST(LayoutCheckTest, FindsMissingGlyphsTextTooBigForItsBoxTextOffTheScreenAndTe
   game.Tick();
 
   EXPECT_THAT(
-      HitList().TextFaults(),
+      TextCheck().TextFaults(),
       ElementsAre(AllOf(Field(&TextFault::kind, Kind::MissingGlyph), Field(&TextFault::missing, "ᚠᚢ")),
                   AllOf(Field(&TextFault::kind, Kind::Overflow), Field(&TextFault::where, HasSubstr("Squeezed"))),
                   AllOf(Field(&TextFault::kind, Kind::OffScreen), Field(&TextFault::where, HasSubstr("Edge"))),
@@ -73,7 +73,7 @@ TEST(LayoutCheckTest, FindsLettersUnderAPictureAListCutWithNoCueAndANameShrunkFa
   game.Wait(2);
 
   std::vector<std::string> found;
-  for (const TextFault& fault : HitList().TextFaults()) {
+  for (const TextFault& fault : TextCheck().TextFaults()) {
     if (fault.kind >= Kind::UnderPicture) found.push_back(fault.Describe());
   }
   EXPECT_THAT(found, ElementsAre(HasSubstr("Card \"One more gun, 10%\" has \"%\" under the picture Hud/Thumb"),

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollView.h"
+#include "game/widgets/ScrollCue.h"
 #include "playtest/Command.h"
 #include "playtest/Driver.h"
 #include "playtest/LayoutCheck.h"
@@ -47,6 +49,35 @@ TEST_P(SampleLayoutTest, NoWordIsHiddenOrShrunkInAnyLanguageOrWindowShape) {
       std::istringstream lines(DescribeTextFaults());
       for (std::string line; std::getline(lines, line);) {
         if (line.find(c.part) != std::string::npos) faults.push_back(line);
+      }
+      EXPECT_THAT(faults, testing::IsEmpty());
+    }
+  }
+}
+
+TEST(SampleLayoutTest, TheShopsCueLiesOverNoPriceBadgeOrWordWhereverItsPagesAreScrolled) {
+  for (const char* sample : {"Fragment_Shop", "Fragment_Shop_Crystal"}) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{1200, 1600}, Vec2{1920, 1080}}) {
+      SCOPED_TRACE(fmt::format("{} {}x{}", sample, size.x, size.y));
+      Driver game({.size = size});
+      game.WaitForLobby();
+      GallerySample::All().at(sample)(game);
+      game.Wait(1.2f);
+      ScrollView* page = nullptr;
+      const std::function<void(Node&)> find = [&](Node& node) {
+        if (const ScrollCue* cue = node.TryGet<ScrollCue>(); cue && node.IsActive()) page = cue->scroll.Get();
+        for (Node* child : node.Children()) find(*child);
+      };
+      find(*game.FindAll("Fragment_Shop").at(0));
+      ASSERT_NE(page, nullptr);
+      std::vector<std::string> faults;
+      for (float offset = 0; offset <= page->MaxOffset(); offset += 30) {
+        page->SetOffset(offset);
+        game.Tick(2);
+        std::istringstream lines(DescribeTextFaults());
+        for (std::string line; std::getline(lines, line);) {
+          if (line.find("under the cue") != std::string::npos) faults.push_back(fmt::format("{}: {}", offset, line));
+        }
       }
       EXPECT_THAT(faults, testing::IsEmpty());
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HitList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextCheck.h"
 #include "game/model/GameRoot.h"
 #include "game/model/player/SaveFormat.h"
 #include "game/shell/SceneStackManager.h"
@@ -210,9 +211,8 @@ Json Driver::Dump(bool withSave) const {
   // That of the window's loop, which ticks more slowly while only flourishes move.
   dump["frame_rate"] = Time::PacedFrameRate();
   for (const PopupInfo& info : PopupManager::Instance().GetPopupList()) dump["popups"].push_back(info.GetPopupName());
-  const HitList hits;
-  for (const Label* label : hits.VisibleLabels()) dump["texts"].push_back(label->PlainText());
-  for (const Button* button : hits.TappableButtons()) dump["buttons"].push_back(button->node.name);
+  for (const Label* label : TextCheck().VisibleLabels()) dump["texts"].push_back(label->PlainText());
+  for (const Button* button : HitList().TappableButtons()) dump["buttons"].push_back(button->node.name);
   DumpSection::AddAllTo(dump);
   if (withSave) {
     dump["save"] = GameRoot::Instance().IsInit() ? Json::parse(SerializeUserData(GameRoot::UDS().GetUD())) : Json();

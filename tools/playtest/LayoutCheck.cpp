@@ -1,12 +1,12 @@
 #include "playtest/LayoutCheck.h"
 
-#include "engine/ui/HitList.h"
+#include "engine/ui/TextCheck.h"
 
 namespace velkaro {
 
 std::string DescribeTextFaults() {
   std::string said;
-  for (const TextFault& fault : HitList().TextFaults()) said += "\n  " + fault.Describe();
+  for (const TextFault& fault : TextCheck().TextFaults()) said += "\n  " + fault.Describe();
   return said;
 }
 

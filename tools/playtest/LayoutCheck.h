@@ -4,12 +4,13 @@
 
 namespace velkaro {
 
-/// One line for each visible text that cannot be read as written (see `HitList::TextFaults`), or nothing.
+/// One line for each visible text that cannot be read as written (see `TextCheck::TextFaults`), or nothing.
 std::string DescribeTextFaults();
 
 /// Throws, naming each, when a visible text lies over another, under a pointer or with letters under a picture, lacks
-/// glyphs, does not fit its box, is cut by the screen's edge or has shrunk far below others of its kind, or a list is
-/// cut through an item with no cue that it scrolls. Every picture of the gallery is held to it.
+/// glyphs, does not fit its box, is cut by the screen's edge or has shrunk far below others of its kind, a list is cut
+/// through an item with no cue that it scrolls, or a cue lies over a button, a badge or a word. Every picture of the
+/// gallery is held to it.
 void ThrowOnTextFaults();
 
 }  // namespace velkaro

@@ -1,7 +1,7 @@
 #include "game/diggers/DiggerGachaPopup.h"
 
 #include "engine/tween/Tween.h"
-#include "engine/ui/HitList.h"
+#include "engine/ui/TextCheck.h"
 #include "game/model/rules/Rules.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/widgets/Confetti.h"

@@ -16,6 +16,7 @@ using ui::Element;
 
 constexpr float kPortraitSize = 200;
 constexpr Vec2 kButtonSize{250, 116};
+constexpr float kBelowTopBar = 40;
 
 /// The burst of light, rays and stars when a digger is recruited or evolves.
 Element RankUpEffect(DiggerInfoPopup& popup) {
@@ -102,6 +103,9 @@ void DiggerInfoPopup::Build(Node& root) {
       ui::Column({.gap = 14}, Portrait(popup), theme::Text(Style::CardLabel).Tint(theme::kPlum).Bind(popup.levelText),
                  Element(progress).Bind(popup.levelProgress), Options(popup), Buttons(popup));
   const theme::PopupParts parts = theme::Dialog(root, "", content, {.width = 660});
+  // Taller than the other dialogs: set a little below the middle, so that its title's ribbon stays clear of the top
+  // bar's counts, which the dimmer leaves to be read.
+  parts.window.SetLocalPosition({0, -kBelowTopBar});
   popup.nameText = parts.title;
 }
 

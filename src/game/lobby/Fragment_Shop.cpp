@@ -37,6 +37,9 @@ ui::Element Tab(Fragment_Shop& shop, const char* name, const char* term, int ind
       .OnTap(shop, [index, &shop] { shop.OnClickTab(index); });
 }
 
+/// Below a page: half the cue's arrow, and its bob.
+constexpr float kCueRoom = 40;
+
 /// Its words keep clear of the corner, on which a reward or a red dot may hang.
 ui::Element Banner(const char* name, const char* picture, const char* term, theme::Hue hue) {
   return theme::Button(name,
@@ -47,10 +50,11 @@ ui::Element Banner(const char* name, const char* picture, const char* term, them
       .Add(theme::Shine());
 }
 
+/// The page ends above the panel's bottom by room for the lower half of the cue's arrow, which stands across the
+/// page's faded edge rather than on the rows, where it would lie over a price or a badge.
 ui::Element Page(ui::Element content) {
-  return theme::CuedScroll(ui::Column({.align = Align::Center}, std::move(content)).FillWidth(),
-                           {.fade = 80, .arrowWithin = true})
-      .Fill();
+  return theme::CuedScroll(ui::Column({.align = Align::Center}, std::move(content)).FillWidth(), {.fade = 80})
+      .Fill({0, 0, 0, kCueRoom});
 }
 
 const Template kShop{"Fragment_Shop", Fragment_Shop::Build};

@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextCheck.h"
 #include "game/lobby/GuideQuestView.h"
 #include "game/lobby/LobbyMenuOpenChecker.h"
 #include "game/lobby/LobbyMenus.h"
@@ -26,7 +27,8 @@ ui::Element HUD_Top::Describe() {
                 theme::RedDot().Hidden().Do([](Node& dot) { dot.Parent()->Add<GuideQuestIconChecker>().redDot = dot; }))
             .OnTap(bar, &HUD_Top::OnClickGuideQuest)
             .Bind(bar.guideQuestObj));
-    return ui::Stack(ui::Element(slots).Anchor(anchor::kLeft).At(30, 6).Bind(bar.slotRow),
+    // What the player holds is read on while a dialog asks them to spend it.
+    return ui::Stack(ui::Element(slots).Anchor(anchor::kLeft).At(30, 6).With<KeptInViewMark>().Bind(bar.slotRow),
                      ui::Element(buttons).Anchor(anchor::kTopRight).At(-18, -4))
         .Name("HUD_Top")
         .Anchor(anchor::kTop)

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "base/Text.h"
-#include "engine/ui/HitList.h"
+#include "engine/ui/TextCheck.h"
 #include "game/model/player/TimeSystem.h"
 #include "game/model/rules/ComponentExtensions.h"
 #include "game/model/rules/ResetTimes.h"

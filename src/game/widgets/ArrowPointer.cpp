@@ -1,4 +1,4 @@
-#include "engine/ui/HitList.h"
+#include "engine/ui/TextCheck.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {

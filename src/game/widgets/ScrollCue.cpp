@@ -4,6 +4,7 @@
 
 #include "engine/render/ClipRect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextCheck.h"
 #include "game/widgets/Theme.h"
 
 namespace velkaro {
@@ -49,7 +50,7 @@ ui::Element theme::Cued(ui::Element scroll, ScrollCueOptions options) {
     cue.fade = options.fade;
     cue.arrowWithin = options.arrowWithin;
     return ui::Stack(ui::Element(scroll).FillWidth().FillHeight().Bind(cue.scroll),
-                     Bob(ui::Image("UI/Arrow").Size(kArrowSize), 8, 0.7f)
+                     Bob(ui::Image("UI/Arrow").Size(kArrowSize).With<CueMark>(), 8, 0.7f)
                          .Anchor(anchor::kBottom, options.arrowWithin ? anchor::kBottom : anchor::kCenter)
                          .At(0, options.arrowWithin ? kArrowInset : 0)
                          .Hidden()

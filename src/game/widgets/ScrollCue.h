@@ -30,7 +30,8 @@ struct ScrollCueOptions {
   /// About half the height of one of the list's rows, or half the width of an item of a list that scrolls sideways.
   float fade = 64;
   /// For a view that runs to the screen's edge, or to its frame's: the arrow stands on the view's faded bottom (or
-  /// right) rather than across it.
+  /// right) rather than across it. It may lie over no button, badge or word that the fade leaves half seen, so a list
+  /// whose rows hold them there ends above room for the arrow instead.
   bool arrowWithin = false;
 };
 

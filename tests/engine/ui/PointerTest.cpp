@@ -4,6 +4,7 @@
 #include "engine/ui/InputGate.h"
 #include "engine/ui/ParticleAttractor.h"
 #include "engine/ui/Spotlight.h"
+#include "engine/ui/TextCheck.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"
 
@@ -150,7 +151,7 @@ TEST_F(PointerTest, ASpotlightPassesTapsOnlyToItsTargetAndNeverTraps) {
 TEST_F(PointerTest, OnlyTextsThatCanBeSeenAreListed) {
   Show(ui::Stack(ui::Text("seen", {}), ui::Text("hidden", {}).Hidden(), ui::Stack(ui::Text("faded", {})).Alpha(0),
                  ui::Stack(ui::Text("clipped", {}).At(0, 300)).Clipped()));
-  EXPECT_THAT(HitList().VisibleLabels(), ElementsAre(testing::Property(&Label::Text, "seen")));
+  EXPECT_THAT(TextCheck().VisibleLabels(), ElementsAre(testing::Property(&Label::Text, "seen")));
 }
 
 TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCoversTheOneBehind) {
@@ -175,7 +176,7 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
       2);
 
   std::vector<std::pair<std::string, std::string>> found;
-  for (const TextFault& fault : HitList().TextFaults()) {
+  for (const TextFault& fault : TextCheck().TextFaults()) {
     if (fault.kind == TextFault::Kind::Overlap) found.emplace_back(fault.back, fault.front);
   }
   EXPECT_THAT(found, testing::UnorderedElementsAre(testing::Pair("under", "over"), testing::Pair("badge", "label"),
@@ -186,9 +187,11 @@ TEST_F(PointerTest, TextsThatCrowdOneAnotherOrAPointerAreFoundUnlessSomethingCov
 /// The faults of that kind, as the words of what they name and what lies over or beside it.
 std::vector<std::pair<std::string, std::string>> FaultsOf(TextFault::Kind kind) {
   std::vector<std::pair<std::string, std::string>> found;
-  for (const TextFault& fault : HitList().TextFaults()) {
-    if (fault.kind == kind)
-      found.emplace_back(fault.front, kind == TextFault::Kind::UnderPicture ? fault.missing : fault.back);
+  for (const TextFault& fault : TextCheck().TextFaults()) {
+    if (fault.kind == kind) {
+      const bool namesLetters = kind == TextFault::Kind::UnderPicture || kind == TextFault::Kind::UnderCue;
+      found.emplace_back(fault.front, namesLetters ? fault.missing : fault.back);
+    }
   }
   return found;
 }
@@ -220,6 +223,34 @@ TEST_F(PointerTest, APictureDrawnOverALetterHidesItButNotBesideTheLettersBehindT
   EXPECT_THAT(FaultsOf(TextFault::Kind::UnderPicture),
               ElementsAre(Pair("hidden", "dd"), Pair("One more gun, 10%", testing::EndsWith("%")),
                           Pair("unfaded", testing::_)));
+}
+
+TEST_F(PointerTest, WhatADialogsDimmerLetsShowIsHiddenByTheDialogsPicturesButNotByItsPanel) {
+  const TextStyle style{.size = 30};
+  const auto words = [&](std::string text, float x, float y) { return ui::Text(std::move(text), style).At(x, y); };
+  // The screen's counts, kept in view, and another of its words beside them.
+  Show(ui::Stack(ui::Stack(words("850 coins", -60, 510), words("lower line", 0, 0), words("far line", 0, -400))
+                     .Fill()
+                     .With<KeptInViewMark>(),
+                 words("stage name", 100, 462))
+           .Fill());
+  // A dialog over them, whose title's ribbon reaches past the panel's top onto the counts and the words beside them,
+  // which its dimmer hides. Its panel and the texts on it cover the line beneath.
+  Show(ui::Stack(ui::Solid(kBlack.WithAlpha(0.72f)).Fill().BlocksTaps(),
+                 ui::Solid(kWhite)
+                     .Size(400, 700)
+                     .At(0, 100)
+                     .Add(words("on the panel", 0, -100))
+                     .Add(ui::Solid(kWhite).Size(300, 80).At(0, 390)))
+           .Fill(),
+       1);
+  // Behind a dimmer dark enough to hide the screen, nothing is hidden again.
+  Show(ui::Stack(ui::Solid(kBlack.WithAlpha(0.9f)).Fill().BlocksTaps(), ui::Solid(kWhite).Size(300, 80).At(0, -400))
+           .Fill(),
+       2);
+
+  EXPECT_THAT(FaultsOf(TextFault::Kind::UnderPicture), ElementsAre(Pair("850 coins", testing::_)));
+  EXPECT_THAT(FaultsOf(TextFault::Kind::Overlap), testing::IsEmpty());
 }
 
 TEST_F(PointerTest, AListCutThroughAnItemMustFadeThereAndScroll) {
@@ -255,6 +286,36 @@ TEST_F(PointerTest, AListCutThroughAnItemMustFadeThereAndScroll) {
   EXPECT_THAT(FaultsOf(TextFault::Kind::CutList), testing::IsSupersetOf({Pair("bare2", "right")}));
   EXPECT_THAT(FaultsOf(TextFault::Kind::CutList),
               testing::Not(testing::Contains(Pair(testing::StartsWith("sideways"), testing::_))));
+}
+
+TEST_F(PointerTest, ACueLiesOverNoButtonBadgeOrWordThatTheFadesLeaveToBeSeen) {
+  const TextStyle style{.size = 30};
+  const auto cue = [](float x, float y) { return ui::Solid(kWhite).Size(40).With<CueMark>().At(x, y); };
+  Show(ui::Stack(ui::Text("word", style).At(-250, 400), cue(-250, 400),
+                 ui::Solid(kBlack).Name("Face").Size(160, 80).OnTap([] {}).At(0, 400), cue(60, 400),
+                 ui::Solid(kBlack).Name("Badge").Size(90, 44).Add(ui::Text("NEW", style).Size(80, 40)).At(250, 400),
+                 cue(280, 400),
+                 // A card's face away from its words, and a tap's area that shows nothing, are neither.
+                 ui::Solid(kBlack).Size(300, 200).Add(ui::Text("card", style).At(-100, 70)).At(-200, 100),
+                 cue(-150, 50), ui::Stack().Size(200).OnTap([] {}).At(200, 100), cue(200, 100)));
+  // In a list whose fade has taken away most of a word, the cue may stand on it; where the word still shows it may not.
+  Node& list = Show(ui::Stack(ui::Text("kept", style).At(-80, -40), ui::Text("gone", style).At(80, -85))
+                        .Name("List")
+                        .Size(300, 200)
+                        .At(0, -300)
+                        .Clipped()
+                        .Add(cue(-80, -40))
+                        .Add(cue(80, -85)),
+                    1);
+  list.Find("List")->Get<ClipRect>().fadeBottom = 80;
+  Tick();
+
+  EXPECT_THAT(FaultsOf(TextFault::Kind::UnderCue),
+              testing::UnorderedElementsAre(Pair("word", testing::Not(testing::IsEmpty())), Pair("Face", ""),
+                                            Pair("NEW", ""), Pair("NEW", testing::Not(testing::IsEmpty())),
+                                            Pair("kept", testing::Not(testing::IsEmpty()))));
+  // Its own rule, not that of a picture over letters.
+  EXPECT_THAT(FaultsOf(TextFault::Kind::UnderPicture), testing::IsEmpty());
 }
 
 TEST_F(PointerTest, ATextShrunkFarBelowOthersOfItsKindIsFound) {

@@ -7,7 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/HitList.h"
+#include "engine/ui/TextCheck.h"
 #include "game/model/GameRoot.h"
 #include "game/model/tables/RewardData.h"
 #include "game/shell/SceneStackManager.h"

@@ -1,6 +1,5 @@
 // Looking at the layout: texts that cannot be read, and pictures of a stretch of play.
 
-#include "engine/ui/HitList.h"
 #include "playtest/Command.h"
 #include "playtest/LayoutCheck.h"
 

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Wait.h"
-#include "engine/ui/HitList.h"
+#include "engine/ui/TextCheck.h"
 #include "game/shell/popups/PopupManager.h"
 #include "game/widgets/Theme.h"
 

@@ -3,8 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/HitList.h"
 #include "engine/ui/Spotlight.h"
+#include "engine/ui/TextCheck.h"
 #include "game/shell/tutorial/TutorialCaption.h"
 #include "game/widgets/Theme.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/HitList.h"
+#include "engine/ui/TextCheck.h"
 #include "game/run/RunTest.h"
 #include "game/run/UIManager.h"
 #include "game/run/hud/InGame_StopButton.h"

@@ -5,7 +5,7 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Wait.h"
-#include "engine/ui/HitList.h"
+#include "engine/ui/TextCheck.h"
 #include "game/model/GameRoot.h"
 #include "game/model/rules/Rules.h"
 #include "game/online/ads/AdManager.h"
