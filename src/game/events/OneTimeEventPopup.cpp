@@ -26,7 +26,7 @@ using theme::Style;
 
 constexpr float kMusicDelay = 2.4f;
 /// The strip's view shows three rewards and a half of the next, which fades out into it.
-constexpr Vec2 kGradeView{470, 200};
+constexpr Vec2 kGradeView{440, 200};
 constexpr float kGradeFade = 52;
 constexpr int kGradeCount = static_cast<int>(Const::ONE_TIME_RANK_GRADE_REWARD.size());
 
@@ -106,7 +106,7 @@ void OneTimeEventPopup::Build(Node& root, EventTheme theme) {
   const auto view =
       theme::Cued(
           ui::Scroll(strip, ScrollView::Direction::Horizontal).Name("GradeStrip").Bind(page.rankGradeRewardScroll),
-          {.fade = kGradeFade, .arrowWithin = true})
+          {.fade = kGradeFade})
           .Size(kGradeView.x, kGradeView.y);
   const auto headline = ui::Column({.gap = 2}, theme::ItemTile(104).Bind(page.rankGradeReward),
                                    theme::Text(Term("Page/OneTime_Grade_Rewards"), Style::Small).MaxWidth(130));
