@@ -70,6 +70,8 @@ class UserDataSystem {
   /// Hears of every write of the save file. The first that fails is told to the player, and so is the first that
   /// succeeds after it; each save point tries again.
   void OnSaveWritten(std::error_code failure);
+  /// Hears of a write that held without keeping the save before it, which is told to the player once.
+  void OnPreviousSaveNotKept(std::error_code failure);
   /// Saves to the store's cache and, if asked, to the device. Further calls in one frame become one save in the next.
   void Save(bool withFile);
   /// Saves to the device whatever else this frame has saved: for quitting, pausing and uploading. False if the write
@@ -292,6 +294,7 @@ class UserDataSystem {
   std::error_code saveFailure;
   bool isWaitForSave = false;
   bool isSaveUnreadable = false;
+  bool isPreviousLossTold = false;
   SaveDepth postponedSave = SaveDepth::None;
 };
 
