@@ -178,6 +178,8 @@ bool UserDataSystem::SaveToCache() {
 }
 
 bool UserDataSystem::RefuseLostPurchase() {
+  // The player may have made room or put the folder right since: a write that holds now sells again at once.
+  if (saveFailure && !isSaveUnreadable) SaveNow();
   if (KeepsPurchases()) return false;
   GameRoot::Screens().ShowNotice(Term("AlertMsg/Msg_Purchase_Unsaved"));
   return true;
