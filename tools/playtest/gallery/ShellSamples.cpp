@@ -96,6 +96,8 @@ const GallerySample kSamples[] = {
     {"PopupAlert", Alert},
     {"PopupAlert_SaveFailed", SaveFailed},
     {"PopupAlert_SaveNoPrevious", SaveWithoutPrevious},
+    {"PopupAlert_PurchaseUnsaved",
+     [](Driver&) { GameRoot::Screens().ShowNotice(Term("AlertMsg/Msg_Purchase_Unsaved")); }},
     {"PopupItemAlert", ItemAlert},
     {"PopupItemView", ItemView},
     {"PopupRewardReceive", Rewards},
