@@ -40,6 +40,15 @@ void WriteThrough(const fs::path& path, int flags, std::string_view content, Fil
   Check(io.Close(file), "close", path);
 }
 
+/// A temporary file is always made anew: whatever stands at its name, a link that would lead the write elsewhere
+/// or a file that another hand left there, is neither followed nor written into.
+constexpr int kCreateNew = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+
+/// Takes away what a write that stopped, or anything else, left at a temporary name. A link goes, not what it names.
+void RemoveStale(const fs::path& temporary, FileIo& io) {
+  if (io.Unlink(temporary) < 0 && errno != ENOENT) Fail(errno, "remove", temporary);
+}
+
 bool Exists(const fs::path& path) {
   struct stat status{};
   return ::lstat(path.c_str(), &status) == 0;
@@ -70,8 +79,9 @@ int FileIo::Unlink(const fs::path& path) { return ::unlink(path.c_str()); }
 
 void SafeFile::Write(const fs::path& path, std::string_view content, FileIo& io) {
   const fs::path temporary = path.string() + ".tmp";
+  RemoveStale(temporary, io);
   ScopeGuard removeOnFailure{[&] { io.Unlink(temporary); }};
-  WriteThrough(temporary, O_WRONLY | O_CREAT | O_TRUNC, content, io);
+  WriteThrough(temporary, kCreateNew, content, io);
   Check(io.Rename(temporary, path), "replace", path);
   removeOnFailure.Dismiss();
   // Renaming a file onto another name of itself does nothing, and leaves the temporary name.
@@ -79,6 +89,24 @@ void SafeFile::Write(const fs::path& path, std::string_view content, FileIo& io)
 
   // The rename itself lasts only once the folder is on the disk.
   WriteThrough(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY, {}, io);
+}
+
+void SafeFile::Append(const fs::path& path, std::string_view content, FileIo& io) {
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
+  int file = io.Open(path, kFlags);
+  if (file < 0 && errno == ELOOP) {
+    RemoveStale(path, io);
+    file = io.Open(path, kFlags);
+  }
+  Check(file, "open", path);
+  ScopeGuard closeOnFailure{[&] { io.Close(file); }};
+  while (!content.empty()) {
+    const long written = io.Write(file, content);
+    if (written < 0 && errno == EINTR) continue;
+    content.remove_prefix(Check(written, "write", path));
+  }
+  closeOnFailure.Dismiss();
+  Check(io.Close(file), "close", path);
 }
 
 std::optional<std::string> SafeFile::Read(const fs::path& path, FileIo& io, std::size_t maxBytes) {
@@ -108,12 +136,12 @@ std::optional<std::string> SafeFile::Read(const fs::path& path, FileIo& io, std:
 
 void SafeFile::KeepAs(const fs::path& file, const fs::path& name, FileIo& io) {
   const fs::path temporary = name.string() + ".tmp";
-  if (io.Unlink(temporary) < 0 && errno != ENOENT) Fail(errno, "remove", temporary);
+  RemoveStale(temporary, io);
   ScopeGuard removeOnFailure{[&] { io.Unlink(temporary); }};
   if (io.Link(file, temporary) < 0) {
     const std::optional<std::string> content = Read(file, io);
     if (!content) Fail(ENOENT, "copy", file);
-    WriteThrough(temporary, O_WRONLY | O_CREAT | O_EXCL, *content, io);
+    WriteThrough(temporary, kCreateNew, *content, io);
   }
   Check(io.Rename(temporary, name), "replace", name);
   removeOnFailure.Dismiss();

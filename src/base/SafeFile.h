@@ -31,8 +31,13 @@ namespace SafeFile {
 constexpr std::size_t kMaxReadBytes = 64 << 20;
 
 /// Replaces the file so that, whatever fails and whenever the power goes, it holds the old content or the new.
-/// Throws std::system_error.
+/// The content goes to a new file at `<path>.tmp`, which is renamed over the file: whatever stood at that name, a link
+/// included, is removed first and never written through. Throws std::system_error.
 void Write(const std::filesystem::path& path, std::string_view content, FileIo& io = FileIo::System());
+
+/// Adds the content at the end of the file, which it makes when there is none. A link standing at the file's name is
+/// taken away rather than followed, and the file begun anew. Throws std::system_error.
+void Append(const std::filesystem::path& path, std::string_view content, FileIo& io = FileIo::System());
 
 /// Empty when there is no such file. Throws std::system_error when there is one that cannot be read, that is no
 /// regular file (a pipe would block, a device might never end) or that is longer than `maxBytes`.

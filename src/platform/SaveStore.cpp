@@ -143,33 +143,37 @@ std::int64_t SaveStore::ProgressOnDisk(const fs::path& path) const {
 
 void SaveStore::WriteFile() {
   worker.WaitUntilIdle();
+  std::error_code spareFailure;
   try {
-    Store(RawBytes(), cacheProgress ? *cacheProgress : ProgressOf(cache), false);
+    spareFailure = Store(RawBytes(), cacheProgress ? *cacheProgress : ProgressOf(cache), false);
   } catch (const std::exception& error) {
     Report(CodeOf(error));
     throw;
   }
-  Report({});
+  Report({}, spareFailure);
 }
 
 void SaveStore::WriteFileAsync(WriteCallback done) {
   auto failure = std::make_shared<std::error_code>();
+  auto spareFailure = std::make_shared<std::error_code>();
   // Measuring a record may mean reading it whole. The worker does that only when the owner has not said, and only
   // then takes a copy of the cache to measure.
   std::optional<Values> unmeasured;
   if (!cacheProgress) unmeasured = cache;
-  auto job = [this, failure, isHeard = static_cast<bool>(done), bytes = RawBytes(), known = cacheProgress,
+  auto job = [this, failure, spareFailure, isHeard = static_cast<bool>(done), bytes = RawBytes(), known = cacheProgress,
               values = std::move(unmeasured)] {
     try {
-      Store(bytes, known ? *known : ProgressOf(*values), false);
+      *spareFailure = Store(bytes, known ? *known : ProgressOf(*values), false);
     } catch (const std::exception& error) {
       *failure = CodeOf(error);
       if (!isHeard) Log::Error("{}", error.what());
       throw;
     }
   };
-  auto reported = [failure, listener = writeListener, done = std::move(done)](const auto& message) {
+  auto reported = [failure, spareFailure, listener = writeListener, spareListener = spareListener,
+                   done = std::move(done)](const auto& message) {
     if (listener) listener(*failure);
+    if (spareListener && *spareFailure) spareListener(*spareFailure);
     if (done) done(message);
   };
   worker.Run(std::move(job), std::move(reported));
@@ -199,19 +203,20 @@ void SaveStore::Replace(std::string_view bytes, const Validator& validate) {
   Values values = Decode(bytes);
   const std::int64_t chosenProgress = validate ? validate(values) : ProgressOf(values);
   worker.WaitUntilIdle();
+  std::error_code spareFailure;
   try {
-    Store(bytes, chosenProgress, true);
+    spareFailure = Store(bytes, chosenProgress, true);
   } catch (const std::system_error& error) {
     Report(error.code());
     throw;
   }
-  Report({});
+  Report({}, spareFailure);
   cache = std::move(values);
   cacheProgress = chosenProgress;
   latestReadFailure = {};
 }
 
-void SaveStore::Store(std::string_view bytes, std::int64_t bytesProgress, bool isChosen) {
+std::error_code SaveStore::Store(std::string_view bytes, std::int64_t bytesProgress, bool isChosen) {
   if (latestReadFailure && !isChosen) {
     throw std::system_error(latestReadFailure,
                             fmt::format("{} could not be read, so it is not replaced", file.string()));
@@ -220,11 +225,19 @@ void SaveStore::Store(std::string_view bytes, std::int64_t bytesProgress, bool i
     Log::Warning("An unusable save was set aside as {}", SafeFile::SetAside(stuck.back(), io).string());
     stuck.pop_back();
   }
+  std::error_code spareFailure;
   if (Exists(file)) {
     if (isChosen || fileProgress >= previousProgress) {
-      SafeFile::KeepAs(file, previousFile, io);
-      previousProgress = isChosen ? kNoProgress : fileProgress;
-      isPreviousHeld = false;
+      try {
+        SafeFile::KeepAs(file, previousFile, io);
+        previousProgress = isChosen ? kNoProgress : fileProgress;
+        isPreviousHeld = false;
+      } catch (const std::system_error& error) {
+        // The file before is a spare. Whatever stands in its way, the save itself is still written, and the spare
+        // stays as it was.
+        spareFailure = error.code();
+        Log::Warning("The save is written without keeping the one before it: {}", error.what());
+      }
     } else if (!std::exchange(isPreviousHeld, true)) {
       Log::Warning("{} is kept, since it holds more progress than {}", previousFile.string(), file.string());
     }
@@ -232,10 +245,12 @@ void SaveStore::Store(std::string_view bytes, std::int64_t bytesProgress, bool i
   fileProgress = kNoProgress;
   SafeFile::Write(file, bytes, io);
   fileProgress = bytesProgress;
+  return spareFailure;
 }
 
-void SaveStore::Report(std::error_code failure) const {
+void SaveStore::Report(std::error_code failure, std::error_code spareFailure) const {
   if (writeListener) writeListener(failure);
+  if (spareListener && spareFailure) spareListener(spareFailure);
 }
 
 }  // namespace velkaro

@@ -18,10 +18,10 @@ class BackgroundWorker;
 
 /// The save file: texts under keys, held in a cache and written as a whole.
 ///
-/// The file carries a checksum, each write keeps the file before it, and a file that cannot be used is set aside
-/// rather than overwritten. Writes reach the disk one at a time, in the order they were asked for. The file before is
-/// kept only if it holds at least as much progress as the one that it would replace, unless the player chose the
-/// newer content.
+/// The file carries a checksum, each write keeps the file before it as a spare, and a file that cannot be used is set
+/// aside rather than overwritten. A spare that cannot be kept does not stop the write. Writes reach the disk one at a
+/// time, in the order they were asked for. The file before is kept only if it holds at least as much progress as the
+/// one that it would replace, unless the player chose the newer content.
 class SaveStore {
  public:
   using Values = std::map<std::string, std::string>;
@@ -32,6 +32,8 @@ class SaveStore {
   using WriteCallback = std::function<void(const std::optional<std::string>& failure)>;
   /// Hears of every write of the file, on the main thread: an empty code when it was written.
   using WriteListener = std::function<void(std::error_code failure)>;
+  /// Hears, on the main thread, of a write that held but could not keep the file before it, and why.
+  using SpareListener = std::function<void(std::error_code failure)>;
   /// How far the player has come in a record, to be compared with another's; it may run on the worker thread.
   /// Throws when the record says nothing of it.
   using Progress = std::function<std::int64_t(const Values&)>;
@@ -56,6 +58,7 @@ class SaveStore {
   std::error_code ReadFailure() const { return readFailure; }
 
   void SetWriteListener(WriteListener listener) { writeListener = std::move(listener); }
+  void SetSpareListener(SpareListener listener) { spareListener = std::move(listener); }
   void SetProgress(Progress measure) { progress = std::move(measure); }
 
   bool Has(const std::string& key) const { return cache.contains(key); }
@@ -94,8 +97,9 @@ class SaveStore {
   FileState TryLoad(const std::filesystem::path& path, const Validator& validate, std::int64_t& measured);
   std::int64_t ProgressOf(const Values& values) const;
   std::int64_t ProgressOnDisk(const std::filesystem::path& path) const;
-  void Store(std::string_view bytes, std::int64_t bytesProgress, bool isChosen);
-  void Report(std::error_code failure) const;
+  /// Returns why the file before could not be kept, if it could not: that alone does not stop the write.
+  std::error_code Store(std::string_view bytes, std::int64_t bytesProgress, bool isChosen);
+  void Report(std::error_code failure, std::error_code spareFailure = {}) const;
 
   std::filesystem::path file;
   std::filesystem::path previousFile;
@@ -105,6 +109,7 @@ class SaveStore {
   /// What the owner said of the cache's progress, until the cache changes without a word of it.
   std::optional<std::int64_t> cacheProgress;
   WriteListener writeListener;
+  SpareListener spareListener;
   Progress progress;
   std::error_code readFailure;
   std::error_code lastReadFailure;

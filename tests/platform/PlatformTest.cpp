@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/Offerwall.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestPlatform.h"
@@ -135,6 +136,46 @@ TEST_F(PlatformTest, AnOfferwallRecordThatCannotBeReadIsSetAsideAndNamedOnce) {
     EXPECT_EQ(BalanceOf(platform), balance);
     EXPECT_FALSE(std::filesystem::exists(kept));
   }
+}
+
+TEST_F(PlatformTest, ALinkPlantedWhereverItWritesLeadsNoWriteOutOfTheFolder) {
+  namespace fs = std::filesystem;
+  const TempFolder outside;
+  const fs::path target = outside.Path() / "target";
+  SafeFile::Write(target, "outside");
+  WriteFile("offerwall.json", R"({"balance": 40})");
+  fs::create_directories(folder.Path() / "events");
+  const std::vector<std::string> written{
+      "save.dat", "save.previous.dat",     "preferences.json", "offerwall.json", "settings.json",
+      "lock",     "events/analytics.jsonl"};
+  // A temporary name for the files that are replaced whole, the name itself for those that are added to.
+  for (const std::string& name : written) {
+    const bool isReplaced = name.ends_with(".dat") || name.ends_with(".json");
+    fs::create_symlink(target, folder.Path() / (isReplaced ? name + ".tmp" : name));
+  }
+  {
+    DesktopPlatform platform(folder.Path());
+    for (const char* value : {"first", "second"}) {
+      platform.GetSaveStore().Set("Key", value);
+      platform.GetSaveStore().WriteFile();
+    }
+    Prefs().SetInt("count", 3);
+    Online().analytics->LogEvent("launch", {});
+    bool spent = false;
+    Offerwall& offerwall = *Online().offerwall;
+    offerwall.SetListener([&spent](const OfferwallEvent& event) {
+      spent = spent || event.kind == OfferwallEventKind::SpendCurrencyResponse;
+    });
+    offerwall.Connect("", false);
+    offerwall.SpendCurrency(10, "spend");
+    for (int frame = 0; frame < 600 && !spent; ++frame) platform.Update(0.1f);
+    ASSERT_TRUE(spent);
+  }
+  EXPECT_EQ(SafeFile::Read(target), "outside");
+  for (const std::string& name : written) {
+    EXPECT_EQ(fs::symlink_status(folder.Path() / name).type(), fs::file_type::regular) << name;
+  }
+  EXPECT_THAT(*SafeFile::Read(folder.Path() / "offerwall.json"), HasSubstr("30"));
 }
 
 TEST_F(PlatformTest, RefusesAFolderThatIsInUseOrUnwritable) {

@@ -270,6 +270,32 @@ TEST_F(SaveStoreTest, WhereverTheSavePathFailsTheNextStartLoadsTheNewestWholeRec
   }
 }
 
+TEST_F(SaveStoreTest, AFolderWhereThePreviousFileBelongsStopsNoWriteAndEachWriteWithoutItIsHeard) {
+  for (const std::filesystem::path& inTheWay :
+       {store.PreviousFile(), std::filesystem::path(store.PreviousFile().string() + ".tmp")}) {
+    SCOPED_TRACE(inTheWay.filename());
+    std::filesystem::remove(store.PreviousFile());
+    std::vector<std::error_code> heard;
+    store.SetSpareListener([&](std::error_code failure) { heard.push_back(failure); });
+    Write("1");
+    std::filesystem::create_directories(inTheWay / "in the way");
+    Write("2");
+    store.Set("Key", "3");
+    store.WriteFileAsync();
+    worker.WaitUntilIdle();
+    dispatcher.Update(0);
+    EXPECT_EQ(heard.size(), 2u);
+    ASSERT_EQ(store.Load(), LoadResult::Loaded);
+    EXPECT_EQ(store.Get("Key"), "3");
+
+    std::filesystem::remove_all(inTheWay);
+    heard.clear();
+    Write("4");
+    EXPECT_EQ(Previous(), "3");
+    EXPECT_TRUE(heard.empty());
+  }
+}
+
 TEST_F(SaveStoreTest, TwoNamesOfOneFileLeaveNoTemporaryFileBehind) {
   Write("old");
   std::filesystem::create_hard_link(store.File(), store.PreviousFile());

@@ -189,8 +189,15 @@ void HvTapjoyProp::HandleGetCurrencyBalanceResponse(int balance) {
                                        Platform::Get().GetEntropy().NextBits());
     unspent.push_back({.Id = id, .Amount = excess});
     player.AddItem(E_ItemType::Crystal, BigNumber(excess));
-    // Before the spend is asked for, so that neither a failure nor a kill can take the crystals back or pay them twice.
-    player.Save(true);
+    // On the disk before the spend is asked for and the crystals are shown, so that neither a failure nor a kill can
+    // take them back or pay them twice. A record that cannot be written gives them back to the service, which keeps
+    // them until a write holds.
+    if (!player.SaveNow()) {
+      unspent.pop_back();
+      player.SubItem(E_ItemType::Crystal, BigNumber(excess));
+      updateState = State::Ready;
+      return;
+    }
     PopupManager::Instance().ShowRewardPopup(std::vector<std::pair<E_ItemType, int>>{{E_ItemType::Crystal, excess}});
     Const::SendLog("m_offer_gem", {{"amt", int64_t{excess}}}, true, false);
   }

@@ -14,7 +14,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error && access(folder.c_str(), W_OK) == 0) {
-    file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Opened without following a link that stands at its name, which would make the file that it names.
+    const std::filesystem::path lock = folder / "lock";
+    constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    file = open(lock.c_str(), kFlags, 0600);
+    if (file < 0 && errno == ELOOP && unlink(lock.c_str()) == 0) file = open(lock.c_str(), kFlags, 0600);
   }
   if (file < 0) {
     if (!error) error.assign(errno, std::generic_category());

@@ -1,7 +1,6 @@
 #include "platform/local/EventFile.h"
 
-#include <fstream>
-
+#include "base/SafeFile.h"
 #include "platform/BackgroundWorker.h"
 
 namespace velkaro {
@@ -14,7 +13,7 @@ EventFile::EventFile(const LocalContext& context, const std::string& name)
 void EventFile::Append(const std::string& event, const Json& parameters) {
   const std::string time = context.platform.GetClock().UtcNow().Format("yyyy-MM-dd'T'HH:mm:ss'Z'");
   std::string line = JsonText({{"time", time}, {"event", event}, {"parameters", parameters}}) + '\n';
-  context.worker.Run([file = file, line = std::move(line)] {
+  context.worker.Run([file = file, &io = context.io, line = std::move(line)] {
     std::error_code error;
     const uintmax_t size = fs::file_size(file, error);
     if (error) {
@@ -22,7 +21,11 @@ void EventFile::Append(const std::string& event, const Json& parameters) {
     } else if (size + line.size() > kMaxBytes) {
       fs::rename(file, fs::path(file).replace_extension(".old.jsonl"), error);
     }
-    std::ofstream(file, std::ios::app) << line;
+    try {
+      SafeFile::Append(file, line, io);
+    } catch (const std::system_error&) {
+      // Dropped, as the file says.
+    }
   });
 }
 

@@ -1,6 +1,8 @@
 #include "game/online/ads/AdManager.h"
 
+#include "base/SafeFile.h"
 #include "engine/scene/SceneGraph.h"
+#include "game/model/player/SaveFormat.h"
 #include "game/online/OnlineTest.h"
 #include "game/online/ads/AdLoadScheduler.h"
 
@@ -25,9 +27,10 @@ class AdManagerTest : public OnlineTest, AdSurface {
 
   void CloseAd(bool watchedToEnd) {
     Tick(5);
-    std::exchange(closeAd, nullptr)(watchedToEnd);
+    CloseAdNow(watchedToEnd);
     Tick(5);
   }
+  void CloseAdNow(bool watchedToEnd) { std::exchange(closeAd, nullptr)(watchedToEnd); }
 
   static int Claims() { return Player().GetAdRewardCount(E_AdReward::InGame_Reborn, E_ResetType::Daily); }
 
@@ -104,6 +107,38 @@ TEST_F(AdManagerTest, WhileNothingIsSavedOnlyAnAdWhoseRewardIsSpentAtOnceIsShown
   Player().AddItem(E_ItemType::Ticket_SKip_Ads, 1);
   ads.ShowRewardAd(E_AdReward::Store_WarpCard, E_ResetType::Daily, [this](bool paid) { results.push_back(paid); }, "");
   EXPECT_THAT(results, ElementsAre(true, true));
+}
+
+TEST_F(AdManagerTest, AfterAFailedWriteAnAdWhoseRewardIsKeptWaitsForAWriteThatHoldsAndIsThenOnTheDiskAsItPays) {
+  platform->SetReadOnly(true);
+  EXPECT_FALSE(Player().SaveNow());
+  const auto grantWarpCards = [this](bool paid) {
+    if (paid) Player().AddItem(E_ItemType::Warp_Card, 5);
+    results.push_back(paid);
+  };
+  ads.ShowRewardAd(E_AdReward::Store_WarpCard, E_ResetType::Daily, grantWarpCards, "");
+  ASSERT_EQ(screens->popups.size(), 1u);
+  EXPECT_EQ(screens->popups[0].text, Term("AlertMsg/Msg_Purchase_Unsaved"));
+  screens->Accept();
+  Request();
+  CloseAd(true);
+  EXPECT_THAT(results, ElementsAre(true)) << "a reward spent at once is had in full";
+  EXPECT_FALSE(TakeErrors().empty());
+
+  platform->SetReadOnly(false);
+  ads.ShowRewardAd(E_AdReward::Store_WarpCard, E_ResetType::Daily, grantWarpCards, "");
+  Tick(5);
+  CloseAdNow(true);
+  // The reward comes in with the service's answer, before the frame that would show it.
+  for (int frame = 0; frame < 60; ++frame) {
+    platform->Update(1 / 60.0f);
+    if (results.size() == 2) break;
+    engine->Tick(1 / 60.0f);
+  }
+  EXPECT_THAT(results, ElementsAre(true, true));
+  UserData onDisk = ParseUserData(SaveStore::Decode(*SafeFile::Read(platform->GetSaveStore().File())).at("UserData"));
+  EXPECT_EQ(onDisk.Inventory[E_ItemType::Warp_Card], Count(E_ItemType::Warp_Card));
+  EXPECT_EQ(onDisk.AdRewardRecordMap[E_AdReward::Store_WarpCard].count, 1);
 }
 
 TEST_F(AdManagerTest, AWatchdogEndsOnlyItsOwnRequest) {

@@ -105,6 +105,33 @@ TEST_F(OfferwallTest, WhileNothingIsSavedTheBalanceWaitsAtTheService) {
   EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
 }
 
+TEST_F(OfferwallTest, ABalanceMetByAFailedWriteStaysWithTheServiceUntilAWriteHolds) {
+  TestPlatform& platform = game.GetPlatform();
+  const double before = Crystals();
+  // The first write to fail is the collection's own: what it collected goes back, and nothing is spent.
+  Bridge().UpdateReward();
+  platform.SetReadOnly(true);
+  Balance(40);
+  EXPECT_EQ(Crystals(), before);
+  EXPECT_TRUE(service->spends.empty());
+  EXPECT_EQ(Bridge().GetUpdateState(), State::Ready);
+
+  // After it, the balance is not even asked for.
+  Bridge().UpdateReward();
+  EXPECT_EQ(service->balanceQueries, 1);
+
+  platform.SetReadOnly(false);
+  GameRoot::UDS().SaveNow();
+  Bridge().UpdateReward();
+  Balance(40);
+  EXPECT_EQ(Crystals(), before + 40);
+  ASSERT_EQ(service->spends.size(), 1u);
+  const UserData onDisk = ParseUserData(
+      SaveStore::Decode(*SafeFile::Read(platform.GetSaveStore().File())).at(std::string(Const::kUserDataKey)));
+  EXPECT_EQ(onDisk.Inventory.at(E_ItemType::Crystal).ToDouble(), before + 40) << "spent before the disk had it";
+  EXPECT_EQ(onDisk.OfferwallUnspent.size(), 1u);
+}
+
 TEST_F(OfferwallTest, AFailedSpendIsAskedForAgainAndOnlyWhatWasEarnedSinceIsPaid) {
   const double before = Crystals();
   Bridge().UpdateReward();

@@ -160,6 +160,19 @@ TEST_F(ShopOffersTest, AnOfferwallThatNeverConnectsLetsGoOfTheLoadingIndicator) 
   EXPECT_FALSE(PopupManager::Instance().IsShowLoading());
 }
 
+TEST_F(ShopOffersTest, AfterAFailedWriteTheOfferwallOpensOnlyOnceTheSaveIsWrittenAgain) {
+  game.Run("progress 0 1 4\n give Crystal 10\n wait 1\n tap Btn_HUD_Shop\n wait 1\n tap Btn_Tab_Crystal\n wait 0.5");
+  game.GetPlatform().SetReadOnly(true);
+  game.Run("allow-errors");
+  EXPECT_FALSE(Player().SaveNow());
+  game.Run(
+      "tap Btn_Offerwall\n wait 1\n expect-text nothing can be bought\n expect-lacks /popups \"PageOfferwall\"\n"
+      " expect-error Failed to write\n tap PopupAlert/Btn_Positive\n wait 0.5");
+
+  game.GetPlatform().SetReadOnly(false);
+  game.Run("tap Btn_Offerwall\n wait-for PageOfferwall");
+}
+
 TEST_F(ShopOffersTest, APageOfOtherGamesThatFailsToOpenLetsGoOfTheLoadingIndicator) {
   game.Run("progress 0 2 2\n wait-for LobbyScene\n wait 2");
   const TemplateOverride broken{"PageCrossPromotion", [](Node&) { throw std::runtime_error("broken"); }};

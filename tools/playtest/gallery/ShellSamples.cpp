@@ -39,6 +39,13 @@ void SaveFailed(Driver&) {
   player.TakeNoticeText();
 }
 
+/// As the lobby tells it, once a folder stands where the previous save belongs.
+void SaveWithoutPrevious(Driver&) {
+  UserDataSystem& player = GameRoot::UDS();
+  player.OnPreviousSaveNotKept(std::make_error_code(std::errc::is_a_directory));
+  Popups().ShowAlert(player.TakeNoticeText().value());
+}
+
 void ItemAlert(Driver&) {
   // As the game asks it, in the player's language.
   ItemAlertPopup& popup = Popups().ShowItemAlert(Term("Popup/PopupItemBuy_Move_Shop"), {}, false);
@@ -88,6 +95,9 @@ const GallerySample kSamples[] = {
     {"PageTransition", CoverHalfWay},
     {"PopupAlert", Alert},
     {"PopupAlert_SaveFailed", SaveFailed},
+    {"PopupAlert_SaveNoPrevious", SaveWithoutPrevious},
+    {"PopupAlert_PurchaseUnsaved",
+     [](Driver&) { GameRoot::Screens().ShowNotice(Term("AlertMsg/Msg_Purchase_Unsaved")); }},
     {"PopupItemAlert", ItemAlert},
     {"PopupItemView", ItemView},
     {"PopupRewardReceive", Rewards},

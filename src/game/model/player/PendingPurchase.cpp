@@ -94,7 +94,13 @@ void PendingPurchase::Deliver() const {
 
   for (const int rewardIdx : rewards) player.AddItem(rewardIdx);
   player.AddPurchaseRecord(data.index);
-  player.Save(true);
+  // What money or an ad paid for is on the disk before it is shown as received; the record alone pays for the rest,
+  // and both come back together if it is lost.
+  if (price.price_type == E_PriceType::RealMoney || price.price_type == E_PriceType::Ad) {
+    player.SaveNow();
+  } else {
+    player.Save(true);
+  }
 
   if (options.showPurchaseRewardPopup && !rewards.empty()) {
     GameRoot::Screens().ShowRewardPopup(rewards, [*this, rewards] { OnRewardPopupClosed(rewards); });

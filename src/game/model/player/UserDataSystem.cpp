@@ -42,6 +42,10 @@ void HearWrites(std::error_code failure) {
   if (GameRoot::GetInstance()) GameRoot::UDS().OnSaveWritten(failure);
 }
 
+void HearSpareLost(std::error_code failure) {
+  if (GameRoot::GetInstance()) GameRoot::UDS().OnPreviousSaveNotKept(failure);
+}
+
 bool WriteSaveFile() {
   return Attempt("Failed to write the save", [] { Store().WriteFile(); });
 }
@@ -94,6 +98,7 @@ bool UserDataSystem::LoadSavedRecord() {
   };
   Store().SetProgress(ProgressOfValues);
   Store().SetWriteListener(HearWrites);
+  Store().SetSpareListener(HearSpareLost);
   saveFailure = {};
   isSaveUnreadable = !Attempt("Failed to read the save", [&] { result = Store().Load(parse); });
   if (isSaveUnreadable) saveEnable = false;
@@ -148,6 +153,10 @@ void UserDataSystem::OnSaveWritten(std::error_code failure) {
   if (!failure && wasFailing) notices.push_back({"AlertMsg/Msg_Save_Resumed"});
 }
 
+void UserDataSystem::OnPreviousSaveNotKept(std::error_code failure) {
+  if (!std::exchange(isPreviousLossTold, true)) notices.push_back({"AlertMsg/Msg_Save_NoPrevious", failure});
+}
+
 void UserDataSystem::Save(bool withFile) {
   if (!CanSave()) return;
   if (isWaitForSave) {
@@ -169,6 +178,8 @@ bool UserDataSystem::SaveToCache() {
 }
 
 bool UserDataSystem::RefuseLostPurchase() {
+  // The player may have made room or put the folder right since: a write that holds now sells again at once.
+  if (saveFailure && !isSaveUnreadable) SaveNow();
   if (KeepsPurchases()) return false;
   GameRoot::Screens().ShowNotice(Term("AlertMsg/Msg_Purchase_Unsaved"));
   return true;

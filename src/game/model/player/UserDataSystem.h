@@ -70,20 +70,23 @@ class UserDataSystem {
   /// Hears of every write of the save file. The first that fails is told to the player, and so is the first that
   /// succeeds after it; each save point tries again.
   void OnSaveWritten(std::error_code failure);
+  /// Hears of a write that held without keeping the save before it, which is told to the player once.
+  void OnPreviousSaveNotKept(std::error_code failure);
   /// Saves to the store's cache and, if asked, to the device. Further calls in one frame become one save in the next.
   void Save(bool withFile);
-  /// Saves to the device whatever else this frame has saved: for quitting, pausing and uploading. False if the write
-  /// failed or saving is off.
+  /// Saves to the device whatever else this frame has saved: for quitting, pausing and uploading, and for a sale paid
+  /// from outside the record, whose goods are shown only once the record that holds them is on the disk. False if the
+  /// write failed or saving is off.
   bool SaveNow();
   /// Puts the record in the store's cache, for a caller that writes the file itself. False if saving is off.
   bool SaveToCache();
   void AutoSaveEnable(bool enable) { saveEnable = enable; }
-  /// False while the save that could not be read at start is left alone, so that nothing is saved until the next
-  /// start, which would find whatever is bought or earned meanwhile gone. A write that fails is tried again, and loses
-  /// nothing while the game runs on.
-  bool KeepsPurchases() const { return !isSaveUnreadable; }
+  /// False while the next start would find whatever is bought or earned now gone: while the save that could not be
+  /// read at start is left alone, so that nothing is saved until the next start, and while the last write of the file
+  /// failed, until one holds again.
+  bool KeepsPurchases() const { return !isSaveUnreadable && !saveFailure; }
   /// Refuses, telling the player why, what is paid for from outside the record (money, an ad, the offerwall) while it
-  /// would be lost. True if it was refused.
+  /// would be lost. After a failed write it first tries the file again. True if it was refused.
   bool RefuseLostPurchase();
   UserData& GetUD() { return userData; }
 
@@ -242,6 +245,8 @@ class UserDataSystem {
   /// `RefuseLostPurchase` for an ad whose reward is kept in the record; one spent in the run or try at hand is not
   /// lost.
   bool RefuseLostReward(E_AdReward type);
+  /// Whether the ad's reward is spent in the run or try at hand, rather than kept in the record.
+  static bool IsSpentAtOnce(E_AdReward type);
   /// The chosen speed during a run, and 1 elsewhere.
   float GetGameSpeed() const;
   bool IsGameSpeedUpEnable() const { return GetGameSpeed() > 1; }
@@ -292,6 +297,7 @@ class UserDataSystem {
   std::error_code saveFailure;
   bool isWaitForSave = false;
   bool isSaveUnreadable = false;
+  bool isPreviousLossTold = false;
   SaveDepth postponedSave = SaveDepth::None;
 };
 

@@ -52,7 +52,9 @@ void UserDataSystem::AddAdWatchCount(E_AdType type) {
       record.watchDate.AddMinutes(isFirst ? kFirstInterstitialMinutes : kInterstitialMinutes);
 }
 
-bool UserDataSystem::RefuseLostReward(E_AdReward type) { return !IsListed(kSpentAtOnce, type) && RefuseLostPurchase(); }
+bool UserDataSystem::RefuseLostReward(E_AdReward type) { return !IsSpentAtOnce(type) && RefuseLostPurchase(); }
+
+bool UserDataSystem::IsSpentAtOnce(E_AdReward type) { return IsListed(kSpentAtOnce, type); }
 
 float UserDataSystem::GetGameSpeed() const { return Const::IsInGameScene() ? userData.GameSpeed : 1.0f; }
 

@@ -99,8 +99,13 @@ void AdManager::AfterWatchRewardAd(bool rewarded, bool skip) {
   callback(rewarded);
   if (!rewarded) return;
 
-  // The save above holds the claim, and this one what the callback gave for it.
-  GameRoot::UDS().Save(true);
+  // The save above holds the claim, and this one what the callback gave for it. A reward that the record keeps is on
+  // the disk before the frame that shows it.
+  if (UserDataSystem::IsSpentAtOnce(kind)) {
+    GameRoot::UDS().Save(true);
+  } else {
+    GameRoot::UDS().SaveNow();
+  }
   if (!skip && kind != E_AdReward::None && !GameRoot::UDS().IsSkipAds()) {
     Const::SendLog("m_ads_reward", {KindParameter(kind)}, true, false);
   }

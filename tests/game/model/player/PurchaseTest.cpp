@@ -1,3 +1,5 @@
+#include "base/SafeFile.h"
+#include "game/model/player/SaveFormat.h"
 #include "support/ModelTest.h"
 
 namespace velkaro {
@@ -28,6 +30,11 @@ class PurchaseTest : public ModelTest {
   }
   PurchaseOptions ReportAs(std::string name) {
     return {.purchaseResultCallback = [this, name](bool success) { results.push_back(success ? name : "failed"); }};
+  }
+
+  /// The record as the disk holds it now.
+  UserData OnDisk() {
+    return ParseUserData(SaveStore::Decode(*SafeFile::Read(platform->GetSaveStore().File())).at("UserData"));
   }
 
   std::vector<std::string> results;
@@ -154,6 +161,56 @@ TEST_F(PurchaseTest, WhileNothingIsSavedNoMoneyIsTakenForGoodsThatTheNextStartWo
   screens->Accept();
   EXPECT_EQ(Count(Pick), 1);
   EXPECT_THAT(results, ElementsAre("paid in coins"));
+}
+
+TEST_F(PurchaseTest, AfterAFailedWriteNothingIsSoldForMoneyUntilAWriteHoldsAndThenTheDiskHasItBeforeItShows) {
+  const std::filesystem::path save = platform->GetSaveStore().File();
+  const auto folderAt = [](std::filesystem::path path) {
+    return [path](bool isSet) {
+      std::filesystem::remove_all(path);
+      if (isSet) std::filesystem::create_directories(path / "in the way");
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(bool)> set;
+  } causes[] = {
+      {"read-only", [this](bool isSet) { platform->SetReadOnly(isSet); }},
+      {"disk full", [this](bool isSet) { platform->SetDiskFull(isSet); }},
+      {"folder at the temporary file", folderAt(save.string() + ".tmp")},
+      {"folder at the save file", folderAt(save)},
+  };
+  const StoreData& offer = Offer(kMoney, kMoney);
+  for (int sold = 0; const auto& [name, set] : causes) {
+    SCOPED_TRACE(name);
+    set(true);
+    EXPECT_FALSE(Player().SaveNow());
+    Player().Purchase(offer, ReportAs("bought"));
+    GameRoot::SHS().InappPurchase(offer, [this] { results.push_back("bought directly"); });
+    ASSERT_EQ(screens->popups.size(), 2u);
+    for (const auto& popup : screens->popups) EXPECT_EQ(popup.text, Term("AlertMsg/Msg_Purchase_Unsaved"));
+    screens->Accept();
+    screens->Accept();
+    EXPECT_EQ(Count(Pick), sold);
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(TakeErrors().empty());
+
+    set(false);
+    // A save earlier in the same frame leaves the sale's own to the next, unless the sale writes at once.
+    Player().Save(true);
+    Player().Purchase(offer, ReportAs("bought"));
+    ++sold;
+    ASSERT_EQ(screens->popups.size(), 1u);
+    EXPECT_THAT(screens->popups[0].rewards, ElementsAre(1));
+    EXPECT_EQ(OnDisk().Inventory[Pick], sold) << "shown before the disk had it";
+    EXPECT_EQ(OnDisk().PurchaseList.at(0).PurchaseCount, sold);
+    screens->Accept();
+    EXPECT_THAT(results, ElementsAre("bought"));
+    results.clear();
+    Tick();
+  }
+  Restart();
+  EXPECT_EQ(Count(Pick), 4);
 }
 
 }  // namespace

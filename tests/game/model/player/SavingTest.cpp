@@ -175,7 +175,7 @@ TEST_F(SavingTest, EachCauseOfAFailedSaveIsToldOnceAndSoIsTheFirstSaveThatSuccee
       {"disk full", [this](bool isSet) { platform->SetDiskFull(isSet); }, "the disk is full"},
       {"read-only", [this](bool isSet) { platform->SetReadOnly(isSet); }, "not allowed"},
       {"folder at the temporary file", folderAt("save.dat.tmp"), "a folder stands"},
-      {"folder at the previous file", folderAt("save.previous.dat"), "a folder stands"},
+      {"folder at the save file", folderAt("save.dat"), "a folder stands"},
   };
   PretendScene("LobbyScene");
   for (int chapter = 1; const Cause& cause : causes) {
@@ -201,6 +201,34 @@ TEST_F(SavingTest, EachCauseOfAFailedSaveIsToldOnceAndSoIsTheFirstSaveThatSuccee
     EXPECT_EQ(screens->popups[0].text, Term("AlertMsg/Msg_Save_Resumed"));
     screens->Accept();
     EXPECT_EQ(ChapterOnDisk(), chapter);
+  }
+}
+
+TEST_F(SavingTest, AFolderWhereThePreviousSaveBelongsStopsNoSaveAndThePlayerIsToldOnce) {
+  for (const std::string name : {"save.previous.dat", "save.previous.dat.tmp"}) {
+    SCOPED_TRACE(name);
+    Restart();
+    EtcManager::Instance().Init();
+    PretendScene("LobbyScene");
+    Player().SaveNow();
+    std::filesystem::remove(PreviousFile());
+    std::filesystem::create_directories(folder.Path() / name / "in the way");
+    SaveChapter(1);
+    Tick(2);
+    EXPECT_EQ(ChapterOnDisk(), 1);
+    ASSERT_EQ(screens->popups.size(), 1u);
+    EXPECT_THAT(screens->popups[0].text, testing::HasSubstr(folder.Path().string()));
+    EXPECT_THAT(screens->popups[0].text, testing::HasSubstr("a folder stands"));
+    EXPECT_THAT(screens->popups[0].text, testing::HasSubstr("no earlier one"));
+    screens->Accept();
+
+    SaveChapter(2);
+    EtcManager::Instance().SaveGameDataSync();
+    RunFor(61);
+    EXPECT_TRUE(screens->IsEmpty()) << "told twice";
+    EXPECT_EQ(ChapterOnDisk(), 2);
+    EXPECT_TRUE(Player().KeepsPurchases());
+    std::filesystem::remove_all(folder.Path() / name);
   }
 }
 
