@@ -8,16 +8,12 @@
 #include "engine/ui/InputGate.h"
 
 namespace velkaro {
-namespace {
 
-/// A button that has been added to a blocker wins over it.
-PointerTarget* LiveTargetOf(const Node& node) {
+PointerTarget* HitList::LiveTargetOf(const Node& node) {
   if (Button* button = node.TryGet<Button>(); button && button->IsLive()) return button;
   PointerTarget* target = node.TryGet<PointerTarget>();
   return target && target->IsLive() ? target : nullptr;
 }
-
-}  // namespace
 
 HitList::HitList() {
   Collect(Scene::Root(), {});

@@ -21,6 +21,9 @@ class HitList {
   /// Those that a tap at their centre would click, back to front.
   std::vector<Button*> TappableButtons() const;
 
+  /// What on the node takes presses now: a button that has been added to a blocker wins over it.
+  static PointerTarget* LiveTargetOf(const Node& node);
+
  private:
   /// What a node inherits.
   struct Context {

@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputGate.h"
 #include "engine/ui/ScrollView.h"
@@ -66,13 +67,6 @@ bool IsBackdrop(const Node& node, float alpha, bool opaque) {
          (image->color.a * alpha >= kOpaque) == opaque;
 }
 
-/// A button that has been added to a blocker wins over it.
-PointerTarget* LiveTargetOf(const Node& node) {
-  if (Button* button = node.TryGet<Button>(); button && button->IsLive()) return button;
-  PointerTarget* target = node.TryGet<PointerTarget>();
-  return target && target->IsLive() ? target : nullptr;
-}
-
 }  // namespace
 
 TextCheck::TextCheck() {
@@ -113,7 +107,7 @@ void TextCheck::Collect(const Node& node, Context context) {
     context.isPointer |= pointer && pointer->IsLive();
     if (const KeptInViewMark* kept = node.TryGet<KeptInViewMark>(); kept && kept->IsLive()) context.isKeptInView = true;
     Entry entry{context,
-                context.passesThrough ? nullptr : LiveTargetOf(node),
+                context.passesThrough ? nullptr : HitList::LiveTargetOf(node),
                 node.TryGet<Label>(),
                 pointer && pointer->IsLive() ? pointer : nullptr,
                 cover && cover->IsLive() && node.GetRect() ? cover : nullptr,
@@ -446,16 +440,6 @@ bool TextCheck::IsCoveredBetween(size_t back, size_t front, const Node& frontNod
       continue;
     }
     if (between.target->Contains(area.Center())) return true;
-  }
-  return false;
-}
-
-bool TextCheck::HasTextIn(const Rect& area, const Node& pointer, const Node& except) const {
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& entry = entries[i];
-    if (!entry.label || entry.label->node.IsWithin(except)) continue;
-    const Rect shared = ClearArea(entry).Intersection(area);
-    if (!shared.IsEmpty() && !IsCoveredBetween(i, entries.size(), pointer, shared)) return true;
   }
   return false;
 }

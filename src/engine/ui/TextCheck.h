@@ -89,9 +89,6 @@ class TextCheck {
   /// Then the lists cut through an item with no cue that they go on, the texts shrunk far below their kind, and the
   /// buttons, badges and words that a cue lies over.
   std::vector<TextFault> TextFaults() const;
-  /// Whether a visible text, other than those of `except` and below it, lies partly in `area`, where `pointer` would
-  /// stand, and nothing between the two covers it.
-  bool HasTextIn(const Rect& area, const Node& pointer, const Node& except) const;
 
  private:
   /// What a node inherits.
