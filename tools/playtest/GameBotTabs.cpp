@@ -270,11 +270,11 @@ bool GameBot::ArmPlanetWeapons() {
   if (const PlanetWeaponInfoPopup* info = Front<PlanetWeaponInfoPopup>()) {
     const E_GearType weapon = info->planetWeaponType;
     if (!Player().GetPlanetWeapon(weapon)) {
-      if (!IsWorthATap(weapon, weaponSavings) || !digger.TryTap("Btn_Unlock"))
+      if (!IsWorthATap(weapon, savings.starCoins) || !digger.TryTap("Btn_Unlock"))
         digger.TryTap("PopupPlanetWeaponInfo/Btn_Close");
     } else if (weapon == BestPlanetWeapon() && !Player().IsEquipedPlanetWeapon(weapon)) {
       digger.TryTap("Btn_Equip");
-    } else if (IsNextLevelDue(weapon, weaponSavings)) {
+    } else if (IsNextLevelDue(weapon, savings.starCoins)) {
       digger.TryTap("Btn_Upgrade") || digger.TryTap("Btn_Upgrade_Planet");
     } else {
       digger.TryTap("PopupPlanetWeaponInfo/Btn_Close");
@@ -283,7 +283,7 @@ bool GameBot::ArmPlanetWeapons() {
   }
   if (!front.empty()) return false;
 
-  const std::optional<int> card = PlanetWeaponCardToSee(weaponSavings);
+  const std::optional<int> card = PlanetWeaponCardToSee(savings.starCoins);
   const bool isQuestDone = Player().IsCompletePlanetWeaponQuest();
   if (!card && !isQuestDone) return false;
   if (!IsOnTab(E_LobbyMenu::Equipment)) return true;
@@ -300,10 +300,11 @@ void GameBot::SaveForPlanetWeapon() {
   const std::string saved = price && price->type == E_ItemType::Coin_A
                                 ? fmt::format("{} {} {}", EnumName(weapon), record->Grade, record->Level)
                                 : "";
-  if (std::exchange(weaponSavedFor, saved) != saved || saved.empty()) weaponSavings = 0;
-  if (!saved.empty() && held > starCoinsSeen) weaponSavings += (held - starCoinsSeen) * kPlanetWeaponShare;
-  starCoinsSeen = held;
-  weaponSavings = std::min(weaponSavings, held);
+  if (std::exchange(savings.savedFor, saved) != saved || saved.empty()) savings.starCoins = 0;
+  if (!saved.empty() && held > savings.starCoinsSeen)
+    savings.starCoins += (held - savings.starCoinsSeen) * kPlanetWeaponShare;
+  savings.starCoinsSeen = held;
+  savings.starCoins = std::min(savings.starCoins, held);
 }
 
 bool GameBot::PlayEvents() {
