@@ -21,6 +21,15 @@
 
 namespace velkaro {
 
+/// What the game bot has put by for a planet weapon's next level. The driver keeps it from one `bot` command to the
+/// next, as a player who comes back each day still knows what was put by the day before.
+struct BotSavings {
+  double starCoins = 0;
+  /// The level they are put by for, and the star coins held at the last look.
+  std::string savedFor;
+  double starCoinsSeen = 0;
+};
+
 struct DriverOptions {
   uint64_t seed = 1;
   /// Empty: a temporary folder that goes with the driver.
@@ -112,6 +121,8 @@ class Driver {
   Rng chance;
   /// What `note-damage` last saw.
   BigNumber notedDamage;
+  /// What `bot until` and `bot days` have put by, for the next of them.
+  BotSavings botSavings;
   /// Where commands print.
   std::ostream* out;
   /// Called after every frame, if set.

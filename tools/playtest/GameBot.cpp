@@ -207,7 +207,7 @@ bool GameBot::Spin() {
   if (!Has(Habit::Spins) || !LobbyMenus::IsOpen(E_LobbyMenu::SlotMachine)) return false;
   const double held = GameRoot::UDS().GetItemCount(E_ItemType::Coin_A).ToDouble();
   // What is put by for a planet weapon is not spun.
-  const double spare = held - weaponSavings;
+  const double spare = held - savings.starCoins;
   const bool hasChips = !GameRoot::UDS().GetHeldGearChips().empty();
   if (!CanPaySpins(1, held) && !hasChips) return false;
   if (!CanPaySpins(1, spare) && CanPaySpins(1, held)) {

@@ -37,7 +37,8 @@ class GameBot {
     auto operator<=>(const Progress&) const = default;
   };
 
-  explicit GameBot(Driver& game, Habits habits = kAllHabits) : game(game), digger(game), habits(std::move(habits)) {}
+  explicit GameBot(Driver& game, Habits habits = kAllHabits)
+      : game(game), digger(game), habits(std::move(habits)), savings(game.botSavings) {}
 
   /// Prints a line for each run, and ends on the lobby's Stage page with nothing open. Throws when `maxRuns` runs of
   /// the Stage mode are not enough, and when it is stuck.
@@ -96,10 +97,8 @@ class GameBot {
   bool isAdventureDue = true;
   std::set<int> mapVisited;
   int flights = 0;
-  /// The star coins put by, the level they are put by for, and the star coins held at the last look.
-  double weaponSavings = 0;
-  std::string weaponSavedFor;
-  double starCoinsSeen = 0;
+  /// The star coins put by for a planet weapon, which outlive the bot.
+  BotSavings& savings;
   /// Where the next day begins, when the bot plays for days.
   std::optional<DateTime> nextDay;
   /// The taps made on each of the adventure's screens since the last run.

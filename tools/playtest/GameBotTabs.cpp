@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/diggers/DiggerInfoPopup.h"
+#include "game/diggers/DiggerSlotView.h"
 #include "game/diggers/Fragment_Digger.h"
 #include "game/equipment/EquipmentRules.h"
 #include "game/equipment/PlanetWeaponInfoPopup.h"
@@ -40,6 +41,11 @@ Popup* Front() {
 
 UserDataSystem& Player() { return GameRoot::UDS(); }
 
+bool IsShown(E_LobbyMenu menu) {
+  const Node* page = UI_Lobby::Find()->GetFragment(menu);
+  return page && page->IsActive();
+}
+
 // --- Diggers ---
 
 int CopiesOf(const DiggerData& row) { return Player().GetDiggerCount(row.digger_type); }
@@ -69,6 +75,20 @@ std::vector<int> BestDiggers() {
   return best;
 }
 
+/// The price of the next digger slot, when a recruit waits for one and it can be paid: in crystals, which the bot
+/// spends on nothing else, or in star coins that are not put by for a planet weapon.
+std::optional<ItemAmount> SlotToOpen(double savings) {
+  const int open = Player().GetUD().DiggerSlotCount;
+  const auto recruited = std::ranges::count_if(Player().GetDiggerList(), &DiggerRecord::IsUnlock);
+  if (open >= Const::DIGGER_MAX_SLOT_COUNT || recruited <= open) return std::nullopt;
+  const ItemAmount price = DiggerSlotView::GetUnlockCost();
+  const BigNumber spare = price.type == E_ItemType::Coin_A
+                              ? BigNumber(std::max(0.0, Player().GetItemCount(E_ItemType::Coin_A).ToDouble() - savings))
+                              : Player().GetItemCount(price.type);
+  if (spare < price.amount) return std::nullopt;
+  return price;
+}
+
 /// The digger whose info has something to do: a step to take, or a slot to take or to leave.
 const DiggerData* DiggerToSee() {
   const std::vector<int> best = BestDiggers();
@@ -94,39 +114,57 @@ E_GearType BestPlanetWeapon() {
   return best;
 }
 
-/// The price of the equipped weapon's next level, if it has one.
+/// The price of a held weapon's next level, if it has one.
 std::optional<ItemAmount> NextLevelPrice(E_GearType weapon) {
   const PlanetWeaponRecord* record = Player().GetPlanetWeapon(weapon);
-  if (!record || !Player().IsEquipedPlanetWeapon(weapon)) return std::nullopt;
+  if (!record) return std::nullopt;
   if (record->Level >= Const::MAX_PLANET_WEAPON_LEVEL && record->Grade >= Const::MAX_PLANET_WEAPON_GRADE) {
     return std::nullopt;
   }
   return Balancing::GetPlanetWeaponLevelUpCost(record->Grade, record->Level);
 }
 
-/// The equipped weapon's next level, when it is paid in planet coins, or in star coins by those put by for it or by a
-/// share of those held.
+/// What a weapon beside the equipped one may spend on a level: a share of what the equipped weapon's next level leaves,
+/// the star coins that are not put by for it, or the planet coins past the price of its next step.
+double SpareFor(E_ItemType coin, double savings) {
+  const std::optional<ItemAmount> wanted = NextLevelPrice(Player().GetEquipedPlanetWeapon());
+  const double kept = coin == E_ItemType::Coin_A       ? savings
+                      : wanted && wanted->type == coin ? wanted->amount.ToDouble()
+                                                       : 0;
+  return std::max(0.0, Player().GetItemCount(coin).ToDouble() - kept) * kPlanetWeaponShare;
+}
+
+/// A held weapon's next level. Every level counts for the planet weapons' quests, whose bonuses lift them all, and the
+/// adventure's ship carries the others, so each of them is raised. The equipped weapon's is paid in planet coins
+/// whenever they are held, and in star coins by those put by for it or by a share of those held; the others' by a share
+/// of what the equipped weapon's next level leaves.
 bool IsNextLevelDue(E_GearType weapon, double savings) {
   const std::optional<ItemAmount> price = NextLevelPrice(weapon);
   if (!price || !CanAfford(*price)) return false;
+  if (!Player().IsEquipedPlanetWeapon(weapon)) return price->amount <= BigNumber(SpareFor(price->type, savings));
   const double held = Player().GetItemCount(E_ItemType::Coin_A).ToDouble();
   return price->type != E_ItemType::Coin_A || price->amount <= BigNumber(std::max(savings, held * kPlanetWeaponShare));
 }
 
-/// Whether the card of that weapon has something to do: unlocking, equipping or a level.
-bool IsWorthATap(E_GearType weapon, double savings) {
+/// Whether the card of that weapon has something to do: unlocking or equipping it, or, when `withLevels`, a level.
+bool IsWorthATap(E_GearType weapon, double savings, bool withLevels = true) {
   if (!Player().GetPlanetWeapon(weapon)) {
     return weapon != E_GearType::IronDragon && CanAfford(Balancing::GetPlanetWeaponUnlockCost(weapon));
   }
-  return (weapon == BestPlanetWeapon() && !Player().IsEquipedPlanetWeapon(weapon)) || IsNextLevelDue(weapon, savings);
+  return (weapon == BestPlanetWeapon() && !Player().IsEquipedPlanetWeapon(weapon)) ||
+         (withLevels && IsNextLevelDue(weapon, savings));
 }
 
-/// The place of the first card with something to do, counted from 1 as the cards' names are.
+/// The place of the first card with something to do, counted from 1 as the cards' names are. A weapon to unlock or to
+/// equip comes before the levels, which would spend the planet coins that the unlock asks for.
 std::optional<int> PlanetWeaponCardToSee(double savings) {
-  for (int i = 0; i < EquipmentRules::kCardCount; ++i) {
-    const E_GearType weapon = EquipmentRules::CardWeapon(i);
-    if (EquipmentRules::IsCardShown(weapon, EquipmentRules::CardStage(i)) && IsWorthATap(weapon, savings)) {
-      return i + 1;
+  for (const bool withLevels : {false, true}) {
+    for (int i = 0; i < EquipmentRules::kCardCount; ++i) {
+      const E_GearType weapon = EquipmentRules::CardWeapon(i);
+      if (EquipmentRules::IsCardShown(weapon, EquipmentRules::CardStage(i)) &&
+          IsWorthATap(weapon, savings, withLevels)) {
+        return i + 1;
+      }
     }
   }
   return std::nullopt;
@@ -195,8 +233,7 @@ std::optional<int> GuideStepToClaim() {
 }  // namespace
 
 bool GameBot::IsOnTab(E_LobbyMenu menu) {
-  const Node* page = UI_Lobby::Find()->GetFragment(menu);
-  if (page && page->IsActive()) return true;
+  if (IsShown(menu)) return true;
   digger.TryTap(fmt::format("Btn_Tab_{}", menu));
   return false;
 }
@@ -218,8 +255,16 @@ bool GameBot::TrainDiggers() {
       digger.TryTap("PopupDiggerInfo/Btn_Close");
     return true;
   }
+  // The question that the slot's lock asks before it opens.
+  if (front == "PopupItemAlert" && SlotToOpen(savings.starCoins) && IsShown(E_LobbyMenu::Digger)) {
+    return digger.TryTap("Btn_Positive") || true;
+  }
   if (!front.empty()) return false;
 
+  if (SlotToOpen(savings.starCoins)) {
+    if (!IsOnTab(E_LobbyMenu::Digger)) return true;
+    if (digger.TryTap(fmt::format("Btn_Slot_Lock_{}", Player().GetUD().DiggerSlotCount))) return true;
+  }
   const int warps = static_cast<int>(Player().GetItemCount(E_ItemType::Warp_Card).ToDouble());
   const DiggerData* next = DiggerToSee();
   // A digger that wants a slot waits until one is free.
@@ -270,11 +315,11 @@ bool GameBot::ArmPlanetWeapons() {
   if (const PlanetWeaponInfoPopup* info = Front<PlanetWeaponInfoPopup>()) {
     const E_GearType weapon = info->planetWeaponType;
     if (!Player().GetPlanetWeapon(weapon)) {
-      if (!IsWorthATap(weapon, weaponSavings) || !digger.TryTap("Btn_Unlock"))
+      if (!IsWorthATap(weapon, savings.starCoins) || !digger.TryTap("Btn_Unlock"))
         digger.TryTap("PopupPlanetWeaponInfo/Btn_Close");
     } else if (weapon == BestPlanetWeapon() && !Player().IsEquipedPlanetWeapon(weapon)) {
       digger.TryTap("Btn_Equip");
-    } else if (IsNextLevelDue(weapon, weaponSavings)) {
+    } else if (IsNextLevelDue(weapon, savings.starCoins)) {
       digger.TryTap("Btn_Upgrade") || digger.TryTap("Btn_Upgrade_Planet");
     } else {
       digger.TryTap("PopupPlanetWeaponInfo/Btn_Close");
@@ -283,7 +328,7 @@ bool GameBot::ArmPlanetWeapons() {
   }
   if (!front.empty()) return false;
 
-  const std::optional<int> card = PlanetWeaponCardToSee(weaponSavings);
+  const std::optional<int> card = PlanetWeaponCardToSee(savings.starCoins);
   const bool isQuestDone = Player().IsCompletePlanetWeaponQuest();
   if (!card && !isQuestDone) return false;
   if (!IsOnTab(E_LobbyMenu::Equipment)) return true;
@@ -300,10 +345,11 @@ void GameBot::SaveForPlanetWeapon() {
   const std::string saved = price && price->type == E_ItemType::Coin_A
                                 ? fmt::format("{} {} {}", EnumName(weapon), record->Grade, record->Level)
                                 : "";
-  if (std::exchange(weaponSavedFor, saved) != saved || saved.empty()) weaponSavings = 0;
-  if (!saved.empty() && held > starCoinsSeen) weaponSavings += (held - starCoinsSeen) * kPlanetWeaponShare;
-  starCoinsSeen = held;
-  weaponSavings = std::min(weaponSavings, held);
+  if (std::exchange(savings.savedFor, saved) != saved || saved.empty()) savings.starCoins = 0;
+  if (!saved.empty() && held > savings.starCoinsSeen)
+    savings.starCoins += (held - savings.starCoinsSeen) * kPlanetWeaponShare;
+  savings.starCoinsSeen = held;
+  savings.starCoins = std::min(savings.starCoins, held);
 }
 
 bool GameBot::PlayEvents() {
