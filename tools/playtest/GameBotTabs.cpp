@@ -257,7 +257,8 @@ bool GameBot::TrainDiggers() {
   }
   // The question that the slot's lock asks before it opens.
   if (front == "PopupItemAlert" && SlotToOpen(savings.starCoins) && IsShown(E_LobbyMenu::Digger)) {
-    return digger.TryTap("Btn_Positive") || true;
+    digger.TryTap("Btn_Positive");
+    return true;
   }
   if (!front.empty()) return false;
 
@@ -304,7 +305,8 @@ bool GameBot::ArmPlanetWeapons() {
   // The first planet coins are a gift that only asks to be taken.
   if (front == "PopupPlanetInfo") return digger.TryTap("Btn_Positive") || true;
   if (front == "PopupAlert" && PopupManager::Instance().IsShowDialog("PopupPlanetWeaponInfo")) {
-    return digger.TryTap("Btn_Positive") || true;
+    digger.TryTap("Btn_Positive");
+    return true;
   }
   if (front == "PopupPlanetWeaponSkillList") {
     if (!Player().IsCompletePlanetWeaponQuest() || !digger.TryTap("Btn_Claim")) {
@@ -363,7 +365,8 @@ bool GameBot::PlayEvents() {
   const PopupManager& popups = PopupManager::Instance();
   if (front == "PopupAlert" &&
       (popups.GetPopup("PageOneTimeEvent_ArcadeX") || popups.GetPopup("PageOneTimeEvent_Down"))) {
-    return digger.TryTap("Btn_Positive") || true;
+    digger.TryTap("Btn_Positive");
+    return true;
   }
   if (IsEventPass(front)) {
     if (const std::optional<int> floor = FreeFloorToClaim()) {

@@ -16,7 +16,6 @@ using ui::Element;
 
 constexpr float kPortraitSize = 200;
 constexpr Vec2 kButtonSize{250, 116};
-constexpr float kBelowTopBar = 40;
 
 /// The burst of light, rays and stars when a digger is recruited or evolves.
 Element RankUpEffect(DiggerInfoPopup& popup) {
@@ -102,10 +101,8 @@ void DiggerInfoPopup::Build(Node& root) {
   const Element content =
       ui::Column({.gap = 14}, Portrait(popup), theme::Text(Style::CardLabel).Tint(theme::kPlum).Bind(popup.levelText),
                  Element(progress).Bind(popup.levelProgress), Options(popup), Buttons(popup));
-  const theme::PopupParts parts = theme::Dialog(root, "", content, {.width = 660});
-  // Taller than the other dialogs: set a little below the middle, so that its title's ribbon stays clear of the top
-  // bar's counts, which the dimmer leaves to be read.
-  parts.window.SetLocalPosition({0, -kBelowTopBar});
+  // Taller than the other dialogs, so set a little lower.
+  const theme::PopupParts parts = theme::Dialog(root, "", content, {.width = 660, .lowered = 40});
   popup.nameText = parts.title;
 }
 

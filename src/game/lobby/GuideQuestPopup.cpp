@@ -27,8 +27,6 @@ constexpr float kRowPitch = 152;
 constexpr float kRowCentre = 100 + 120;
 constexpr float kListEnds = 100 + 150;
 constexpr float kListHeight = 540;
-/// How far below the middle the window stands.
-constexpr float kBelowTopBar = 24;
 
 int StepCount() { return QuestData::QuestDataList.back().group; }
 
@@ -82,10 +80,8 @@ void GuideQuestPopup::Build(Node& root) {
                   .Size(572, kListHeight)
                   .Bind(popup.questScrollRect));
   const auto content = ui::Column({.gap = 16}, theme::Tabs(tabs).Bind(popup.navTab), head, list);
-  const theme::PopupParts parts = theme::Dialog(root, Term("Popup/Quest_Title"), content, {.width = 700, .dark = true});
-  // As tall as the screen allows: set a little below the middle, so that its title's ribbon stays clear of the top
-  // bar's counts, which the dimmer leaves to be read.
-  parts.window.SetLocalPosition({0, -kBelowTopBar});
+  // As tall as the screen allows, so set a little lower.
+  theme::Dialog(root, Term("Popup/Quest_Title"), content, {.width = 700, .dark = true, .lowered = 24});
 }
 
 void GuideQuestPopup::Awake() {

@@ -200,6 +200,9 @@ struct DialogOptions {
   Hue hue = Hue::Violet;
   /// Dark inside, for the white text styles, in place of cream.
   bool dark = false;
+  /// How far below the middle of the screen the window stands: for a dialog tall enough that its title's ribbon
+  /// would reach over the top bar's counts, which its dimmer leaves to be read.
+  float lowered = 0;
 };
 
 /// A framed window under a title ribbon, as tall as its content.

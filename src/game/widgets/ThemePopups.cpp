@@ -89,6 +89,7 @@ PopupParts Dialog(Node& root, std::string title, Element content, DialogOptions 
   const Element window = Window(std::move(title), std::move(content), options,
                                 options.closeButton ? std::optional(CloseButton()) : std::nullopt, &titleLabel);
   PopupParts parts = Present(root, Dimmer(kDialogDim).BlocksTaps(), window, Motion::Pop);
+  if (options.lowered != 0) parts.window.SetLocalPosition({0, -options.lowered});
   parts.title = titleLabel;
   return parts;
 }
